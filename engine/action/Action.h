@@ -1,0 +1,95 @@
+// The action base classes.
+//
+// An action is started on one target with `startWithTarget`, then stepped once
+// per frame. Its first step counts zero elapsed time; an interval action of
+// duration d is done d seconds after its first step, and one of duration 0 is
+// done in its first step. Interval actions read their start values when they
+// start, so a restarted action (Repeat, RepeatForever) continues from where the
+// target stands. `stop()` is called when the action ends or is stopped; it leaves
+// the target as it stands (Blink overrides it to restore visibility).
+#pragma once
+
+#include <memory>
+
+namespace fq {
+
+class Node;
+class Action;
+using ActionPtr = std::shared_ptr<Action>;
+
+class Action {
+public:
+    virtual ~Action() = default;
+
+    virtual void startWithTarget(Node* target) { target_ = target; }
+    virtual void stop() { target_ = nullptr; }
+    virtual void step(float dt) = 0;
+    virtual bool isDone() const = 0;
+    /// Applies the action at time fraction t in [0, 1] (eases may pass values outside).
+    virtual void update(float t) {}
+
+    Node* getTarget() const { return target_; }
+    void setTag(int tag) { tag_ = tag; }
+    int getTag() const { return tag_; }
+
+protected:
+    Node* target_ = nullptr;
+    int tag_ = -1;
+};
+
+/// An action with a known duration (instant actions have duration 0).
+class FiniteTimeAction : public Action {
+public:
+    float getDuration() const { return duration_; }
+
+protected:
+    explicit FiniteTimeAction(float duration) : duration_(duration < 0.0f ? 0.0f : duration) {}
+    float duration_;
+};
+using FiniteActionPtr = std::shared_ptr<FiniteTimeAction>;
+
+/// An action that runs over a duration and maps elapsed time to a fraction.
+class ActionInterval : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override;
+    double getElapsed() const { return elapsed_; }
+
+protected:
+    explicit ActionInterval(float duration) : FiniteTimeAction(duration) {}
+
+private:
+    double elapsed_ = 0.0;
+    bool firstStep_ = true;
+};
+using IntervalPtr = std::shared_ptr<ActionInterval>;
+
+/// An action that takes effect at once, in its first step.
+class ActionInstant : public FiniteTimeAction {
+public:
+    void startWithTarget(Node* target) override {
+        FiniteTimeAction::startWithTarget(target);
+        done_ = false;
+    }
+    void step(float) override { update(1.0f); }
+    void update(float t) override {
+        if (!done_) {
+            done_ = true;
+            execute();
+        }
+    }
+    bool isDone() const override { return done_; }
+
+protected:
+    ActionInstant() : FiniteTimeAction(0.0f) {}
+    virtual void execute() = 0;
+
+private:
+    bool done_ = false;
+};
+
+/// Small slack so that frames of 1/60 s sum to whole durations despite rounding.
+inline constexpr double kTimeEpsilon = 1e-5;
+
+}  // namespace fq

@@ -1,0 +1,55 @@
+// The silent sound backend: plays nothing and keeps every call with the frame
+// time it was made at, for tests and state dumps.
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/SoundEngine.h"
+
+namespace fq {
+
+class RecordingSound : public SoundEngine {
+public:
+    struct EffectCall {
+        double time;
+        std::string op;  ///< play, stopAll, pauseAll or resumeAll
+        std::string file;
+        bool loop;
+    };
+    enum class MusicState { None, Playing, Paused, Stopped };
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override { musicVolume_ = volume; }
+
+    unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void pauseAllEffects() override { record("pauseAll", ""); }
+    void resumeAllEffects() override { record("resumeAll", ""); }
+    void stopAllEffects() override { record("stopAll", ""); }
+    void setEffectsVolume(float volume) override { effectsVolume_ = volume; }
+
+    const std::vector<EffectCall>& effects() const { return effects_; }
+    const std::string& musicFile() const { return musicFile_; }
+    MusicState musicState() const { return musicState_; }
+    bool musicLoops() const { return musicLoop_; }
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+    /// Files played as effects, in order (a convenience for tests).
+    std::vector<std::string> playedFiles() const;
+    void clear() { effects_.clear(); }
+
+private:
+    void record(const char* op, const std::string& file, bool loop = false);
+
+    std::vector<EffectCall> effects_;
+    std::string musicFile_;
+    MusicState musicState_ = MusicState::None;
+    bool musicLoop_ = false;
+    float musicVolume_ = 1.0f;
+    float effectsVolume_ = 1.0f;
+    unsigned nextId_ = 0;
+};
+
+}  // namespace fq

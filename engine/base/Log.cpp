@@ -1,0 +1,74 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace fq {
+namespace {
+
+struct LogState {
+    bool capture = false;
+    bool echo = true;
+    std::vector<std::string> lines;
+};
+
+LogState& state() {
+    static LogState s;
+    return s;
+}
+
+const char* priorityName(LogPriority p) {
+    switch (p) {
+        case LogPriority::Verbose: return "V";
+        case LogPriority::Debug: return "D";
+        case LogPriority::Info: return "I";
+        case LogPriority::Warn: return "W";
+        case LogPriority::Error: return "E";
+    }
+    return "?";
+}
+
+void vwrite(LogPriority priority, const char* tag, const char* fmt, va_list args) {
+    char buffer[1024];
+    std::vsnprintf(buffer, sizeof buffer, fmt, args);
+    LogState& s = state();
+    if (s.echo) std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+    if (s.capture) s.lines.emplace_back(buffer);
+}
+
+}  // namespace
+
+void Log::write(LogPriority priority, const char* tag, const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    vwrite(priority, tag, fmt, args);
+    va_end(args);
+}
+
+void Log::info(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    vwrite(LogPriority::Info, "engine", fmt, args);
+    va_end(args);
+}
+
+void Log::warn(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    vwrite(LogPriority::Warn, "engine", fmt, args);
+    va_end(args);
+}
+
+void Log::error(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    vwrite(LogPriority::Error, "engine", fmt, args);
+    va_end(args);
+}
+
+void Log::setCapture(bool on) { state().capture = on; }
+const std::vector<std::string>& Log::captured() { return state().lines; }
+void Log::clearCaptured() { state().lines.clear(); }
+void Log::setEcho(bool on) { state().echo = on; }
+
+}  // namespace fq

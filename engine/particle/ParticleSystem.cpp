@@ -1,0 +1,46 @@
+#include "engine/particle/ParticleSystem.h"
+
+#include "engine/base/Assets.h"
+#include "engine/scene/Director.h"
+
+namespace fq {
+
+ParticleSystem::~ParticleSystem() {
+    if (registered_) Director::getInstance()->removeParticleSystem(this);
+}
+
+bool ParticleSystem::init(const std::string& file) {
+    file_ = file;
+    setAnchorPoint({0.5f, 0.5f});
+    if (!Assets::exists(file)) {
+        Assets::reportMissing("particle file", file);
+        return true;
+    }
+    auto config = ParticleConfig::load(Assets::path(file));
+    if (!config) return true;  // load() has logged why
+    // The texture is looked up by plain name in the asset folder, never as a path.
+    const std::string& texture = config->textureFileName;
+    if (!texture.empty() && texture.find('/') == std::string::npos && texture.find('\\') == std::string::npos) {
+        texture_ = TextureCache::shared().addImage(texture);
+    }
+    emitter_ = ParticleEmitter(std::move(*config));
+    return true;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    if (!registered_) {
+        registered_ = true;
+        Director::getInstance()->addParticleSystem(this);
+    }
+}
+
+void ParticleSystem::onExit() {
+    if (registered_) {
+        registered_ = false;
+        Director::getInstance()->removeParticleSystem(this);
+    }
+    Node::onExit();
+}
+
+}  // namespace fq

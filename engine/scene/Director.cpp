@@ -1,0 +1,158 @@
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Ref.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/Texture.h"
+
+namespace fq {
+
+void View::setDesignResolutionSize(float width, float height, Policy) { designSize_ = {width, height}; }
+
+Vec2 View::windowToDesign(Vec2 pixel) const {
+    const Size design = hasDesignSize() ? designSize_ : frameSize_;
+    if (frameSize_.width <= 0 || frameSize_.height <= 0) return {};
+    return {pixel.x * design.width / frameSize_.width,
+            design.height - pixel.y * design.height / frameSize_.height};
+}
+
+Director* Director::getInstance() {
+    static Director* director = new Director();  // lives for the process
+    return director;
+}
+
+Director::Director()
+    : scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      events_(std::make_unique<EventDispatcher>()) {}
+
+Size Director::getWinSize() const {
+    if (!view_) return {1024, 768};
+    return view_->hasDesignSize() ? view_->designSize() : view_->frameSize();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(scene);
+        return;
+    }
+    scene->retain();
+    running_ = scene;
+    running_->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!scene || ended_) return;
+    if (!running_) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    if (next_) next_->release();  // a second replace in one frame wins
+    next_ = scene;
+    if (!leaving_) {
+        leaving_ = true;
+        running_->onExit();  // no more events, timers or action steps from now on
+    }
+    if (!inFrame_) swapScenes();
+}
+
+void Director::swapScenes() {
+    if (!next_) return;
+    Scene* old = running_;
+    running_ = next_;
+    next_ = nullptr;
+    leaving_ = false;
+    if (old) {
+        old->cleanup();
+        old->release();
+    }
+    TextureCache::shared().removeUnused();
+    running_->onEnter();
+}
+
+void Director::startAnimation() {
+    if (!animating_) firstFrameAfterStart_ = true;
+    animating_ = true;
+}
+
+void Director::step(float dt) {
+    if (ended_ || !animating_) return;
+    if (firstFrameAfterStart_) {
+        firstFrameAfterStart_ = false;
+        dt = 0.0f;  // nothing jumps after a pause
+    }
+    inFrame_ = true;
+    ++frames_;
+    totalTime_ += dt;
+    scheduler_->setFrame(frames_);
+
+    events_->dispatchQueued(leaving_ ? nullptr : running_);
+    actions_->update(dt);
+    scheduler_->runUpdates(dt);
+    scheduler_->runTimers(dt, frames_);
+    const std::vector<ParticleSystem*> systems = particles_;
+    for (ParticleSystem* p : systems) {
+        if (std::find(particles_.begin(), particles_.end(), p) != particles_.end() && p->isRunning()) {
+            p->advance(dt);
+        }
+    }
+    swapScenes();
+    ReleasePool::shared().drain();
+    inFrame_ = false;
+    if (endRequested_) finishEnd();
+}
+
+void Director::end() {
+    endRequested_ = true;
+    if (!inFrame_) finishEnd();
+}
+
+void Director::finishEnd() {
+    endRequested_ = false;
+    if (ended_) return;
+    ended_ = true;
+    if (next_) {
+        next_->release();
+        next_ = nullptr;
+    }
+    if (running_) {
+        if (running_->isRunning()) running_->onExit();
+        running_->cleanup();
+        running_->release();
+        running_ = nullptr;
+    }
+    leaving_ = false;
+    ReleasePool::shared().drain();
+}
+
+void Director::addParticleSystem(ParticleSystem* system) { particles_.push_back(system); }
+
+void Director::removeParticleSystem(ParticleSystem* system) { std::erase(particles_, system); }
+
+void Director::reset() {
+    finishEnd();
+    ReleasePool::shared().drain();
+    actions_->clear();
+    scheduler_->clear();
+    events_->removeAll();
+    events_->setEnabled(true);
+    particles_.clear();
+    TextureCache::shared().clear();
+    view_.reset();
+    animationInterval_ = 1.0f / 60.0f;
+    totalTime_ = 0.0;
+    frames_ = 0;
+    displayStats_ = false;
+    animating_ = true;
+    firstFrameAfterStart_ = false;
+    ended_ = false;
+}
+
+}  // namespace fq

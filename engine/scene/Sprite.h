@@ -1,0 +1,66 @@
+// A node that shows a picture (or part of one). Its content size is the shown
+// rectangle's size, 1 pixel = 1 point; the default anchor is the centre.
+// A sprite without a picture has size 0 and draws nothing.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture.h"
+
+namespace fq {
+
+class Sprite : public Node {
+public:
+    /// An empty sprite: no picture, size 0.
+    static Sprite* create() { return createWithInit<Sprite>(); }
+    /// A sprite of the picture `file`; an empty sprite (and one log line) if it cannot be
+    /// loaded. The empty name "" gives an empty sprite with no log line.
+    static Sprite* create(const std::string& file) { return createWithInit<Sprite>(file); }
+
+    bool init() override;
+    bool init(const std::string& file);
+
+    /// Puts another picture on the sprite and keeps the shown rectangle, except on
+    /// a sprite that had no picture, which takes the whole new picture.
+    void setTexture(const std::string& file);
+    void setTexture(TexturePtr texture);
+    /// Shows the whole of `texture` (animation frames do this).
+    void setWholeTexture(TexturePtr texture, const std::string& file);
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return rect_; }
+    const TexturePtr& getTexture() const { return texture_; }
+    /// The file of the picture shown now ("" for none).
+    const std::string& getFileName() const { return file_; }
+
+    const char* className() const override { return "Sprite"; }
+    NodeKind kind() const override { return NodeKind::Sprite; }
+
+private:
+    TexturePtr texture_;
+    std::string file_;
+    Rect rect_;
+};
+
+/// A horizontal bar showing its picture from the left edge up to `percentage` % of
+/// its width. Its content size is the whole picture's.
+class ProgressBar : public Node {
+public:
+    static ProgressBar* create(const std::string& file) { return createWithInit<ProgressBar>(file); }
+    bool init(const std::string& file);
+
+    void setPercentage(float percentage);
+    float getPercentage() const { return percentage_; }
+    const TexturePtr& getTexture() const { return texture_; }
+    const std::string& getFileName() const { return file_; }
+
+    const char* className() const override { return "ProgressBar"; }
+    NodeKind kind() const override { return NodeKind::ProgressBar; }
+
+private:
+    TexturePtr texture_;
+    std::string file_;
+    float percentage_ = 0.0f;
+};
+
+}  // namespace fq

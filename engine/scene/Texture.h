@@ -1,0 +1,61 @@
+// A picture loaded from a PNG file, and the cache that loads each file once.
+// The size comes from the file's header at load; the pixels are decoded on first
+// use, since headless runs need sizes far more often than pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fq {
+
+class Texture {
+public:
+    Texture(std::string name, std::string path, int width, int height)
+        : name_(std::move(name)), path_(std::move(path)), width_(width), height_(height) {}
+
+    const std::string& name() const { return name_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    /// RGBA8, straight alpha, rows top to bottom; empty if decoding failed.
+    const std::vector<std::uint8_t>& pixels() const;
+    /// Builds a texture from pixels in memory (tests, generated textures).
+    static std::shared_ptr<Texture> fromPixels(std::string name, int width, int height,
+                                               std::vector<std::uint8_t> rgba);
+
+    /// Opaque slot for a backend's own copy of the texture (e.g. a GPU texture).
+    mutable std::shared_ptr<void> backendData;
+
+private:
+    std::string name_;
+    std::string path_;
+    int width_;
+    int height_;
+    mutable std::vector<std::uint8_t> pixels_;
+    mutable bool decoded_ = false;
+};
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// Reads the size of PNG data; false if it is not a PNG or too large.
+bool readPngSize(const unsigned char* data, std::size_t length, int& width, int& height);
+/// Decodes PNG data into RGBA8; false on any error.
+bool decodePng(const unsigned char* data, std::size_t length, int& width, int& height,
+               std::vector<std::uint8_t>& rgba);
+
+class TextureCache {
+public:
+    static TextureCache& shared();
+    /// The picture named `file`, or null when it cannot be loaded (logged once per name).
+    TexturePtr addImage(const std::string& file);
+    /// Drops pictures no node uses any more.
+    void removeUnused();
+    void clear();
+
+private:
+    std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, bool> failed_;
+};
+
+}  // namespace fq

@@ -1,0 +1,181 @@
+#include "engine/store/AtomicFile.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fq {
+namespace {
+
+std::string errnoText(const std::string& what, int err) {
+    return what + ": " + std::strerror(err);
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string baseOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool writeAll(int fd, std::string_view data, int& err) {
+    const char* p = data.data();
+    std::size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        if (n == 0) {  // no progress and no errno: treat as a full disk
+            err = ENOSPC;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+int fsyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = 0;
+    // Some file systems cannot sync a folder at all; the rename is as durable as they allow.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) err = errno;
+    ::close(fd);
+    return err;
+}
+
+}  // namespace
+
+std::string tempPrefix(const std::string& path) { return "." + baseOf(path) + ".tmp-"; }
+
+ReadResult readFileCapped(const std::string& path, std::size_t cap) {
+    ReadResult result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {  // no file there to protect
+            result.status = ReadStatus::Missing;
+        } else {
+            result.error = errnoText("cannot open " + path, errno);
+        }
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result.error = errnoText("cannot stat " + path, errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        result.error = path + " is not a regular file";
+    } else if (static_cast<unsigned long long>(st.st_size) > cap) {
+        result.status = ReadStatus::TooBig;
+    } else {
+        // Read at most one byte past the cap so a file that grew since fstat is caught.
+        result.data.reserve(static_cast<std::size_t>(st.st_size));
+        char chunk[16384];
+        result.status = ReadStatus::Ok;
+        while (true) {
+            const std::size_t want = std::min(sizeof chunk, cap + 1 - result.data.size());
+            const ssize_t n = ::read(fd, chunk, want);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                result.error = errnoText("cannot read " + path, errno);
+                result.status = ReadStatus::Failed;
+                break;
+            }
+            if (n == 0) break;
+            result.data.append(chunk, static_cast<std::size_t>(n));
+            if (result.data.size() > cap) {
+                result.status = ReadStatus::TooBig;
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (result.status != ReadStatus::Ok) result.data.clear();
+    return result;
+}
+
+bool writeFileAtomic(const std::string& path, std::string_view data, std::string& error) {
+    const std::string folder = folderOf(path);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder + ": " + ec.message();
+        return false;
+    }
+
+    const std::string stem = (folder == "/" ? "/" : folder + "/") + tempPrefix(path) +
+                             std::to_string(::getpid()) + "-";
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = stem + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        error = errnoText("cannot create " + temp, errno);
+        return false;
+    }
+
+    int err = 0;
+    std::string what;
+    if (!writeAll(fd, data, err)) {
+        what = "cannot write " + temp;
+    } else if (::fsync(fd) != 0) {
+        err = errno;
+        what = "cannot sync " + temp;
+    }
+    // close() can report a deferred write error (e.g. on network file systems).
+    if (::close(fd) != 0 && err == 0) {
+        err = errno;
+        what = "cannot close " + temp;
+    }
+    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        what = "cannot rename " + temp + " to " + path;
+    }
+    if (err != 0) {
+        ::unlink(temp.c_str());
+        error = errnoText(what, err);
+        return false;
+    }
+
+    err = fsyncFolder(folder);
+    if (err != 0) {
+        // The new file is in place but may not survive a power loss.
+        error = errnoText("cannot sync folder " + folder, err);
+        return false;
+    }
+    return true;
+}
+
+void removeStaleTemps(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const std::string prefix = tempPrefix(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) {
+            const std::string victim = (folder == "/" ? "/" : folder + "/") + e->d_name;
+            ::unlink(victim.c_str());
+        }
+    }
+    ::closedir(dir);
+}
+
+}  // namespace fq

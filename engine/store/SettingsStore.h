@@ -1,0 +1,97 @@
+// Typed key-value settings (bool, int, float) kept in memory and saved as one JSON object.
+//
+// - Reads never touch the disk; a lookup by string_view does not allocate.
+// - A missing key, or a key holding another type, reads false / 0 / 0.0f.
+// - A set replaces both the value and its type. Keys longer than kMaxKeyLength, new keys past
+//   kMaxKeys and non-finite floats are refused with a warning, so the store never writes a file
+//   it would refuse to load.
+// - flush() replaces the file atomically (see AtomicFile.h). A failed flush keeps the old file
+//   and the values in memory, logs one error and returns false.
+// - open() loads the file. A missing file gives an empty store. A file that cannot be parsed,
+//   is not a JSON object, or is over the size / depth / key caps is renamed to
+//   "<path>.corrupt-<n>" (first free n) and the store starts empty. If the file can be neither
+//   read nor moved aside, flushes are refused so it is never overwritten unread.
+// - Values of other JSON types (strings, null, arrays, objects, ints beyond 32 bits) are skipped
+//   with one log line for the whole file; the rest loads.
+// - Floats are written in shortest round-trip form, always with a '.' or an exponent, so they
+//   reload as floats.
+// Main thread only.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace fq {
+
+class SettingsStore {
+public:
+    using Value = std::variant<bool, int, float>;
+
+    struct Entry {
+        std::string key;
+        Value value;
+        bool operator==(const Entry&) const = default;
+    };
+
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+    static constexpr std::size_t kMaxKeys = 10000;
+    static constexpr std::size_t kMaxKeyLength = 256;
+    static constexpr int kMaxDepth = 64;
+
+    /// The process-wide store the game and the host share.
+    static SettingsStore& shared();
+
+    /// $XDG_DATA_HOME (or ~/.local/share)/felquist/settings.json. The folder is created by the
+    /// first flush, not here.
+    static std::string defaultPath();
+
+    /// Drops the current values and loads `path`. Does not flush what was there before.
+    void open(const std::string& path);
+    /// Drops all values and forgets the path, without flushing.
+    void close();
+    bool isOpen() const { return !m_path.empty(); }
+    const std::string& path() const { return m_path; }
+
+    bool has(std::string_view key) const;
+    bool getBool(std::string_view key) const;
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+
+    /// Writes every value to the file. False (with one log line) when not open or on failure.
+    bool flush();
+
+    /// Every key with its value, sorted by key (for state dumps).
+    std::vector<Entry> entries() const;
+
+    /// The JSON text flush() writes.
+    std::string serialize() const;
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+
+    const Value* find(std::string_view key) const;
+    void set(std::string_view key, Value value);
+    void load();
+    void moveAside(const std::string& reason);
+
+    Map m_values;
+    std::string m_path;
+    bool m_flushBlocked = false;  // the file on disk was never read and must not be replaced
+};
+
+}  // namespace fq

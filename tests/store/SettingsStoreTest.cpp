@@ -1,0 +1,517 @@
+#include "engine/store/SettingsStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/store/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using fq::Log;
+using fq::SettingsStore;
+
+namespace {
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/felquist-store-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+        m_path = m_dir + "/settings.json";
+        Log::setEcho(false);
+        Log::setCapture(true);
+        Log::clearCaptured();
+    }
+
+    void TearDown() override {
+        Log::setCapture(false);
+        Log::clearCaptured();
+        Log::setEcho(true);
+        ::chmod(m_dir.c_str(), 0755);
+        fs::remove_all(m_dir);
+    }
+
+    // Names in the folder other than the store file and files kept aside: leftover temps.
+    std::vector<std::string> strayFiles() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(m_dir)) {
+            const std::string name = e.path().filename();
+            if (name != "settings.json" && name.rfind("settings.json.corrupt-", 0) != 0) out.push_back(name);
+        }
+        return out;
+    }
+
+    std::size_t logLines() const { return Log::captured().size(); }
+    std::string lastLog() const { return Log::captured().empty() ? "" : Log::captured().back(); }
+
+    std::string m_dir;
+    std::string m_path;
+};
+
+// ---- values in memory and across a reload ----
+
+using SettingsValues = StoreTest;
+
+TEST_F(SettingsValues, SurviveReloadWithTheirTypes) {
+    SettingsStore s;
+    s.open(m_path);
+    s.setBool("music", true);
+    s.setBool("sound", false);
+    s.setInt("level", 7);
+    s.setInt("offset", -42);
+    s.setInt("min", INT_MIN);
+    s.setInt("max", INT_MAX);
+    s.setFloat("whole", 1.0f);
+    s.setFloat("ratio", 0.9f);
+    s.setFloat("negzero", -0.0f);
+    s.setFloat("tiny", 1e-30f);
+    s.setFloat("huge", 3.4e38f);
+    s.setFloat("third", 1.0f / 3.0f);
+    ASSERT_TRUE(s.flush());
+
+    const std::string text = readBytes(m_path);
+    EXPECT_NE(text.find("\"whole\": 1.0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"ratio\": 0.9,"), std::string::npos) << text;
+
+    SettingsStore r;
+    r.open(m_path);
+    EXPECT_EQ(r.entries(), s.entries());  // same keys, same variant alternatives, same bits
+    EXPECT_TRUE(std::signbit(r.getFloat("negzero")));
+    EXPECT_EQ(r.getFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(logLines(), 0u);
+}
+
+TEST_F(SettingsValues, MissingAndMismatchedKeysReadDefaults) {
+    SettingsStore s;
+    s.setBool("b", true);
+    s.setInt("i", 5);
+    s.setFloat("f", 2.5f);
+
+    struct Case { const char* key; bool b; int i; float f; };
+    const Case cases[] = {
+        {"b", true, 0, 0.0f},
+        {"i", false, 5, 0.0f},
+        {"f", false, 0, 2.5f},
+        {"missing", false, 0, 0.0f},
+        {"", false, 0, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(s.getBool(c.key), c.b);
+        EXPECT_EQ(s.getInt(c.key), c.i);
+        EXPECT_EQ(s.getFloat(c.key), c.f);
+    }
+    EXPECT_TRUE(s.has("i"));
+    EXPECT_FALSE(s.has("missing"));
+    EXPECT_FALSE(s.has(std::string_view("iX", 1).substr(1)));  // empty view, not "i"
+    EXPECT_TRUE(s.has(std::string_view("iX", 1)));
+}
+
+TEST_F(SettingsValues, SetReplacesTypeAndEntriesAreSorted) {
+    SettingsStore s;
+    s.setInt("zeta", 1);
+    s.setBool("alpha", true);
+    s.setFloat("mid", 0.5f);
+    s.setFloat("zeta", 4.0f);  // was an int
+    EXPECT_EQ(s.getInt("zeta"), 0);
+    EXPECT_EQ(s.getFloat("zeta"), 4.0f);
+    const std::vector<SettingsStore::Entry> want = {
+        {"alpha", true}, {"mid", 0.5f}, {"zeta", 4.0f}};
+    EXPECT_EQ(s.entries(), want);
+}
+
+TEST_F(SettingsValues, RefusesWhatCouldNotBeReloaded) {
+    SettingsStore s;
+    s.open(m_path);
+    s.setFloat("nan", NAN);
+    s.setFloat("inf", INFINITY);
+    s.setInt(std::string(SettingsStore::kMaxKeyLength + 1, 'k'), 1);
+    s.setInt(std::string(SettingsStore::kMaxKeyLength, 'k'), 2);
+    s.setInt("quote\"and\\slash\n", 3);
+    EXPECT_FALSE(s.has("nan"));
+    EXPECT_FALSE(s.has("inf"));
+    EXPECT_EQ(s.entries().size(), 2u);
+    EXPECT_EQ(logLines(), 3u);
+    ASSERT_TRUE(s.flush());
+
+    SettingsStore r;
+    r.open(m_path);
+    EXPECT_EQ(r.entries(), s.entries());
+}
+
+TEST_F(SettingsValues, FileValuesOfOtherTypesAreSkippedWithOneLine) {
+    writeBytes(m_path, R"({"on": true, "n": 3, "u": 12, "x": 2.5, "e": 1e3, "neg": -7,
+        "s": "text", "z": null, "arr": [1, [2]], "obj": {"k": 1}, "big": 9999999999,
+        "far": 1e300, "n": 4})");
+    SettingsStore s;
+    s.open(m_path);
+    const std::vector<SettingsStore::Entry> want = {
+        {"e", 1000.0f}, {"n", 4}, {"neg", -7}, {"on", true}, {"u", 12}, {"x", 2.5f}};
+    EXPECT_EQ(s.entries(), want);
+    ASSERT_EQ(logLines(), 1u);
+    EXPECT_NE(lastLog().find(m_path), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_path + ".corrupt-1"));
+}
+
+TEST_F(SettingsValues, MissingFileIsAnEmptyStoreWithoutComplaint) {
+    SettingsStore s;
+    s.open(m_path);
+    EXPECT_TRUE(s.entries().empty());
+    EXPECT_EQ(logLines(), 0u);
+    EXPECT_FALSE(fs::exists(m_path));  // nothing written until a flush
+}
+
+TEST_F(SettingsValues, SharedInstanceAndClose) {
+    SettingsStore& s = SettingsStore::shared();
+    EXPECT_EQ(&s, &SettingsStore::shared());
+    s.open(m_path);
+    s.setInt("coins", 12);
+    ASSERT_TRUE(s.flush());
+    s.close();
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_FALSE(s.has("coins"));
+    EXPECT_FALSE(s.flush());  // no path any more
+    s.open(m_path);
+    EXPECT_EQ(s.getInt("coins"), 12);
+    s.close();
+}
+
+// ---- where the file lives ----
+
+class SettingsDefaultPath : public StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            m_saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved) {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+            else ::unsetenv(name.c_str());
+        }
+        StoreTest::TearDown();
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(SettingsDefaultPath, FollowsDataHomeAndFlushCreatesTheFolder) {
+    ::setenv("HOME", "/home/kid", 1);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(SettingsStore::defaultPath(), "/home/kid/.local/share/felquist/settings.json");
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // must be absolute to count
+    EXPECT_EQ(SettingsStore::defaultPath(), "/home/kid/.local/share/felquist/settings.json");
+
+    ::setenv("XDG_DATA_HOME", (m_dir + "/data").c_str(), 1);
+    const std::string path = SettingsStore::defaultPath();
+    EXPECT_EQ(path, m_dir + "/data/felquist/settings.json");
+    SettingsStore s;
+    s.open(path);
+    EXPECT_FALSE(fs::exists(m_dir + "/data"));
+    s.setBool("seen", true);
+    ASSERT_TRUE(s.flush());
+    SettingsStore r;
+    r.open(path);
+    EXPECT_TRUE(r.getBool("seen"));
+}
+
+// ---- crash safety ----
+
+using SettingsCrash = StoreTest;
+
+constexpr int kCrashKeys = 12;
+
+void fillGeneration(SettingsStore& s, int gen) {
+    for (int k = 0; k < kCrashKeys; ++k) {
+        const std::string n = std::to_string(k);
+        s.setInt("i" + n, gen);
+        s.setFloat("f" + n, static_cast<float>(gen) + 0.5f);
+        s.setBool("b" + n, gen % 2 == 1);
+    }
+}
+
+// Returns the generation every key agrees on, or -1 (with failures) when the set is mixed.
+int completeGeneration(const SettingsStore& s) {
+    const int gen = s.getInt("i0");
+    EXPECT_EQ(s.entries().size(), static_cast<std::size_t>(3 * kCrashKeys));
+    for (int k = 0; k < kCrashKeys; ++k) {
+        const std::string n = std::to_string(k);
+        if (s.getInt("i" + n) != gen || s.getFloat("f" + n) != static_cast<float>(gen) + 0.5f ||
+            s.getBool("b" + n) != (gen % 2 == 1)) {
+            ADD_FAILURE() << "key set " << n << " does not match generation " << gen;
+            return -1;
+        }
+    }
+    return gen;
+}
+
+TEST_F(SettingsCrash, KilledWriterLeavesPreviousOrNewestCompleteSet) {
+    {
+        SettingsStore s;
+        s.open(m_path);
+        fillGeneration(s, 0);
+        ASSERT_TRUE(s.flush());
+    }
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> pauseUs(200, 4000);
+
+    int lastGen = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SettingsStore s;
+            s.open(m_path);
+            for (int gen = s.getInt("i0") + 1;; ++gen) {
+                fillGeneration(s, gen);
+                if (!s.flush()) ::_exit(3);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(pauseUs(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
+
+        SettingsStore r;
+        r.open(m_path);
+        ASSERT_EQ(logLines(), 0u) << lastLog();
+        const int gen = completeGeneration(r);
+        ASSERT_GE(gen, lastGen) << "round " << round;
+        lastGen = gen;
+        // open() sweeps the temp file a killed writer leaves behind.
+        EXPECT_TRUE(strayFiles().empty()) << strayFiles().front();
+    }
+    RecordProperty("generations", lastGen);
+}
+
+// ---- unreadable files ----
+
+using SettingsCorrupt = StoreTest;
+
+std::string nested(int depth) {
+    return "{\"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
+TEST_F(SettingsCorrupt, BadFileIsKeptAsideAndStoreStartsEmpty) {
+    struct Case { const char* name; std::string bytes; };
+    std::string bigString = "{\"a\": \"" + std::string(SettingsStore::kMaxFileBytes, 'x') + "\"}";
+    std::string manyKeys = "{";
+    for (std::size_t i = 0; i <= SettingsStore::kMaxKeys; ++i) manyKeys += "\"k" + std::to_string(i) + "\":1,";
+    manyKeys.back() = '}';
+    const Case cases[] = {
+        {"truncated", R"({"music": true, "level": )"},
+        {"garbage", std::string("\xff\xfe\x00\x01 not json", 14)},
+        {"empty", ""},
+        {"array", "[1, 2, 3]"},
+        {"scalar", "42"},
+        {"trailing", R"({"a": 1} {"b": 2})"},
+        {"too deep", nested(SettingsStore::kMaxDepth + 1)},
+        {"very deep", "{\"a\": " + std::string(200000, '[')},
+        {"oversize", bigString},
+        {"too many keys", manyKeys},
+        {"long key", "{\"" + std::string(SettingsStore::kMaxKeyLength + 1, 'k') + "\": 1}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(m_dir);
+        fs::create_directory(m_dir);
+        Log::clearCaptured();
+        writeBytes(m_path, c.bytes);
+
+        SettingsStore s;
+        s.open(m_path);
+        EXPECT_TRUE(s.entries().empty());
+        ASSERT_EQ(logLines(), 1u);
+        EXPECT_NE(lastLog().find(m_path + ".corrupt-1"), std::string::npos) << lastLog();
+        EXPECT_EQ(readBytes(m_path + ".corrupt-1"), c.bytes);
+        EXPECT_FALSE(fs::exists(m_path));
+    }
+}
+
+TEST_F(SettingsCorrupt, DepthLimitIsExact) {
+    writeBytes(m_path, R"({"keep": 1, "deep": )" + nested(SettingsStore::kMaxDepth).substr(6));
+    SettingsStore s;
+    s.open(m_path);
+    EXPECT_EQ(s.getInt("keep"), 1);
+    EXPECT_FALSE(fs::exists(m_path + ".corrupt-1"));
+}
+
+TEST_F(SettingsCorrupt, NextFlushWritesFreshFileAndAsideNamesDoNotCollide) {
+    writeBytes(m_path + ".corrupt-1", "older");
+    writeBytes(m_path, "{broken");
+    SettingsStore s;
+    s.open(m_path);
+    EXPECT_EQ(readBytes(m_path + ".corrupt-1"), "older");
+    EXPECT_EQ(readBytes(m_path + ".corrupt-2"), "{broken");
+
+    s.setInt("level", 3);
+    ASSERT_TRUE(s.flush());
+    SettingsStore r;
+    r.open(m_path);
+    EXPECT_EQ(r.getInt("level"), 3);
+    EXPECT_EQ(readBytes(m_path + ".corrupt-2"), "{broken");
+}
+
+TEST_F(SettingsCorrupt, PathThatCannotBeReadIsNeverSavedOver) {
+    fs::create_directory(m_path);  // neither readable as a file nor worth moving aside
+    SettingsStore s;
+    s.open(m_path);
+    s.setInt("level", 1);
+    EXPECT_FALSE(s.flush());
+    EXPECT_TRUE(fs::is_directory(m_path));
+    EXPECT_EQ(logLines(), 2u);
+    EXPECT_TRUE(strayFiles().empty());
+}
+
+// ---- failing flushes ----
+
+using SettingsFlushFailure = StoreTest;
+
+void expectFailedFlush(SettingsStore& s, const std::string& path) {
+    Log::clearCaptured();
+    EXPECT_FALSE(s.flush());
+    ASSERT_EQ(Log::captured().size(), 1u);
+    const std::string& line = Log::captured().back();
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_NE(line.find(": "), std::string::npos) << line;
+    EXPECT_EQ(s.getInt("level"), 9);  // values stay in memory
+}
+
+TEST_F(SettingsFlushFailure, FolderCannotBeCreated) {
+    writeBytes(m_dir + "/plain", "x");
+    const std::string paths[] = {
+        m_dir + "/plain/sub/settings.json",  // a regular file in the way
+        m_dir + "/plain/settings.json",
+        "/proc/self/felquist/settings.json",
+    };
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        SettingsStore s;
+        s.open(path);
+        s.setInt("level", 9);
+        expectFailedFlush(s, path);
+    }
+    EXPECT_EQ(readBytes(m_dir + "/plain"), "x");
+    EXPECT_EQ(strayFiles(), std::vector<std::string>{"plain"});
+}
+
+TEST_F(SettingsFlushFailure, DiskFullKeepsOldFileAndRemovesTemp) {
+    SettingsStore s;
+    s.open(m_path);
+    s.setInt("level", 1);
+    ASSERT_TRUE(s.flush());
+    const std::string old = readBytes(m_path);
+
+    for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i);
+    s.setInt("level", 9);
+    // A file size limit fails the write with EFBIG, for root too.
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    expectFailedFlush(s, m_path);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(readBytes(m_path), old);
+    EXPECT_TRUE(strayFiles().empty());
+    ASSERT_TRUE(s.flush());
+    SettingsStore r;
+    r.open(m_path);
+    EXPECT_EQ(r.entries(), s.entries());
+}
+
+TEST_F(SettingsFlushFailure, RenameFailureRemovesTemp) {
+    SettingsStore s;
+    s.open(m_path);
+    s.setInt("level", 9);
+    fs::create_directory(m_path);  // appears after open: the temp is written, the rename fails
+    expectFailedFlush(s, m_path);
+    EXPECT_TRUE(fs::is_directory(m_path));
+    EXPECT_TRUE(strayFiles().empty());
+}
+
+TEST_F(SettingsFlushFailure, ReadOnlyFolderKeepsOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    SettingsStore s;
+    s.open(m_path);
+    s.setInt("level", 1);
+    ASSERT_TRUE(s.flush());
+    const std::string old = readBytes(m_path);
+    s.setInt("level", 9);
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+    expectFailedFlush(s, m_path);
+    ::chmod(m_dir.c_str(), 0755);
+    EXPECT_EQ(readBytes(m_path), old);
+    EXPECT_TRUE(strayFiles().empty());
+}
+
+TEST_F(SettingsFlushFailure, OversizeStoreIsNotWritten) {
+    SettingsStore s;
+    s.open(m_path);
+    s.setInt("level", 1);
+    ASSERT_TRUE(s.flush());
+    const std::string old = readBytes(m_path);
+    // Keys full of control characters escape to six bytes each.
+    for (std::size_t i = 0; i < SettingsStore::kMaxKeys - 1; ++i) {
+        std::string key(SettingsStore::kMaxKeyLength - 8, '\x01');
+        key += std::to_string(i);
+        s.setInt(key, 1);
+    }
+    s.setInt("level", 9);
+    expectFailedFlush(s, m_path);
+    EXPECT_EQ(readBytes(m_path), old);
+    EXPECT_TRUE(strayFiles().empty());
+}
+
+TEST_F(SettingsFlushFailure, SuccessfulFlushLeavesOnlyTheFile) {
+    writeBytes(m_dir + "/" + fq::tempPrefix(m_path) + "123-0", "left by a crash");
+    SettingsStore s;
+    s.open(m_path);
+    EXPECT_TRUE(strayFiles().empty());
+    s.setBool("x", true);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(strayFiles().empty());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
+}
+
+}  // namespace
