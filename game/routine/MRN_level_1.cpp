@@ -1,0 +1,168 @@
+#include "game/routine/MRN_level_1.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Interval.h"
+#include "engine/action/Special.h"
+#include "game/shell/HostCalls.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr RoutineLevelLook kLook{
+    .gateCallback = "touch_true",
+    .nextButtonImage = "arrow.png",
+    .nextButtonZ = 1,
+    .reloadButtonZ = 1,
+    .totalLevelAtEnd = 2,
+    .praiseVoice = false,
+    .praiseMovesLips = false,
+    .hintZ = 1,
+};
+
+constexpr BoyFace kBoyFace{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
+                           "lip_1.png",       {196, 397}, true};
+
+constexpr const char* kSleepingEyeFrames[3] = {"eye_1.png", "eye_2.png", "eye_3.png"};
+
+// What each step does after its tap: when the gate opens again and when the next
+// hint shows (0 = none).
+struct StepTiming {
+    float gateDelay;
+    float hintDelay;
+};
+constexpr StepTiming kStepTimings[6] = {{0.5f, 1.0f}, {0.5f, 1.0f}, {0.8f, 1.5f},
+                                        {0.5f, 1.0f}, {0.5f, 1.5f}, {0.8f, 0.0f}};
+
+// The hint for each step: the voice line (if any) and where the hand blinks.
+struct Hint {
+    const char* voice;
+    Vec2 at;
+};
+constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}}, {nullptr, {628, 373}},
+                            {"Open the curtain.mp3", {809, 447}}, {nullptr, {262, 342}},
+                            {nullptr, {628, 373}},                {"Fold the blanket.mp3", {575, 248}}};
+
+}  // namespace
+
+// All rows share z 1, so the dark overlay (row 9) covers the room and the rows
+// after it lie above it.
+const LayoutRow<MRN_level_1> MRN_level_1::kLayout[] = {
+    {RowKind::Background, "level_1_bg_ipad.png", 0, 0, 1, 1, &MRN_level_1::background},
+    {RowKind::Sprite, "cartten_1.png", 744, 457, 1, 1, &MRN_level_1::curtain},
+    {RowKind::Sprite, "lamp.png", 232, 387, 1, 1, &MRN_level_1::lampA},
+    {RowKind::Sprite, "lamp.png", 589, 416, 1, 1, &MRN_level_1::lampB},
+    {RowKind::Sprite, "boy-sleeping.png", 498, 315, 1, 1, &MRN_level_1::sleepingBoy},
+    {RowKind::Sprite, "blanket_1.png", 536, 264, 1, 1, &MRN_level_1::blanket},
+    {RowKind::Sprite, "blanket-fold.png", 582, 289, 1, 1, &MRN_level_1::foldedBlanket},
+    {RowKind::Sprite, "Light-Rays.png", 618, 666, 0, 1, &MRN_level_1::lightRays},
+    {RowKind::Background, "black_2.png", 0, 0, 1, 1, &MRN_level_1::darkOverlay},
+    {RowKind::HintHand, nullptr, 0, 0, 0, 0, nullptr},
+    {RowKind::Sprite, "boy.png", 1790, 290, 1, 1, &MRN_level_1::boy},
+    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
+    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
+};
+
+MRN_level_1::MRN_level_1() : RoutineLevel(kLook) {}
+
+bool MRN_level_1::init() {
+    if (!buildFrame()) return false;
+    host::cache_Interstitial();
+
+    addLayout<MRN_level_1>(this, kLayout);
+    sleepingEye = Sprite::create("eye_3.png");
+    sleepingEye->setPosition(117, 104);
+    sleepingBoy->addChild(sleepingEye, 1);
+    foldedBlanket->setVisible(false);
+    lightRays->setAnchorPoint({0.5f, 1.0f});
+    addBoyFace(boy, kBoyFace);
+
+    blanket->runAction(RepeatForever::create(
+        Sequence::create(Animate::create({"blanket_1.png", "blanket_2.png"}, 1.0f), DelayTime::create(2.0f))));
+
+    addCompletionBurst();
+    scheduleOnce([this](float) { hand_indigation(); }, 2.0f, "hand_indigation");
+    registerListeners();
+    return true;
+}
+
+void MRN_level_1::touchRoom(Vec2 p) {
+    // The first object hit ends the chain, even when its step check then does nothing.
+    if (lampA->getBoundingBox().containsPoint(p) && !touchGate) {
+        if (step == 0 || step == 3) act();
+    } else if (lampB->getBoundingBox().containsPoint(p) && !touchGate) {
+        if (step == 1 || step == 4) act();
+    } else if (curtain->getBoundingBox().containsPoint(p) && !touchGate && step == 2) {
+        act();
+    } else if (blanket->getBoundingBox().containsPoint(p) && !touchGate && step == 5) {
+        act();
+    }
+}
+
+void MRN_level_1::act() {
+    const int done = step;
+    const StepTiming& timing = kStepTimings[done];
+    closeTouchGate(timing.gateDelay);
+    hideHint();
+    playEffect("Button_Click.mp3");
+    step = done + 1;
+
+    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+    switch (done) {
+        case 0:
+            lampA->setTexture("lamp_light.png");
+            break;
+        case 1:
+            sleepingEye->setVisible(false);
+            sleepingEye->runAction(RepeatForever::create(
+                Sequence::create(Show::create(),
+                                 Animate::create({kSleepingEyeFrames[0], kSleepingEyeFrames[1], kSleepingEyeFrames[2]},
+                                                 0.1f),
+                                 Hide::create(), DelayTime::create(2.0f))));
+            lampB->setTexture("lamp_light.png");
+            darkOverlay->setTexture("black_1.png");
+            break;
+        case 2:
+            curtain->runAction(Sequence::create(
+                Animate::create({"cartten_1.png", "cartten_2.png", "cartten_3.png", "cartten_4.png", "cartten_5.png"},
+                                0.1f),
+                Hide::create()));
+            lightRays->runAction(Sequence::create(DelayTime::create(0.6f), ScaleTo::create(0.5f, s)));
+            darkOverlay->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(0.0f, 0.0f)));
+            break;
+        case 3:
+            lampA->setTexture("lamp.png");
+            break;
+        case 4:
+            sleepingBoy->setVisible(false);
+            boy->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, {790 * sx, 290 * sy})));
+            lampB->setTexture("lamp.png");
+            break;
+        case 5:
+            blanket->runAction(ScaleTo::create(0.2f, 0.0f));
+            foldedBlanket->setVisible(true);
+            foldedBlanket->runAction(Sequence::create(
+                Spawn::create(RotateTo::create(0.8f, 720.0f), MoveTo::create(0.8f, {582 * sx, 450 * sy})),
+                MoveTo::create(0.8f, {582 * sx, 290 * sy}), MoveTo::create(0.3f, {582 * sx, 320 * sy}),
+                MoveTo::create(0.3f, {582 * sx, 290 * sy})));
+            complete();
+            break;
+        default:
+            break;
+    }
+    if (timing.hintDelay > 0.0f) {
+        scheduleOnce([this](float) { hand_indigation(); }, timing.hintDelay, "hand_indigation");
+    }
+}
+
+void MRN_level_1::hand_indigation() {
+    if (step < 0 || step >= 6) return;
+    const Hint& hint = kHints[step];
+    if (hint.voice) playEffect(hint.voice);
+    blinkHint(hint.at);
+}
+
+}  // namespace felquist

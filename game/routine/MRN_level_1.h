@@ -1,0 +1,48 @@
+// Wake up: a dark bedroom with the boy asleep. Six taps in a fixed order light
+// the lamps, open the curtain, put the lamps out (the boy gets up) and fold the
+// blanket; the last one finishes the level.
+#pragma once
+
+#include "game/routine/RoutineLevel.h"
+
+namespace felquist {
+
+class MRN_level_1 : public RoutineLevel {
+public:
+    static MRN_level_1* create() { return fq::createWithInit<MRN_level_1>(); }
+    static fq::Scene* createScene() { return sceneWith(create()); }
+    MRN_level_1();
+    bool init() override;
+
+    void touch_true() { touchGate = false; }
+    void hand_indigation();
+
+    int currentStep() const { return step; }
+    const char* className() const override { return "MRN_level_1"; }
+
+protected:
+    void touchRoom(fq::Vec2 point) override;
+    void reopenTouchGate() override { touch_true(); }
+    fq::Scene* restartScene() override { return createScene(); }
+
+private:
+    /// Starts the action of the current step; `step` then names the next one.
+    void act();
+
+    static const LayoutRow<MRN_level_1> kLayout[];
+
+    int step = 0;
+    fq::Sprite* background = nullptr;
+    fq::Sprite* curtain = nullptr;
+    fq::Sprite* lampA = nullptr;
+    fq::Sprite* lampB = nullptr;
+    fq::Sprite* sleepingBoy = nullptr;
+    fq::Sprite* sleepingEye = nullptr;
+    fq::Sprite* blanket = nullptr;
+    fq::Sprite* foldedBlanket = nullptr;
+    fq::Sprite* lightRays = nullptr;
+    fq::Sprite* darkOverlay = nullptr;
+    fq::Sprite* boy = nullptr;
+};
+
+}  // namespace felquist

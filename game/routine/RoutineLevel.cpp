@@ -1,0 +1,187 @@
+#include "game/routine/RoutineLevel.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Interval.h"
+#include "engine/action/Special.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Director.h"
+#include "game/shell/ExitPopoupView.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/setting_penal.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr Vec2 kHintHandAt{536, 264};
+constexpr Vec2 kNextButtonAt{950, 60};
+constexpr Vec2 kReloadButtonAt{950, 635};
+constexpr Vec2 kCompletionBurstAt{503, 642};
+
+// The praise voice: the lowest two bits of a random draw pick the line.
+constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
+
+}  // namespace
+
+bool RoutineLevel::buildFrame() {
+    if (!Layer::init()) return false;
+    storeBool(kKeyRectAds, false);
+    computeLayoutScale();
+    addChild(setting_penal::create(), 1000);
+    addScreenOverlay();
+    return true;
+}
+
+Sprite* RoutineLevel::addRow(RowKind kind, const char* file, float x, float y, float k, int z) {
+    const float s = scalefactor;
+    switch (kind) {
+        case RowKind::Background:
+            return addBackground(file, z);
+        case RowKind::HintHand:
+            hintHand = addSprite("Indication_Hand.png", kHintHandAt.x, kHintHandAt.y, 0.8f, look.hintZ);
+            hintHand->setOpacity(0);
+            return hintHand;
+        case RowKind::NextButton:
+            nextButton = addSprite(look.nextButtonImage, kNextButtonAt.x, kNextButtonAt.y, 1.0f, look.nextButtonZ);
+            nextButton->setVisible(false);
+            nextButton->setOpacity(254);  // disabled until the level's end
+            nextButton->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.5f, s * 0.9f), ScaleTo::create(0.5f, s))));
+            return nextButton;
+        case RowKind::ReloadButton:
+            reloadButton = addSprite("reload.png", kReloadButtonAt.x, kReloadButtonAt.y, 1.0f, look.reloadButtonZ);
+            return reloadButton;
+        case RowKind::Sprite:
+            break;
+    }
+    return addSprite(file, x, y, k, z);
+}
+
+void RoutineLevel::addCompletionBurst() {
+    completionBurst = ParticleSystem::create("complate_partical.plist");
+    completionBurst->setPosition(kCompletionBurstAt.x * scalefactorx, kCompletionBurstAt.y * scalefactory);
+    completionBurst->setScale(scalefactorx, scalefactory);
+    completionBurst->stopSystem();
+    addChild(completionBurst, 1000);
+}
+
+void RoutineLevel::blinkForever(Sprite* eye, const char* const (&frames)[3]) {
+    eye->runAction(RepeatForever::create(Sequence::create(
+        Show::create(), Animate::create({frames[0], frames[1], frames[2]}, 0.1f), Hide::create(),
+        DelayTime::create(2.0f))));
+}
+
+void RoutineLevel::addBoyFace(Sprite* boy, const BoyFace& face) {
+    boyEye = Sprite::create(face.eyeImage);
+    boyEye->setPosition(face.eyeAt);
+    boyEye->setVisible(face.eyeVisibleAtBuild);
+    boy->addChild(boyEye, 1);
+    blinkForever(boyEye, face.eyeFrames);
+    boyLip = Sprite::create(face.lipImage);
+    boyLip->setPosition(face.lipAt);
+    boy->addChild(boyLip, 1);
+}
+
+void RoutineLevel::closeTouchGate(float delay) {
+    touchGate = true;
+    scheduleOnce([this](float) { reopenTouchGate(); }, delay, look.gateCallback);
+}
+
+void RoutineLevel::hideHint() {
+    if (!hintHand) return;
+    hintHand->stopAllActions();
+    hintHand->setOpacity(0);
+}
+
+void RoutineLevel::blinkHint(Vec2 designPoint) {
+    if (!hintHand) return;
+    hintHand->setPosition(designPoint.x * scalefactorx, designPoint.y * scalefactory);
+    hintHand->setOpacity(255);
+    hintHand->runAction(RepeatForever::create(Blink::create(1.0f, 1)));
+}
+
+void RoutineLevel::moveHint(Vec2 from, Vec2 to) {
+    if (!hintHand) return;
+    const Vec2 start{from.x * scalefactorx, from.y * scalefactory};
+    hintHand->setPosition(start);
+    hintHand->setOpacity(255);
+    hintHand->runAction(RepeatForever::create(Sequence::create(
+        MoveTo::create(1.0f, {to.x * scalefactorx, to.y * scalefactory}), MoveTo::create(0.0f, start))));
+}
+
+void RoutineLevel::complete() {
+    completionBurst->resetSystem();
+    scheduleOnce([this](float) { parical_Stop(); }, 2.0f, "parical_Stop");
+    storeInt(kKeyTotalLevel, look.totalLevelAtEnd);
+    nextButton->setVisible(true);
+    nextButton->setOpacity(255);
+}
+
+void RoutineLevel::parical_Stop() {
+    if (completionBurst) completionBurst->stopSystem();
+}
+
+void RoutineLevel::complate_partical(Vec2 praisePoint) {
+    if (look.praiseVoice) Sound_Rendom();
+    playEffect("levelButtonClick.mp3");
+    praiseBurst = ParticleSystem::create("fruit.plist");
+    praiseBurst->setPosition(praisePoint);
+    praiseBurst->setScale(scalefactorx, scalefactory);
+    addChild(praiseBurst, 1000);
+}
+
+void RoutineLevel::Sound_Rendom() {
+    if (praiseGate) return;
+    if (look.praiseMovesLips && boyLip) {
+        boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
+    }
+    praiseGate = true;
+    scheduleOnce([this](float) { sound_True(); }, 5.0f, "sound_True");
+    playEffect(kPraiseVoices[Random::next() & 3u]);
+}
+
+void RoutineLevel::onTouchesBegan(const Touches& touches) {
+    const Vec2 point = touchPoint(touches);
+    if (isExitShow) return;
+    touchRoom(point);
+    testButtons(point);
+}
+
+void RoutineLevel::testButtons(Vec2 point) {
+    const float s = scalefactor;
+    auto press = [&](Sprite* button, int mode) {
+        touchGate = true;
+        button->stopAllActions();
+        leaveMode = mode;
+        playEffect("button_more.mp3");
+        button->runAction(Sequence::create(ScaleTo::create(0.1f, s * 0.9f), ScaleTo::create(0.1f, s)));
+        scheduleOnce([this](float) { next_view(); }, 0.3f, "next_view");
+    };
+    if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
+    if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate &&
+        nextButton->getOpacity() == 255) {
+        press(nextButton, 1);
+    }
+}
+
+void RoutineLevel::next_view() {
+    if (leaveMode == 0) {
+        Director::getInstance()->replaceScene(restartScene());
+        return;
+    }
+    whichLevel = whichLevel + 1;
+    addChild(LoadingScreen::create(), 1500);
+    isExitShow = true;
+}
+
+void RoutineLevel::onBackKey() {
+    if (isExitShow) return;
+    addChild(ExitPopoupView::create(), 2000);
+    isExitShow = true;
+}
+
+}  // namespace felquist

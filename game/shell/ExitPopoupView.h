@@ -1,0 +1,33 @@
+// The exit confirmation over any activity: yes goes to the activity map, no
+// closes it, more (shown only when the host sets "isMoreShow") just animates.
+// The opener adds it and sets `isExitShow`; the popup clears it when it closes.
+#pragma once
+
+#include "game/shell/Screen.h"
+
+namespace felquist {
+
+class ExitPopoupView : public Screen {
+public:
+    static ExitPopoupView* create() { return fq::createWithInit<ExitPopoupView>(); }
+    bool init() override;
+
+    static void TouchOn();
+    void more_app() {}
+
+    void onBackKey() override;
+    void onTouchesEnded(const fq::Touches& touches) override;
+    const char* className() const override { return "ExitPopoupView"; }
+
+private:
+    void pressAnimation(fq::Sprite* button);
+
+    fq::Layer* container = nullptr;
+    fq::Sprite* backdrop = nullptr;
+    fq::Sprite* title = nullptr;
+    fq::Sprite* noButton = nullptr;
+    fq::Sprite* moreButton = nullptr;
+    fq::Sprite* yesButton = nullptr;
+};
+
+}  // namespace felquist

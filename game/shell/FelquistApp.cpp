@@ -1,0 +1,63 @@
+#include "game/shell/FelquistApp.h"
+
+#include <memory>
+
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/store/SettingsStore.h"
+#include "game/routine/MRN_main_Screen.h"
+#include "game/shell/GameState.h"
+#include "game/shell/Main.h"
+
+namespace felquist {
+
+fq::Application* nativeEntryPoint() {
+    fq::Log::write(fq::LogPriority::Debug, "main", "native library loaded");
+    return new FelquistApp();  // lives for the process
+}
+
+fq::SurfaceAttributes FelquistApp::surfaceAttributes() { return {8, 8, 8, 8, 24, 8}; }
+
+bool FelquistApp::launchFinished() {
+    fq::Director* director = fq::Director::getInstance();
+    if (!director->getView()) director->setView(std::make_unique<fq::View>("Felquist"));
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0f / 60.0f);
+
+    selectedBoxInt = 1;
+    selectedCoverInt = 1;
+    selectedSpoonFork = selectedBottleInt = selectedFruitInt = 0;
+    selectedBurgerInt = selectedCookieInt = selectedStickerInt = 0;
+
+    fq::SettingsStore& store = fq::SettingsStore::shared();
+    if (!store.getBool(kKeyFirstLaunchDone)) {
+        store.setInt(kKeyTotalLevel, 1);
+        store.flush();
+        store.setBool(kKeyFirstLaunchDone, true);
+        store.flush();
+    }
+
+    fq::SoundEngine& sound = fq::SoundEngine::shared();
+    sound.playBackgroundMusic("bg_music.mp3", true);
+    sound.setBackgroundMusicVolume(0.5f);
+    sound.setEffectsVolume(1.0f);
+
+    director->getView()->setDesignResolutionSize(1024, 768, fq::View::Policy::ExactFit);
+    director->runWithScene(MRN_main_Screen::createScene());
+    return true;
+}
+
+void FelquistApp::enteredBackground() {
+    fq::Director::getInstance()->stopAnimation();
+    fq::SoundEngine::shared().pauseBackgroundMusic();
+    fq::SoundEngine::shared().pauseAllEffects();
+}
+
+void FelquistApp::willEnterForeground() {
+    fq::Director::getInstance()->startAnimation();
+    fq::SoundEngine::shared().resumeBackgroundMusic();
+    fq::SoundEngine::shared().resumeAllEffects();
+}
+
+}  // namespace felquist

@@ -1,0 +1,18 @@
+// The application object: the game's answer to the platform's lifecycle. It has
+// no state of its own; the launch prepares the view, the lunch-box choices, the
+// first-launch progress and the music, and runs the title screen.
+#pragma once
+
+#include "engine/app/Application.h"
+
+namespace felquist {
+
+class FelquistApp : public fq::Application {
+public:
+    fq::SurfaceAttributes surfaceAttributes() override;
+    bool launchFinished() override;
+    void enteredBackground() override;
+    void willEnterForeground() override;
+};
+
+}  // namespace felquist

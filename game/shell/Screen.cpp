@@ -1,0 +1,91 @@
+#include "game/shell/Screen.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/scene/Director.h"
+#include "engine/store/SettingsStore.h"
+#include "game/shell/ViewScale.h"
+
+namespace felquist {
+
+fq::Scene* Screen::sceneWith(fq::Layer* screen) {
+    fq::Scene* scene = fq::Scene::create();
+    if (scene && screen) scene->addChild(screen, 0);
+    return scene;
+}
+
+void Screen::computeLayoutScale() {
+    winSize = fq::Director::getInstance()->getWinSize();
+    scalefactorx = winSize.width / 1024.0f;
+    scalefactory = winSize.height / 768.0f;
+    scalefactor = (scalefactorx + scalefactory) / 2.0f;
+}
+
+void Screen::addScreenOverlay() {
+    ViewScale* overlay = ViewScale::create();
+    addChild(overlay, 100);
+    overlay->scaleView(this);
+}
+
+void Screen::registerListeners() {
+    auto* events = fq::Director::getInstance()->getEventDispatcher();
+    auto keys = fq::KeyboardListener::create();
+    keys->onKeyReleased = [this](int code) {
+        if (code == fq::KeyCode::Back) onBackKey();
+    };
+    events->addEventListenerWithSceneGraphPriority(keys, this);
+
+    auto touch = fq::TouchAllAtOnceListener::create();
+    touch->onTouchesBegan = [this](const fq::Touches& t) { onTouchesBegan(t); };
+    touch->onTouchesMoved = [this](const fq::Touches& t) { onTouchesMoved(t); };
+    touch->onTouchesEnded = [this](const fq::Touches& t) { onTouchesEnded(t); };
+    touch->onTouchesCancelled = [this](const fq::Touches& t) { onTouchesEnded(t); };
+    events->addEventListenerWithSceneGraphPriority(touch, this);
+}
+
+fq::Vec2 Screen::touchPoint(const fq::Touches& touches) const {
+    if (touches.empty()) return {-1.0e6f, -1.0e6f};
+    return convertToNodeSpace(touches.front().getLocation());
+}
+
+fq::Sprite* Screen::addSprite(const std::string& file, float x, float y, float k, int z) {
+    fq::Sprite* sprite = fq::Sprite::create(file);
+    sprite->setPosition(x * scalefactorx, y * scalefactory);
+    sprite->setScale(scalefactor * k);
+    addChild(sprite, z);
+    return sprite;
+}
+
+fq::Sprite* Screen::addBackground(const std::string& file, int z) {
+    fq::Sprite* sprite = fq::Sprite::create(file);
+    sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
+    sprite->setScale(scalefactorx, scalefactory);
+    addChild(sprite, z);
+    return sprite;
+}
+
+void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key) {
+    touchGate = true;
+    button->stopAllActions();
+    playEffect(sound);
+    button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.1f, scalefactor * 0.9f),
+                                           fq::ScaleTo::create(0.1f, scalefactor)));
+    scheduleOnce([then = std::move(then)](float) { then(); }, 0.3f, key);
+}
+
+void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+void Screen::storeBool(const char* key, bool value) {
+    fq::SettingsStore& store = fq::SettingsStore::shared();
+    store.setBool(key, value);
+    store.flush();
+}
+
+void Screen::storeInt(const char* key, int value) {
+    fq::SettingsStore& store = fq::SettingsStore::shared();
+    store.setInt(key, value);
+    store.flush();
+}
+
+}  // namespace felquist

@@ -1,0 +1,48 @@
+#include "game/shell/setting_penal.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "game/shell/ExitPopoupView.h"
+#include "game/shell/GameState.h"
+
+namespace felquist {
+
+using namespace fq;
+
+bool setting_penal::init() {
+    if (!Layer::init()) return false;
+    computeLayoutScale();
+    buttonScale = 1.0f;
+    touchGate = false;
+    settingsButton = addSprite("Setting_3.png", 60, 630, buttonScale);
+
+    // Touches only: the panel has no back-key handling of its own.
+    auto touch = TouchAllAtOnceListener::create();
+    touch->onTouchesBegan = [this](const Touches& t) { onTouchesBegan(t); };
+    touch->onTouchesMoved = [](const Touches&) {};
+    touch->onTouchesEnded = [](const Touches&) {};
+    touch->onTouchesCancelled = [](const Touches&) {};
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
+    return true;
+}
+
+void setting_penal::onTouchesBegan(const Touches& touches) {
+    const Vec2 p = touchPoint(touches);
+    if (isExitShow || touchGate || !settingsButton->getBoundingBox().containsPoint(p)) return;
+    const float s = scalefactor;
+    playEffect("button_more.mp3");
+    touchGate = true;
+    settingsButton->setScale(s * buttonScale);
+    settingsButton->stopAllActions();
+    scheduleOnce([this](float) { Touch_true(); }, 0.8f, "Touch_true");
+    settingsButton->runAction(Sequence::create(ScaleTo::create(0.3f, s * (buttonScale - 0.05f)),
+                                               ScaleTo::create(0.3f, s * buttonScale)));
+    if (!isExitShow) {
+        addChild(ExitPopoupView::create(), 199);
+        isExitShow = true;
+    }
+}
+
+}  // namespace felquist
