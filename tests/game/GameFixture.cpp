@@ -1,0 +1,140 @@
+#include "GameFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/app/Runtime.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "game/shell/GameState.h"
+#include "game/shell/Main.h"
+
+namespace felquist::testing {
+
+using namespace fq;
+
+void GameTest::SetUp() {
+    folder = std::filesystem::temp_directory_path() /
+             ("felquist-game-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    storePath = (folder / "settings.json").string();
+    Log::setEcho(false);
+    launch();
+}
+
+void GameTest::TearDown() {
+    EXPECT_TRUE(Assets::missing().empty()) << "the game loaded a file the asset pack lacks: " << Assets::missing().front();
+    Director::getInstance()->reset();
+    app.reset();
+    SettingsStore::shared().close();
+    std::filesystem::remove_all(folder);
+}
+
+void GameTest::launch() {
+    Director::getInstance()->reset();
+    felquist::resetGameState();
+    Log::clearCaptured();
+    Log::setCapture(true);
+    Assets::setRoot(FELQUIST_ASSET_DIR);
+    Assets::setStrict(true);
+    Assets::clearMissing();
+    Random::seed(1);
+    SettingsStore::shared().close();
+    SettingsStore::shared().open(storePath);
+    HostBridge::setShared(std::make_unique<HostRecorder>());
+    app.reset(felquist::nativeEntryPoint());
+    ASSERT_TRUE(Runtime::launch(*app, backend));
+}
+
+void GameTest::relaunch() {
+    app.reset();
+    launch();
+}
+
+void GameTest::frames(int n) {
+    for (int i = 0; i < n; ++i) Director::getInstance()->step(1.0f / 60.0f);
+}
+
+void GameTest::wait(float seconds) { frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+
+void GameTest::down(float x, float y) {
+    Director::getInstance()->getEventDispatcher()->queueTouches(TouchPhase::Began, {{0, {x, y}}});
+    frames(1);
+}
+
+void GameTest::up(float x, float y) {
+    Director::getInstance()->getEventDispatcher()->queueTouches(TouchPhase::Ended, {{0, {x, y}}});
+    frames(1);
+}
+
+void GameTest::tap(float x, float y) {
+    down(x, y);
+    up(x, y);
+}
+
+void GameTest::back() {
+    auto* events = Director::getInstance()->getEventDispatcher();
+    events->queueKey(KeyCode::Back, true);
+    events->queueKey(KeyCode::Back, false);
+    frames(1);
+}
+
+Node* GameTest::screen() const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (child->getLocalZOrder() == 0) return child;
+    }
+    return nullptr;
+}
+
+std::string GameTest::screenClass() const {
+    Node* s = screen();
+    return s ? s->className() : "";
+}
+
+namespace {
+void collectSprites(Node* node, const std::string& image, std::vector<Sprite*>& out) {
+    for (Node* child : node->getChildren()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getFileName() == image) out.push_back(sprite);
+        collectSprites(child, image, out);
+    }
+}
+}  // namespace
+
+Sprite* GameTest::findSprite(Node* root, const std::string& image, int nth) {
+    if (!root) return nullptr;
+    std::vector<Sprite*> found;
+    collectSprites(root, image, found);
+    return nth < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(nth)] : nullptr;
+}
+
+Node* GameTest::findClass(Node* root, const std::string& cls) {
+    if (!root) return nullptr;
+    for (Node* child : root->getChildren()) {
+        if (cls == child->className()) return child;
+        if (Node* found = findClass(child, cls)) return found;
+    }
+    return nullptr;
+}
+
+RecordingSound& GameTest::sound() const { return dynamic_cast<RecordingSound&>(SoundEngine::shared()); }
+
+HostRecorder& GameTest::host() const { return dynamic_cast<HostRecorder&>(HostBridge::shared()); }
+
+void GameTest::hostSetBool(const char* key, bool value) {
+    store().setBool(key, value);
+    store().flush();
+}
+
+void GameTest::hostSetFloat(const char* key, float value) {
+    store().setFloat(key, value);
+    store().flush();
+}
+
+}  // namespace felquist::testing
