@@ -1,0 +1,110 @@
+// Frame pieces the room levels after wake up rely on, through a small level of
+// their kind: the praise burst and its voice gate, and the closed gate shutting
+// out the reload button too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "GameFixture.h"
+#include "engine/scene/Director.h"
+#include "game/routine/RoutineLevel.h"
+
+namespace felquist::testing {
+namespace {
+
+constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0};
+
+/// A room with only the frame's buttons, the boy's face and a praise on demand.
+class PraisingLevel : public RoutineLevel {
+public:
+    static PraisingLevel* create() { return fq::createWithInit<PraisingLevel>(); }
+    static fq::Scene* createScene() { return sceneWith(create()); }
+    PraisingLevel() : RoutineLevel(kPraisingLook) {}
+    bool init() override;
+    void touch_ture() { touchGate = false; }
+    void praise() { complate_partical({300, 300}); }
+    void accept(float gateDelay) { closeTouchGate(gateDelay); }
+    bool gateClosed() const { return touchGate; }
+    const char* className() const override { return "PraisingLevel"; }
+
+protected:
+    void touchRoom(fq::Vec2) override {}
+    void reopenTouchGate() override { touch_ture(); }
+    fq::Scene* restartScene() override { return createScene(); }
+
+private:
+    static const LayoutRow<PraisingLevel> kLayout[];
+    fq::Sprite* boy = nullptr;
+};
+
+const LayoutRow<PraisingLevel> PraisingLevel::kLayout[] = {
+    {RowKind::Background, "level_5_bg.png", 0, 0, 1, 1, nullptr},
+    {RowKind::Sprite, "dressup_boy.png", 300, 300, 1, 1, &PraisingLevel::boy},
+    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
+    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
+};
+
+bool PraisingLevel::init() {
+    if (!buildFrame()) return false;
+    addLayout<PraisingLevel>(this, kLayout);
+    addBoyFace(boy, {"dressup_eye_1.png", {145, 341}, {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
+                     "dressup_lip_1.png", {143, 341}, false});
+    addCompletionBurst();
+    registerListeners();
+    return true;
+}
+
+class RoutineFrame : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        fq::Director::getInstance()->replaceScene(PraisingLevel::createScene());
+        frames(1);
+        sound().clear();
+    }
+    PraisingLevel* level() const { return screenAs<PraisingLevel>(); }
+    std::size_t voices() const {
+        std::size_t n = 0;
+        for (const auto& f : sound().playedFiles()) {
+            n += f == "awesome.mp3" || f == "fantastic.mp3" || f == "great!.mp3" || f == "Perfect!.mp3";
+        }
+        return n;
+    }
+    std::size_t clicks() const {
+        const auto files = sound().playedFiles();
+        return static_cast<std::size_t>(std::count(files.begin(), files.end(), "levelButtonClick.mp3"));
+    }
+};
+
+TEST_F(RoutineFrame, TwoPraisesWithinFiveSecondsSpeakOnce) {
+    level()->praise();
+    wait(2.0f);
+    level()->praise();
+    EXPECT_EQ(clicks(), 2u);
+    EXPECT_EQ(voices(), 1u);
+    int bursts = 0;
+    for (fq::Node* child : screen()->getChildren()) {
+        if (auto* p = dynamic_cast<fq::ParticleSystem*>(child)) bursts += p->getFileName() == "fruit.plist";
+    }
+    EXPECT_EQ(bursts, 2);  // the older burst stays in the scene
+    wait(3.1f);
+    level()->praise();
+    EXPECT_EQ(voices(), 2u);
+}
+
+TEST_F(RoutineFrame, ClosedGateShutsOutTheReloadButton) {
+    level()->accept(0.8f);
+    tap(950, 635);
+    wait(0.4f);
+    EXPECT_EQ(screenAs<PraisingLevel>(), level());
+    EXPECT_TRUE(sound().playedFiles().empty());
+    wait(0.5f);
+    EXPECT_FALSE(level()->gateClosed());
+    tap(950, 635);
+    wait(0.4f);
+    EXPECT_NE(screenAs<PraisingLevel>(), nullptr);
+    EXPECT_EQ(sound().playedFiles().front(), "button_more.mp3");
+}
+
+}  // namespace
+}  // namespace felquist::testing
