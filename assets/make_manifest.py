@@ -1,0 +1,458 @@
+#!/usr/bin/env python3
+"""Writes assets/manifest.json, the list of every picture, sound and particle file the game loads.
+
+The manifest is the committed source of truth; this script only saves typing the ~530 entries and
+keeps the numbered families consistent. Run it after editing, then commit both:
+    python3 assets/make_manifest.py > assets/manifest.json
+Sizes are design points at scale s = 1 (1024 x 768). The "why" fields give the reasoning for the
+sizes that hit tests, taps and drags depend on (worked through from the screens' layout tables).
+"""
+import json
+
+PALETTE = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FF8FB1", "#2EC4B6",
+           "#FFD93D", "#8D6E63", "#5C6BC0"]
+
+pics, sounds, parts = [], [], []
+seen = set()
+
+
+def pic(name, w, h, kind, why=None, **kw):
+    assert name not in seen, name
+    seen.add(name)
+    e = {"name": name, "w": w, "h": h, "kind": kind}
+    e.update(kw)
+    if why:
+        e["why"] = why
+    pics.append(e)
+
+
+def col(i):
+    return PALETTE[(i - 1) % len(PALETTE)]
+
+
+BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
+
+# ---------------------------------------------------------------- shell (Parts 1.5 to 1.7)
+pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
+for i in range(1, 4):
+    pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
+pic("Loading_loading.png", 220, 60, "text", text="Loading", color="#4D96FF")
+pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch", color="#4D96FF")
+pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
+    "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
+pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
+pic("exit_title_3_2.png", 600, 110, "text", text="Leave this activity?", color="#E8505B")
+EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
+            "160 x 128 that do not overlap (128 < 150) and stay inside the screen (906 + 80 < 1024)")
+pic("exit_no.png", 200, 150, "button", EXIT_WHY, color="#E8505B", icon="cross", text="No")
+pic("exit_more.png", 200, 150, "button", EXIT_WHY, color="#9B5DE5", icon="dots", text="More")
+pic("exit_yes.png", 200, 150, "button", EXIT_WHY, color="#6BCB77", icon="tick", text="Yes")
+SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels' settings button at (60, 630): "
+           "120 x 120 spans 0..120 x 570..690. Setting_1 is the wash levels' invisible probe at scale s*0.3: a 36 x 36 box "
+           "at the working end of the dragged tool. Against the targets: dust and wet bus are the bus picture (776 x 390), "
+           "foam bubbles 110 x 110 (probe meets a bubble when the tool end is within 73 points of its centre; bubbles stand "
+           "80 to 90 apart, so a sponge moved anywhere over the bus always touches one to four of them), tyre dusts 110 x 110 "
+           "(brush end within 73 points of the tyre centre)")
+for i in range(1, 4):
+    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i)
+
+# ---------------------------------------------------------------- title (2.1)
+pic("main_bg_ipad.png", 1024, 768, "bg_title", BG)
+pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", text="Felquist\nSchool Morning")
+pic("plen.png", 130, 80, "plane")
+BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on the mouth the levels aim at: at (540, 305) "
+           "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
+           "(509..575, 341) and of the level 3 mouth zone (547..567, 335..355); the eye child (197, 487) is at (557, 435)")
+pic("boy.png", 360, 714, "boy", BOY_WHY)
+pic("eye_Close_1.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=0)
+pic("eye_Close_2.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=1)
+pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=2)
+pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
+pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
+pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
+pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
+
+# ---------------------------------------------------------------- map (2.2)
+pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
+pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
+    "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
+    "1448 wide it spans 976..2424, so it meets the first map half (0..1024) and after the scroll covers -424..1024, "
+    "leaving no empty strip at the right", v=2)
+LVL_WHY = ("the 7 map buttons stand 217 to 226 apart in x and 200 apart in y; 180 x 160 leaves at least 37 points between "
+           "neighbours, button 4 ends at 969 < 1024, and button 1 (125..305 x 407..567) stays clear of home.png "
+           "(10..110 x 580..680)")
+for k in range(1, 8):
+    pic(f"Level_{k}.png", 180, 160, "level_button", LVL_WHY, n=k, color=col(k))
+for k in range(1, 8):
+    pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
+        text=["Wake up", "Fresh up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1], color=col(k))
+pic("level_boy.png", 124, 250, "boy_small", "clothing children at (61, 217), (62, 54), (63, 94), (70, 13): a 124 x 250 boy puts them on head, legs, body and feet")
+CAT = ["hat", "pants", "shirt", "shoes"]
+for c in range(1, 5):
+    for j in range(1, 8):
+        pic(f"level_item_{c}_{j}.png", 90, 70, "clothes", "family level_item_%d_%d shares one size; drawn at the body part of its category",
+            cat=CAT[c - 1], color=col(j), n=j, small=True)
+pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", arches=[[126, 9], [384, 9]])
+pic("MRN_tyre.png", 80, 80, "tyre")
+pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
+
+# ---------------------------------------------------------------- room level frame (2.3)
+pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", color="#4D96FF", icon="reload")
+ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120: 880..1020 x 0..120) and, at scale s*0.5, "
+             "the level 2 target box and probe (70 x 60). Paste: probe at finger - (50, 160); the paste-in-hand picture is drawn with "
+             "its nozzle exactly there, so the child who puts the nozzle on the brush head (target at (69, 147)) meets it "
+             "(tolerance +-70 x +-60 around the brush head). Brush: probe at finger - (160, 0), where brush_1.png has its bristles; "
+             "probe 70 x 60 against bubbles 40 x 40 meets within 55 x 50 of each, so scrubbing the teeth at (509..575, 341) fills "
+             "all five together. Glass: probe scale s*0.3 (42 x 36) at finger + (0, 60), the rim of the 100 x 140 glass; "
+             "meets bubble 3 (557, 341) within 41 x 38, i.e. rim on the mouth. Towel: probe at the finger meets water-throw.png "
+             "(160 x 120 at (558, 320)) within 101 x 78 of the face centre")
+pic("arrow.png", 140, 120, "button", ARROW_WHY, color="#6BCB77", icon="arrow_right")
+pic("btn_next_new.png", 110, 96, "button",
+    "next button at (950, 60) in levels 3-5 (895..1005), at (960, 700) in the wash levels (905..1015, clear of the "
+    "corner button 818..902) and at (900, 720) on the done screen", color="#6BCB77", icon="arrow_right")
+HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, +58) from its centre, i.e. (-37, +46) at scale s*0.8: "
+            "the hand points of the hints sit below-right of what they point at (lamp A hand (262, 342) for the lamp at (232, 387)), "
+            "so the fingertip lands on the object: (225, 388) on lamp A, (591, 419) on lamp B, (772, 493) on the curtain, "
+            "(538, 294) on the blanket, (541, 353) on the mouth")
+pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY)
+
+# ---------------------------------------------------------------- level 1 (2.4)
+pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG)
+CUR_WHY = ("curtain frames share one size. 260 x 400 at (744, 457) spans 614..874 x 257..657: the hand point (809, 447) and the "
+           "middle are inside; lamp B's box ends at x 649, so the middle of the curtain is not in it")
+for i in range(1, 6):
+    pic(f"cartten_{i}.png", 260, 400, "curtain", CUR_WHY, v=i)
+LAMP_WHY = ("lamp and lamp_light share one size (one sprite). 120 x 190: lamp A at (232, 387) spans 172..292 x 292..482 and "
+            "contains its hand point (262, 342); lamp B at (589, 416) spans 529..649 x 321..511 and contains (628, 373); "
+            "the two boxes are far apart, and the blanket's middle (536, 264) and hand point (575, 248) lie below lamp B's box")
+pic("lamp.png", 120, 190, "lamp", LAMP_WHY, on=False)
+pic("lamp_light.png", 120, 190, "lamp", LAMP_WHY, on=True)
+pic("boy-sleeping.png", 500, 240, "boy_sleeping",
+    "his eye child (117, 104) lands at (365, 299): the head lies left of the blanket (386..686) on the pillow")
+for i in range(1, 4):
+    pic(f"eye_{i}.png", 64, 30, "eyes_small", "sleeping boy's eye frames share one size", v=i - 1)
+BL_WHY = ("blanket frames share one size. 300 x 140 at (536, 264) spans 386..686 x 194..334: the hand point (575, 248) and "
+          "the middle are inside, and neither lies in lamp B's box (bottom 321) nor lamp A's, which are tested first")
+pic("blanket_1.png", 300, 140, "blanket", BL_WHY, v=0)
+pic("blanket_2.png", 300, 140, "blanket", BL_WHY, v=1)
+pic("blanket-fold.png", 200, 80, "blanket_fold")
+pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666) by their top centre, from the window down into the room")
+pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", alpha=0.45)
+pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", alpha=0.72)
+
+# ---------------------------------------------------------------- level 2 (2.5)
+pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
+pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
+pic("face_1.png", 70, 70, "splash", v=0)
+pic("face_2.png", 70, 70, "splash", v=1)
+pic("level_2_penal.png", 900, 190, "panel", "the tool panel along the bottom at (485, 103): 35..935 x 8..198", color="#8ECAE6")
+pic("brush.png", 300, 80, "toothbrush",
+    "at (214, 167): 64..364 x 127..207; the bristles at its left end put the head on the target box (69, 147); the hint "
+    "fingertip (78, 148) is on it; crem.png child at (3, 29) sits on the bristles", paste=False)
+pic("brush_1.png", 360, 80, "toothbrush",
+    "the brush in the hand is centred on the finger with its bristles 160 points to the left, where the probe is", paste=True, head_at=20)
+pic("wash basin.png", 420, 200, "basin")
+pic("past-2.png", 110, 200, "paste_tube", "standing on the panel at (876, 211): 821..931 x 111..311 contains the hint start (868, 248) and its fingertip (831, 294)", diag=False)
+pic("past-1.png", 200, 360, "paste_tube",
+    "the tube in the hand is drawn diagonally with its nozzle at (50, 20) from the bottom left, i.e. finger - (50, 160): the probe's place", diag=True)
+pic("crem.png", 64, 24, "cream")
+pic("clean_tool_bubble_1.png", 40, 40, "foam", "five bubbles 13 to 21 points apart at the mouth; 40 x 40 makes them one foam line")
+for i in range(1, 8):
+    pic(f"glassDrinking_{i}.png", 100, 140, "glass",
+        "glass frames share one size. The rim is 60 points above the centre where the probe (finger + (0, 60)) is; at (810, 193) "
+        "the glass spans 760..860 x 123..263 and contains the hint fingertip (805, 189)", v=i)
+pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (558, 320): the towel probe meets it within 101 x 78 of its centre")
+pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1")
+pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
+
+# ---------------------------------------------------------------- level 3 (2.6)
+pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG)
+pic("level_3_chair.png", 420, 500, "chair")
+pic("food partical.png", 150, 90, "crumbs",
+    "crumbs round the mouth at (556, 344): 481..631 x 299..389; the tissue's 10 x 10 finger box meets them anywhere on the lower face")
+pic("level_3_table.png", 700, 240, "table")
+pic("Tissu-Box.png", 150, 110, "tissue_box", "at (238, 246): 163..313 x 191..301 contains the hint start (256, 230) and its fingertip (219, 276)")
+pic("Tissue1.png", 90, 90, "tissue")
+FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top centre: item 3 at (444, 214) spans 396..492 x 84..214 and "
+            "holds the food hint fingertip (464, 189); the drink at (352, 347) spans 304..400 x 217..347 and holds the drink hint "
+            "(372, 177)'s fingertip (335, 223). The food is drawn at the top of the picture, under the finger, so bringing it to "
+            "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone")
+for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
+    pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i)
+
+# ---------------------------------------------------------------- level 4 (2.7)
+pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots", color="#FFE8B5")
+for c in range(1, 5):
+    pic(f"icon_{c}.png", 130, 110, "category_icon",
+        "category icons 145 apart, hung from y 150 by their top: 130 wide leaves 15 points between them", cat=CAT[c - 1], color=col(c), n=c)
+for c in range(1, 5):
+    for j in range(1, 8):
+        pic(f"icon_{c}_{j}.png", 130, 120, "clothes",
+            "family icon_%d_%d: item slots stand 155 apart in x and 135 in y, so 130 x 120 icons never overlap",
+            cat=CAT[c - 1], color=col(j), n=j, framed=True)
+for c in range(1, 5):
+    for j in range(1, 8):
+        pic(f"main_item_{c}_{j}.png", 220, 170, "clothes",
+            "family main_item_%d_%d shares one size (setTexture keeps the rectangle of main_item_c_1). Worn positions (768, 542), "
+            "(782, 191), (784, 272), (799, 98) over the boy at (786, 342): hat on the head, pants, shirt, shoes",
+            cat=CAT[c - 1], color=col(j), n=j, worn=True)
+pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
+pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
+DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
+            "the level 4 worn positions minus the boy's position (786, 342) plus the half size (136, 275)")
+pic("dressup_boy.png", 272, 550, "boy_dressup", DBOY_WHY)
+for i in range(1, 4):
+    pic(f"dressup_eye_{i}.png", 120, 120, "face_overlay",
+        "eye and lip overlays share one face-sized frame: both stand at about (144, 341) in the boy, eyes drawn in the upper part", part="eyes", v=i - 1)
+for i in range(1, 3):
+    pic(f"dressup_lip_{i}.png", 120, 120, "face_overlay", "lip overlay: the mouth is drawn in the lower part of the face frame", part="lips", v=i - 1)
+
+# ---------------------------------------------------------------- level 5 (2.8)
+pic("level_5_bg.png", 1024, 768, "bg_room", BG)
+BAG_WHY = ("the two bag pictures share one size (one sprite). At (865, 144) the bag spans 770..960 x 49..239; its open top is "
+           "at the bag zone (857..887, 211..241), so a finger box (20 x 20) brought to the bag's mouth meets it")
+pic("level_5_bag_1.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=True)
+pic("level_5_bag_2.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=False)
+pic("think.png", 260, 200, "think", "anchor (0.8, 0) at (706, 454): 498..758 x 454..654, the small circles toward the boy's head")
+THINGS = ["book", "pencil", "ruler", "eraser", "crayons", "notebook", "lunchbox", "bottle", "scissors"]
+for i, t in enumerate(THINGS, 1):
+    pic(f"level_5_tiem_{i}.png", 100, 90, "school_thing",
+        "nine things share one size; the closest homes are 3 and 6 (77 x 95 apart) and 3 and 5 (106 x 74): 100 x 90 never overlap",
+        thing=t, n=i)
+for i, t in enumerate(THINGS, 1):
+    pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n", thing=t, n=i)
+
+# ---------------------------------------------------------------- bus wash select (3.2)
+pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
+pic("btn_level_new.png", 84, 84, "button",
+    "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
+    "next to the done button on the lunch box", color="#9B5DE5", icon="menu")
+BUS_WHY = ("WHL_level_%d and every color_bus_%d_%d share one size 776 x 390 (the bus dress-up replaces the picture on one sprite). "
+           "The wheel wells are drawn where the wash levels and the dress-up put the tyres (bus point + (185, -165) and "
+           "(-160, -165) for bus 1 ...), so the tyres behind the bus show below its body. As the wet/dust cover and hit box of the "
+           "wash levels it spans 147..923 x 80..470 (bus 1), which every tool end over the bus reaches")
+ARCH = {1: [[185, -165], [-160, -165]], 2: [[193, -185], [-162, -185]], 3: [[278, -155], [-167, -155]], 4: [[278, -170], [-253, -164]]}
+BUSCOL = {1: "#FFD93D", 2: "#F9A03F", 3: "#4D96FF", 4: "#E8505B"}
+for i in range(1, 5):
+    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], arches=ARCH[i])
+pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)")
+pic("next.png", 80, 100, "arrow_btn",
+    "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
+    dir="right", color="#6BCB77")
+pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77")
+
+# ---------------------------------------------------------------- wash levels (3.3, 3.4)
+for i in range(1, 4):
+    pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
+for i in range(1, 4):
+    pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is tested against", n=i)
+for b in range(1, 5):
+    for f in range(1, 5):
+        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], arches=ARCH[b])
+pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
+pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
+pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
+TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
+for i in range(1, 8):
+    pic(f"WHL_icon_{i}.png", 116, 116, "tool_icon", "icon slots 130 apart: 116 x 116 leaves 14 points, clear of the rotated page arrows",
+        n=i, tool=TOOLNAMES[i - 1], color=col(i))
+pic("shop_bascket.png", 220, 120, "bucket", front=True)
+pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False)
+pic("Bucket-bubble.png", 40, 40, "foam")
+pic("Bubble_play.png", 110, 110, "foam",
+    "foam points stand 80 to 90 apart; 110 x 110 bubbles overlap into one foam coat and the 36 x 36 sponge probe meets a bubble "
+    "within 73 points of its centre, so wiping across the bus fills several at once (24 or 29 of 28 or 32 are needed)")
+TOOL_WHY = {
+    1: "use_tool_1.png 330 x 700 is a standing hose whose nozzle points left at its top; it is held at finger - (0, 200) and its "
+       "water child at (-55, 672) is centred exactly on the probe (finger - (220, -120)): the spray's end is what meets the dust",
+    2: "the tyre brush is held at its middle; the probe is at the finger",
+    3: "the sponge is held at its middle; the probe is at the finger",
+    4: "big brush frames share one size; it sweeps along the brush lane by itself",
+    5: "the shower head moves by itself; its drop particles come from (67, 19) in it",
+    6: "the towel is held at its middle; the probe is at the finger",
+    7: "use_tool_7 and use_tool_7_1 share 270 x 100; held at finger - (30, -50), their steam point (-15, 120) is at tool centre "
+       "+ (-150, 70) = finger - (180, -120), the probe: the steam cloud is what meets the bus",
+}
+TOOLSIZE = {1: (330, 700), 2: (200, 120), 3: (160, 110), 4: (260, 360), 5: (180, 160), 6: (180, 130), 7: (270, 100)}
+for i in range(1, 8):
+    w, h = TOOLSIZE[i]
+    pic(f"use_tool_{i}.png", w, h, "tool", TOOL_WHY[i] + ". The seven tools are separate sprites, so unlike the other "
+        "numbered families they keep their own sizes: the screens' child points (water at (-55, 672) in tool 1, steam at "
+        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0)
+pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
+pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
+for i in range(1, 4):
+    pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i)
+pic("star.png", 70, 70, "star")
+pic("pump_1.png", 120, 240, "pump",
+    "pump body 120 x 240; its handle child at (52, 211) is on top, its pipe child at (-40, 87) reaches the tyre about 200 points "
+    "to the side (pump at (923, 116), tyre at (720, 110))")
+pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target")
+pic("pump-pipe.png", 200, 60, "pump_pipe")
+
+# ---------------------------------------------------------------- bus dress-up (3.5)
+pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
+for r in range(1, 3):
+    for c in range(1, 11):
+        pic(f"penal_icon_{r}_{c}.png", 150, 130, "deco_item",
+            "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True)
+pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", color="#E8505B", icon="cross")
+for i in range(1, 11):
+    pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
+DRESS = ["background", "paint", "tyres", "stickers", "toys"]
+for i in range(1, 6):
+    pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2))
+COLS = ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"]
+for b in range(1, 5):
+    for c in range(1, 5):
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=COLS[c - 1], arches=ARCH[b], paint=c)
+TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
+for i in range(1, 7):
+    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png", rim=TYCOL[i - 1], n=i)
+for r in range(1, 3):
+    for c in range(1, 11):
+        pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
+
+# ---------------------------------------------------------------- lunch box (4.1 to 4.3)
+pic("bg_playarea.png", 1024, 768, "bg_table", BG, color="#FFE8B5")
+pic("bg_share.png", 1024, 768, "bg_party", BG)
+BTN_WHY = ("eight category buttons 125 apart at y 145, scale 0.95: 120 x 110 gives 114 x 105 boxes with 11 points between them, "
+           "the last ending at 1012")
+for nm, what, i in [("btnCover", "cover", 1), ("btnBox", "box", 2), ("btnSpoon", "spoon", 3), ("btnBurger", "burger", 4),
+                    ("btnCookie", "cookie", 5), ("btnFruit", "fruit", 6), ("btnBottle", "bottle", 7), ("btnSticker", "sticker", 8)]:
+    pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY, what=what, color=col(i))
+pic("panel.png", 170, 540, "panel",
+    "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265)", color="#FFFFFF", vertical=True)
+pic("handkerchief1.png", 200, 160, "handkerchief")
+pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it")
+pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
+pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
+BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
+          "it, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
+for i in range(1, 9):
+    pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, color=col(i), n=i)
+for i in range(1, 9):
+    pic(f"cover{i}.png", 480, 140, "lid", "family cover%d: the open lid behind the box at (530, 630)", color=col(i), n=i)
+for i in range(1, 10):
+    pic(f"spoon-fork{i}.png", 260, 90, "cutlery", "family spoon-fork%d: lies in front of the box at (560, 320)", color=col(i), n=i)
+for i in range(1, 11):
+    pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550)", color=col(i), n=i)
+for i in range(1, 11):
+    pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630)", color=col(i), n=i)
+FOODS = {"fruit": (150, 100), "burger": (140, 130), "cookie": (130, 110)}
+for f, (w, h) in FOODS.items():
+    for i in range(1, 11):
+        pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)
+for f in FOODS:
+    for i in range(1, 11):
+        pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap", color=col(i), n=i, icon=True)
+
+# ---------------------------------------------------------------- particle textures
+PTEX = {
+    "complate_partical.plist": ("particle_star.png", "#FFD93D", "star"),
+    "fruit.plist": ("particle_fruit.png", "#FF8FB1", "spark"),
+    "burger.plist": ("particle_burger.png", "#F9A03F", "spark"),
+    "cookie.plist": ("particle_cookie.png", "#C98B4E", "spark"),
+    "sticker.plist": ("particle_sticker.png", "#9B5DE5", "star"),
+    "fallingConfeti.plist": ("particle_confetti.png", "#FFFFFF", "confetti"),
+    "steam-ipad.plist": ("particle_steam.png", "#FFFFFF", "puff"),
+    "waterDrop_ipad.plist": ("particle_drop.png", "#4D96FF", "drop"),
+}
+for p, (tex, c, shape) in PTEX.items():
+    pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape)
+
+
+def plist(name, **k):
+    d = {
+        "maxParticles": 60, "duration": 2.0, "particleLifespan": 1.0, "particleLifespanVariance": 0.3,
+        "angle": 90.0, "angleVariance": 360.0, "speed": 200.0, "speedVariance": 60.0,
+        "gravityx": 0.0, "gravityy": 0.0, "sourcePositionVariancex": 10.0, "sourcePositionVariancey": 10.0,
+        "startParticleSize": 32.0, "startParticleSizeVariance": 10.0, "finishParticleSize": 8.0, "finishParticleSizeVariance": 4.0,
+        "rotationStart": 0.0, "rotationStartVariance": 180.0, "rotationEnd": 360.0, "rotationEndVariance": 180.0,
+        "startColorRed": 1.0, "startColorGreen": 1.0, "startColorBlue": 1.0, "startColorAlpha": 1.0,
+        "startColorVarianceRed": 0.0, "startColorVarianceGreen": 0.0, "startColorVarianceBlue": 0.0, "startColorVarianceAlpha": 0.0,
+        "finishColorRed": 1.0, "finishColorGreen": 1.0, "finishColorBlue": 1.0, "finishColorAlpha": 0.0,
+        "finishColorVarianceRed": 0.0, "finishColorVarianceGreen": 0.0, "finishColorVarianceBlue": 0.0, "finishColorVarianceAlpha": 0.0,
+        "blendFuncSource": 770, "blendFuncDestination": 771, "emitterType": 0,
+        "textureFileName": PTEX[name][0],
+    }
+    for kk, vv in k.items():
+        d[kk] = float(vv) if isinstance(vv, float) else vv
+    parts.append({"name": name, "keys": d})
+
+
+plist("complate_partical.plist", maxParticles=120, duration=2.0, particleLifespan=1.2, speed=260.0, speedVariance=90.0,
+      gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.4, startColorVarianceGreen=0.4,
+      startColorVarianceBlue=0.4, blendFuncDestination=1)
+for nm, red, green, blue in [("fruit.plist", 1.0, 0.55, 0.7), ("burger.plist", 1.0, 0.65, 0.25), ("cookie.plist", 0.8, 0.55, 0.3),
+                             ("sticker.plist", 0.7, 0.4, 1.0)]:
+    plist(nm, maxParticles=40, duration=0.3, particleLifespan=0.6, particleLifespanVariance=0.2, speed=150.0, speedVariance=50.0,
+          startParticleSize=28.0, finishParticleSize=4.0, startColorRed=red, startColorGreen=green, startColorBlue=blue,
+          startColorVarianceRed=0.15, startColorVarianceGreen=0.15, startColorVarianceBlue=0.15, blendFuncDestination=1)
+plist("fallingConfeti.plist", maxParticles=150, duration=-1.0, particleLifespan=5.0, particleLifespanVariance=1.0, angle=270.0,
+      angleVariance=15.0, speed=90.0, speedVariance=40.0, gravityy=-40.0, sourcePositionVariancex=512.0, sourcePositionVariancey=0.0,
+      startParticleSize=20.0, finishParticleSize=20.0, finishParticleSizeVariance=6.0, rotationEnd=720.0, startColorRed=0.6,
+      startColorGreen=0.6, startColorBlue=0.6, startColorVarianceRed=0.4, startColorVarianceGreen=0.4, startColorVarianceBlue=0.4,
+      finishColorAlpha=1.0, finishColorRed=0.6, finishColorGreen=0.6, finishColorBlue=0.6, finishColorVarianceRed=0.4,
+      finishColorVarianceGreen=0.4, finishColorVarianceBlue=0.4)
+plist("steam-ipad.plist", maxParticles=50, duration=-1.0, particleLifespan=1.2, angle=135.0, angleVariance=20.0, speed=80.0,
+      speedVariance=20.0, gravityy=40.0, sourcePositionVariancex=6.0, sourcePositionVariancey=6.0, startParticleSize=24.0,
+      finishParticleSize=70.0, startColorAlpha=0.7, finishColorAlpha=0.0)
+plist("waterDrop_ipad.plist", maxParticles=80, duration=-1.0, particleLifespan=0.9, angle=270.0, angleVariance=12.0, speed=120.0,
+      speedVariance=30.0, gravityy=-500.0, sourcePositionVariancex=40.0, sourcePositionVariancey=4.0, startParticleSize=18.0,
+      finishParticleSize=14.0, rotationEnd=0.0, rotationStartVariance=0.0, rotationEndVariance=0.0, startColorRed=0.6,
+      startColorGreen=0.8, startColorBlue=1.0, finishColorRed=0.6, finishColorGreen=0.8, finishColorBlue=1.0, finishColorAlpha=0.3)
+
+# ---------------------------------------------------------------- sounds
+def voice(name, text, pitch=55, speed=150, voice_="en-us"):
+    sounds.append({"name": name, "kind": "voice", "text": text, "pitch": pitch, "speed": speed, "voice": voice_})
+
+
+def fx(name, *args):
+    sounds.append({"name": name, "kind": "effect", "sox": [str(a) for a in args]})
+
+
+for nm, txt in [("Turn on the lamp.mp3", "Turn on the lamp"), ("Open the curtain.mp3", "Open the curtain"),
+                ("Fold the blanket.mp3", "Fold the blanket"), ("Help him to fresh up !.mp3", "Help him to fresh up!"),
+                ("lets Have some yummy breakfast.mp3", "Let's have some yummy breakfast"),
+                ("Help him get ready for the school.mp3", "Help him get ready for the school"),
+                ("Help him pack his school bag.mp3", "Help him pack his school bag"),
+                ("wow, it was delicious !.mp3", "Wow, it was delicious!"), ("awesome.mp3", "Awesome!"),
+                ("fantastic.mp3", "Fantastic!"), ("great!.mp3", "Great!"), ("Perfect!.mp3", "Perfect!"),
+                ("perfect.mp3", "Perfect! Well done!"), ("ohono.mp3", "Oh no!")]:
+    voice(nm, txt)
+sounds.append({"name": "Kids Cheering.mp3", "kind": "cheer", "text": "Yay! Hooray! Yay!", "pitch": 95, "speed": 170, "voice": "en-us"})
+sounds.append({"name": "title.mp3", "kind": "jingle", "notes": [60, 64, 67, 72, 67, 72, 76], "note": 0.16})
+sounds.append({"name": "bg_music.mp3", "kind": "music",
+               "notes": [60, 64, 67, 64, 65, 69, 72, 69, 67, 71, 74, 71, 72, 67, 64, 60], "note": 0.5, "bass": [48, 53, 55, 48]})
+fx("Button_Click.mp3", "synth", "0.06", "square", "1200", "fade", "0", "0.06", "0.04", "vol", "0.5")
+fx("button_more.mp3", "synth", "0.12", "sine", "660:990", "fade", "0", "0.12", "0.06")
+fx("button-17.mp3", "synth", "0.1", "triangle", "900:600", "fade", "0", "0.1", "0.05")
+fx("levelButtonClick.mp3", "synth", "0.18", "sine", "523", "sine", "784", "fade", "0", "0.18", "0.1")
+fx("play_btn_click.mp3", "synth", "0.25", "sine", "440:880", "fade", "0", "0.25", "0.1")
+fx("click.mp3", "synth", "0.04", "square", "1800", "fade", "0", "0.04", "0.03", "vol", "0.5")
+fx("arrow.mp3", "synth", "0.15", "sine", "300:1200", "fade", "0", "0.15", "0.05")
+fx("select.mp3", "synth", "0.2", "sine", "880", "sine", "1320", "fade", "0", "0.2", "0.12")
+fx("rightShape.mp3", "synth", "0.35", "sine", "523:1046", "fade", "0", "0.35", "0.15")
+fx("next_page.mp3", "synth", "0.2", "triangle", "500:900", "fade", "0", "0.2", "0.08")
+fx("previous_page.mp3", "synth", "0.2", "triangle", "900:500", "fade", "0", "0.2", "0.08")
+fx("show_panel.mp3", "synth", "0.3", "pinknoise", "fade", "0.05", "0.3", "0.2", "highpass", "2000", "vol", "0.6")
+fx("brushing-teeth.mp3", "synth", "0.6", "whitenoise", "tremolo", "14", "90", "highpass", "3000", "fade", "0.02", "0.6", "0.1", "vol", "0.5")
+fx("cloth-rub.mp3", "synth", "0.5", "pinknoise", "tremolo", "7", "80", "lowpass", "1500", "fade", "0.05", "0.5", "0.1", "vol", "0.6")
+fx("eat.mp3", "synth", "0.5", "brownnoise", "tremolo", "4", "100", "fade", "0.02", "0.5", "0.05")
+fx("drink.mp3", "synth", "0.6", "sine", "300:500", "tremolo", "6", "80", "fade", "0.02", "0.6", "0.05", "vol", "0.7")
+fx("pipe.mp3", "synth", "1.0", "whitenoise", "lowpass", "2500", "fade", "0.05", "1.0", "0.05", "vol", "0.5")
+fx("brush.mp3", "synth", "0.5", "whitenoise", "tremolo", "10", "90", "bandpass", "2500", "800", "fade", "0.02", "0.5", "0.1")
+fx("sponge.mp3", "synth", "0.5", "pinknoise", "tremolo", "5", "90", "lowpass", "900", "fade", "0.05", "0.5", "0.1")
+fx("big_brush.mp3", "synth", "1.5", "brownnoise", "tremolo", "3", "70", "fade", "0.1", "1.5", "0.3")
+fx("shower.mp3", "synth", "1.0", "pinknoise", "highpass", "1200", "fade", "0.05", "1.0", "0.05", "vol", "0.6")
+fx("towel.mp3", "synth", "0.4", "pinknoise", "tremolo", "8", "80", "lowpass", "2000", "fade", "0.03", "0.4", "0.1", "vol", "0.6")
+fx("Electric razor.mp3", "synth", "1.0", "sawtooth", "110", "tremolo", "30", "40", "lowpass", "1800", "fade", "0.03", "1.0", "0.03", "vol", "0.4")
+fx("pump.mp3", "synth", "0.35", "pinknoise", "bandpass", "600", "400", "fade", "0.02", "0.35", "0.25")
+
+manifest = {
+    "_comment": "Every picture (.png), sound (.mp3) and particle file (.plist) the game loads, once each. Written by "
+                "assets/make_manifest.py; read by tools/assetgen. Sizes in points at scale 1; 'why' gives the size reasoning.",
+    "pictures": pics, "sounds": sounds, "particles": parts,
+}
+print(json.dumps(manifest, indent=1, ensure_ascii=False))

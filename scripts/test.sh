@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds Felquist and runs the whole test suite twice: in a normal build, then in a
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+jobs=$(nproc)
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+echo "== normal build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== sanitizer build"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFELQUIST_SANITIZE=ON -DFELQUIST_BENCH=OFF \
+  -DFELQUIST_PREBUILT_ASSETS="$PWD/build/assets"
+cmake --build build-sanitize -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== all tests passed"

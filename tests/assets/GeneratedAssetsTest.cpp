@@ -1,0 +1,89 @@
+// GeneratedAssetsTest.cpp - every manifest entry exists in the built asset folder and decodes:
+// PNGs through libpng at their declared size, MP3s by their header, plists through pugixml with
+// the particle keys of ENGINE.md section 9 and a texture that is in the manifest.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <pugixml.hpp>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "ManifestIndex.h"
+
+namespace {
+
+using felquist::test::ManifestIndex;
+
+std::string assetPath(const std::string& name) { return std::string(FELQUIST_ASSET_DIR) + "/" + name; }
+
+TEST(GeneratedAssets, EveryPictureDecodesAtItsDeclaredSize) {
+  for (const auto& e : ManifestIndex::get().json.at("pictures")) {
+    const std::string name = e.at("name").get<std::string>();
+    png_image img;
+    std::memset(&img, 0, sizeof img);
+    img.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&img, assetPath(name).c_str())) << name << ": " << img.message;
+    img.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> pixels(PNG_IMAGE_SIZE(img));
+    EXPECT_TRUE(png_image_finish_read(&img, nullptr, pixels.data(), 0, nullptr)) << name << ": " << img.message;
+    EXPECT_EQ(img.width, e.at("w").get<unsigned>()) << name;
+    EXPECT_EQ(img.height, e.at("h").get<unsigned>()) << name;
+    png_image_free(&img);
+  }
+}
+
+TEST(GeneratedAssets, EverySoundIsANonTrivialMp3) {
+  for (const auto& e : ManifestIndex::get().json.at("sounds")) {
+    const std::string name = e.at("name").get<std::string>();
+    std::ifstream in(assetPath(name), std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    std::vector<unsigned char> head(4, 0);
+    in.read(reinterpret_cast<char*>(head.data()), 4);
+    const bool id3 = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+    const bool sync = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    EXPECT_TRUE(id3 || sync) << name << " has no ID3 tag nor MPEG frame sync";
+    EXPECT_GT(std::filesystem::file_size(assetPath(name)), 1000u) << name;
+  }
+}
+
+TEST(GeneratedAssets, EveryParticleFileParsesWithItsKeysAndTexture) {
+  const char* required[] = {"maxParticles", "duration", "particleLifespan", "particleLifespanVariance", "angle",
+                            "angleVariance", "speed", "speedVariance", "gravityx", "gravityy",
+                            "sourcePositionVariancex", "sourcePositionVariancey", "startParticleSize",
+                            "startParticleSizeVariance", "finishParticleSize", "finishParticleSizeVariance",
+                            "rotationStart", "rotationStartVariance", "rotationEnd", "rotationEndVariance",
+                            "startColorRed", "startColorGreen", "startColorBlue", "startColorAlpha",
+                            "startColorVarianceRed", "startColorVarianceGreen", "startColorVarianceBlue",
+                            "startColorVarianceAlpha", "finishColorRed", "finishColorGreen", "finishColorBlue",
+                            "finishColorAlpha", "finishColorVarianceRed", "finishColorVarianceGreen",
+                            "finishColorVarianceBlue", "finishColorVarianceAlpha", "blendFuncSource",
+                            "blendFuncDestination", "textureFileName"};
+  for (const auto& e : ManifestIndex::get().json.at("particles")) {
+    const std::string name = e.at("name").get<std::string>();
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(assetPath(name).c_str())) << name;
+    const pugi::xml_node dict = doc.child("plist").child("dict");
+    ASSERT_TRUE(dict) << name;
+    std::map<std::string, pugi::xml_node> values;
+    for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key"))
+      values[k.text().get()] = k.next_sibling();
+    for (const char* key : required) {
+      ASSERT_TRUE(values.count(key)) << name << " lacks " << key;
+      const std::string type = values[key].name();
+      EXPECT_TRUE(type == "real" || type == "integer" || type == "string") << name << " " << key;
+    }
+    EXPECT_STREQ(values["textureFileName"].name(), "string");
+    const std::string tex = values["textureFileName"].text().get();
+    EXPECT_TRUE(ManifestIndex::get().names.count(tex)) << name << " names texture " << tex << " not in the manifest";
+    EXPECT_STREQ(values["maxParticles"].name(), "integer") << name;
+    EXPECT_STREQ(values["duration"].name(), "real") << name;
+  }
+}
+
+TEST(GeneratedAssets, ContactSheetIsWritten) {
+  EXPECT_TRUE(std::filesystem::exists(assetPath("contact_sheet_1.png")));
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+// kinds_lunch.cpp - the lunch box: box, lid, cutlery, bottle, sticker, the three foods (ten
+// variants each, also as panel icons), category buttons and the handkerchief.
+#include <cmath>
+
+#include "kinds.h"
+
+namespace assetgen {
+namespace {
+
+void badge(cairo_t* cr, double w, int n) {
+  circle(cr, w - 13, 13, 11);
+  paint(cr, kWhite, 2);
+  text(cr, std::to_string(n), w - 24, 2, 22, 22, 13, kOutline);
+}
+
+void fruit(cairo_t* cr, int n, double w, double h, Rgb c) {
+  const double cx = w / 2, cy = h / 2 + 4, r = std::min(w, h) * 0.34;
+  switch ((n - 1) % 5) {
+    case 0:  // apple
+      circle(cr, cx, cy, r);
+      paint(cr, c, 3);
+      ellipse(cr, cx + r * 0.4, cy - r * 1.05, r * 0.3, r * 0.15);
+      paint(cr, kGreen, 2);
+      break;
+    case 1:  // banana
+      cairo_arc(cr, cx, cy - r * 1.2, r * 1.8, M_PI * 0.25, M_PI * 0.75);
+      cairo_arc_negative(cr, cx, cy - r * 1.6, r * 1.8, M_PI * 0.7, M_PI * 0.3);
+      cairo_close_path(cr);
+      paint(cr, kYellow, 3);
+      break;
+    case 2:  // grapes
+      for (int i = 0; i < 6; ++i) circle(cr, cx + (i % 3 - 1) * r * 0.55 + (i / 3) * r * 0.27, cy - r * 0.4 + (i / 3) * r * 0.55, r * 0.32);
+      circle(cr, cx + r * 0.1, cy + r * 0.65, r * 0.32);
+      paint(cr, c, 2.5);
+      break;
+    case 3:  // strawberry
+      cairo_move_to(cr, cx - r, cy - r * 0.4);
+      cairo_curve_to(cr, cx - r, cy + r * 0.6, cx, cy + r * 1.1, cx, cy + r * 1.1);
+      cairo_curve_to(cr, cx, cy + r * 1.1, cx + r, cy + r * 0.6, cx + r, cy - r * 0.4);
+      cairo_curve_to(cr, cx + r * 0.5, cy - r * 0.9, cx - r * 0.5, cy - r * 0.9, cx - r, cy - r * 0.4);
+      paint(cr, kRed, 3);
+      star(cr, cx, cy - r * 0.6, r * 0.45, 0.4, 5);
+      paint(cr, kGreen, 2);
+      break;
+    default:  // orange slice / watermelon by colour
+      cairo_arc(cr, cx, cy - r * 0.3, r * 1.1, 0, M_PI);
+      cairo_close_path(cr);
+      paint(cr, c, 3);
+      cairo_arc(cr, cx, cy - r * 0.3, r * 0.85, 0, M_PI);
+      cairo_close_path(cr);
+      paint(cr, shade(c, 0.4), 0);
+  }
+}
+
+void burger(cairo_t* cr, int n, double w, double h, Rgb c) {
+  const double x = w * 0.12, bw = w * 0.76;
+  cairo_arc(cr, w / 2, h * 0.48, bw / 2, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  paint(cr, hex("#E9A23B"), 3);
+  for (int i = 0; i < 4; ++i) circle(cr, x + bw * (0.25 + i * 0.17), h * 0.3, 2.5);
+  paint(cr, kWhite, 0);
+  rrect(cr, x - 4, h * 0.48, bw + 8, h * 0.09, 5);
+  paint(cr, n % 2 ? kGreen : c, 2.5);
+  rrect(cr, x, h * 0.56, bw, h * 0.12, 6);
+  paint(cr, hex("#6D4C41"), 2.5);
+  if (n % 3 == 0) {
+    cairo_rectangle(cr, x, h * 0.53, bw, h * 0.05);
+    paint(cr, kYellow, 2);
+  }
+  rrect(cr, x, h * 0.68, bw, h * 0.14, 10);
+  paint(cr, hex("#E9A23B"), 3);
+}
+
+void cookie(cairo_t* cr, int n, double w, double h, Rgb c) {
+  const double r = std::min(w, h) * 0.38;
+  circle(cr, w / 2, h / 2 + 4, r);
+  paint(cr, hex("#D4A373"), 3);
+  if (n % 2 == 0) {
+    circle(cr, w / 2, h / 2 + 4, r * 0.78);
+    paint(cr, c, 0);
+  }
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * 1.1 + n;
+    circle(cr, w / 2 + std::cos(a) * r * 0.5, h / 2 + 4 + std::sin(a) * r * 0.5, r * 0.1);
+  }
+  paint(cr, hex("#5D4037"), 0);
+}
+
+template <typename F>
+void food(const Pic& p, F draw) {
+  const bool icon = p.e.value("icon", false);
+  if (icon) {
+    rrect(p.cr, 3, 3, p.w - 6, p.h - 6, 14);
+    paint(p.cr, kWhite, 2.5);
+  }
+  draw(p.cr, p.n(), p.w, p.h - (icon ? 0 : 10), p.color());
+  badge(p.cr, p.w, p.n());
+}
+
+}  // namespace
+
+void addLunchKinds(KindTable& t) {
+  t["fruit"] = [](const Pic& p) { food(p, fruit); };
+  t["burger"] = [](const Pic& p) { food(p, burger); };
+  t["cookie"] = [](const Pic& p) { food(p, cookie); };
+  t["lunchbox"] = [](const Pic& p) {  // the open box seen from above: three compartments
+    cairo_t* cr = p.cr;
+    rrect(cr, 8, 8, p.w - 16, p.h - 16, 34);
+    paint(cr, p.color(), 5);
+    rrect(cr, 28, 28, p.w - 56, p.h - 56, 24);
+    paint(cr, shade(p.color(), 0.55), 3);
+    cairo_move_to(cr, p.w * 0.45, 28);
+    cairo_line_to(cr, p.w * 0.45, p.h - 28);
+    cairo_move_to(cr, p.w * 0.45, p.h * 0.5);
+    cairo_line_to(cr, p.w - 28, p.h * 0.5);
+    setColor(cr, p.color());
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    badge(cr, p.w - 20, p.n());
+  };
+  t["lid"] = [](const Pic& p) {
+    rrect(p.cr, 8, 20, p.w - 16, p.h - 30, 30);
+    paint(p.cr, shade(p.color(), -0.1), 4);
+    rrect(p.cr, p.w / 2 - 50, 4, 100, 22, 10);
+    paint(p.cr, p.color(), 3);
+    for (int i = 0; i < 6; ++i) circle(p.cr, 50 + i * (p.w - 100) / 5, p.h * 0.6, 8);
+    setColor(p.cr, kWhite, 0.6);
+    cairo_fill(p.cr);
+    badge(p.cr, p.w - 20, p.n());
+  };
+  t["cutlery"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    const Rgb c = p.color();
+    rrect(cr, 80, 18, p.w - 90, 14, 7);
+    paint(cr, c, 2.5);
+    ellipse(cr, 50, 25, 36, 16);
+    paint(cr, kGrey, 2.5);
+    rrect(cr, 80, 56, p.w - 90, 14, 7);
+    paint(cr, c, 2.5);
+    cairo_rectangle(cr, 40, 54, 44, 18);
+    paint(cr, kGrey, 2.5);
+    for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 8, 52 + i * 6, 34, 3);
+    paint(cr, kGrey, 1.5);
+    badge(cr, p.w, p.n());
+  };
+  t["drink_bottle"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 14, 50, p.w - 28, p.h - 60, 20);
+    paint(cr, p.color(), 4);
+    rrect(cr, 32, 18, p.w - 64, 36, 8);
+    paint(cr, kWhite, 3);
+    rrect(cr, 26, 6, p.w - 52, 18, 6);
+    paint(cr, shade(p.color(), -0.3), 3);
+    rrect(cr, 22, 100, p.w - 44, 50, 10);
+    paint(cr, kWhite, 2.5);
+    text(cr, std::to_string(p.n()), 24, 104, p.w - 48, 42, 30, p.color(), true);
+  };
+  t["sticker"] = [](const Pic& p) {
+    ellipse(p.cr, p.w / 2, p.h / 2, p.w / 2 - 4, p.h / 2 - 4);
+    paint(p.cr, kWhite, 3);
+    const int n = p.n();
+    if (n % 2) star(p.cr, p.w / 2, p.h / 2, p.h * 0.34, 0.45, 5);
+    else circle(p.cr, p.w / 2, p.h / 2, p.h * 0.3);
+    paint(p.cr, p.color(), 3);
+    text(p.cr, std::to_string(n), p.w / 2 - 14, p.h / 2 - 12, 28, 24, 16, kWhite, true);
+  };
+  t["lunch_button"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    rrect(cr, 4, 4, p.w - 8, p.h - 8, 24);
+    paint(cr, p.color(), 3.5);
+    const std::string w = p.str("what");
+    nlohmann::json e = {{"n", 1}, {"color", "#FFFFFF"}, {"icon", false}};
+    const double bx = 20, by = 12, bw = p.w - 40, bh = p.h - 46;
+    if (w == "fruit") drawInset(cr, "fruit", e, bx, by, bw, bh, 150, 100);
+    else if (w == "burger") drawInset(cr, "burger", e, bx, by, bw, bh, 140, 130);
+    else if (w == "cookie") drawInset(cr, "cookie", e, bx, by, bw, bh, 130, 110);
+    else if (w == "box") drawInset(cr, "lunchbox", e, bx, by, bw, bh, 460, 300);
+    else if (w == "cover") drawInset(cr, "lid", e, bx, by, bw, bh, 480, 140);
+    else if (w == "spoon") drawInset(cr, "cutlery", e, bx, by, bw, bh, 260, 90);
+    else if (w == "bottle") drawInset(cr, "drink_bottle", e, bx, by, bw, bh, 100, 220);
+    else drawInset(cr, "sticker", e, bx, by, bw, bh, 110, 90);
+    text(cr, w, 8, p.h - 36, p.w - 16, 20, 15, kWhite, true);
+  };
+  t["handkerchief"] = [](const Pic& p) {
+    rrect(p.cr, 10, 10, p.w - 20, p.h - 20, 8);
+    paint(p.cr, kWhite, 3);
+    for (double x = 10; x < p.w - 20; x += 30)
+      for (double y = 10; y < p.h - 20; y += 30)
+        if ((int(x / 30) + int(y / 30)) % 2 == 0) cairo_rectangle(p.cr, x, y, 30, 30);
+    setColor(p.cr, kRed, 0.7);
+    cairo_fill(p.cr);
+  };
+}
+
+}  // namespace assetgen
