@@ -30,11 +30,11 @@ using Value = SettingsStore::Value;
 template <class MapT>
 class LoadHandler {
 public:
-    explicit LoadHandler(MapT& out) : m_out(out) {}
+    explicit LoadHandler(MapT& out) : out_(out) {}
 
-    const std::string& failure() const { return m_failure; }
-    std::size_t ignored() const { return m_ignored; }
-    const std::string& firstIgnored() const { return m_firstIgnored; }
+    const std::string& failure() const { return failure_; }
+    std::size_t ignored() const { return ignored_; }
+    const std::string& firstIgnored() const { return firstIgnored_; }
 
     bool null() { return unsupported(); }
     bool boolean(bool v) { return store(v); }
@@ -60,14 +60,14 @@ public:
     bool end_array() { return leave(); }
 
     bool key(Json::string_t& k) {
-        if (m_depth != 1) return true;
+        if (depth_ != 1) return true;
         if (k.size() > SettingsStore::kMaxKeyLength) {
             return fail("a key is longer than " + std::to_string(SettingsStore::kMaxKeyLength) + " bytes");
         }
-        if (++m_keys > SettingsStore::kMaxKeys) {
+        if (++keys_ > SettingsStore::kMaxKeys) {
             return fail("more than " + std::to_string(SettingsStore::kMaxKeys) + " keys");
         }
-        m_key = std::move(k);
+        key_ = std::move(k);
         return true;
     }
 
@@ -75,52 +75,52 @@ public:
 
 private:
     bool fail(std::string reason) {
-        if (m_failure.empty()) m_failure = std::move(reason);
+        if (failure_.empty()) failure_ = std::move(reason);
         return false;
     }
 
     bool enter(bool object) {
-        if (m_depth == 0) {
+        if (depth_ == 0) {
             if (!object) return fail("not a JSON object");
-            m_depth = 1;
+            depth_ = 1;
             return true;
         }
-        if (m_depth >= SettingsStore::kMaxDepth) {
+        if (depth_ >= SettingsStore::kMaxDepth) {
             return fail("nested deeper than " + std::to_string(SettingsStore::kMaxDepth) + " levels");
         }
-        if (m_depth == 1) noteIgnored();
-        ++m_depth;
+        if (depth_ == 1) noteIgnored();
+        ++depth_;
         return true;
     }
 
     bool leave() {
-        --m_depth;
+        --depth_;
         return true;
     }
 
     bool unsupported() {
-        if (m_depth == 0) return fail("not a JSON object");
-        if (m_depth == 1) noteIgnored();
+        if (depth_ == 0) return fail("not a JSON object");
+        if (depth_ == 1) noteIgnored();
         return true;
     }
 
     bool store(Value v) {
-        if (m_depth == 0) return fail("not a JSON object");
-        if (m_depth == 1) m_out.insert_or_assign(m_key, v);
+        if (depth_ == 0) return fail("not a JSON object");
+        if (depth_ == 1) out_.insert_or_assign(key_, v);
         return true;
     }
 
     void noteIgnored() {
-        if (m_ignored++ == 0) m_firstIgnored = m_key;
+        if (ignored_++ == 0) firstIgnored_ = key_;
     }
 
-    MapT& m_out;
-    std::string m_key;
-    std::string m_failure;
-    std::string m_firstIgnored;
-    std::size_t m_ignored = 0;
-    std::size_t m_keys = 0;
-    int m_depth = 0;
+    MapT& out_;
+    std::string key_;
+    std::string failure_;
+    std::string firstIgnored_;
+    std::size_t ignored_ = 0;
+    std::size_t keys_ = 0;
+    int depth_ = 0;
 };
 
 void appendFloat(std::string& out, float f) {
@@ -157,19 +157,19 @@ std::string SettingsStore::defaultPath() {
 
 void SettingsStore::open(const std::string& path) {
     close();
-    m_path = path;
+    path_ = path;
     load();
 }
 
 void SettingsStore::close() {
-    m_values.clear();
-    m_path.clear();
-    m_flushBlocked = false;
+    values_.clear();
+    path_.clear();
+    flushBlocked_ = false;
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
-    const auto it = m_values.find(key);
-    return it == m_values.end() ? nullptr : &it->second;
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
 }
 
 bool SettingsStore::has(std::string_view key) const { return find(key) != nullptr; }
@@ -209,22 +209,22 @@ void SettingsStore::set(std::string_view key, Value value) {
         Log::warn("settings: refused a key of %zu bytes (limit %zu)", key.size(), kMaxKeyLength);
         return;
     }
-    if (const auto it = m_values.find(key); it != m_values.end()) {
+    if (const auto it = values_.find(key); it != values_.end()) {
         it->second = value;
         return;
     }
-    if (m_values.size() >= kMaxKeys) {
+    if (values_.size() >= kMaxKeys) {
         Log::warn("settings: refused new key \"%.*s\": store holds %zu keys", static_cast<int>(key.size()),
                   key.data(), kMaxKeys);
         return;
     }
-    m_values.emplace(std::string(key), value);
+    values_.emplace(std::string(key), value);
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     std::vector<Entry> out;
-    out.reserve(m_values.size());
-    for (const auto& [key, value] : m_values) out.push_back({key, value});
+    out.reserve(values_.size());
+    for (const auto& [key, value] : values_) out.push_back({key, value});
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return out;
 }
@@ -252,37 +252,37 @@ std::string SettingsStore::serialize() const {
 }
 
 bool SettingsStore::flush() {
-    if (m_path.empty()) {
+    if (path_.empty()) {
         Log::error("settings: flush without an open store");
         return false;
     }
-    if (m_flushBlocked) {
-        Log::error("settings: not saving %s: the file there could not be read or moved aside", m_path.c_str());
+    if (flushBlocked_) {
+        Log::error("settings: not saving %s: the file there could not be read or moved aside", path_.c_str());
         return false;
     }
     const std::string text = serialize();
     if (text.size() > kMaxFileBytes) {
-        Log::error("settings: not saving %s: %zu bytes is over the %zu byte limit", m_path.c_str(), text.size(),
+        Log::error("settings: not saving %s: %zu bytes is over the %zu byte limit", path_.c_str(), text.size(),
                    kMaxFileBytes);
         return false;
     }
     std::string error;
-    if (!writeFileAtomic(m_path, text, error)) {
-        Log::error("settings: flush to %s failed, old file kept: %s", m_path.c_str(), error.c_str());
+    if (!writeFileAtomic(path_, text, error)) {
+        Log::error("settings: flush to %s failed, old file kept: %s", path_.c_str(), error.c_str());
         return false;
     }
     return true;
 }
 
 void SettingsStore::load() {
-    removeStaleTemps(m_path);
-    const ReadResult file = readFileCapped(m_path, kMaxFileBytes);
+    removeStaleTemps(path_);
+    const ReadResult file = readFileCapped(path_, kMaxFileBytes);
     switch (file.status) {
         case ReadStatus::Missing:
             return;
         case ReadStatus::Failed:
             Log::error("settings: %s; starting empty and not saving over it", file.error.c_str());
-            m_flushBlocked = true;
+            flushBlocked_ = true;
             return;
         case ReadStatus::TooBig:
             moveAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
@@ -304,22 +304,22 @@ void SettingsStore::load() {
         moveAside(handler.failure().empty() ? std::string("parse error") : handler.failure());
         return;
     }
-    m_values = std::move(loaded);
+    values_ = std::move(loaded);
     if (handler.ignored() > 0) {
         Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")",
-                  m_path.c_str(), handler.ignored(), handler.firstIgnored().c_str());
+                  path_.c_str(), handler.ignored(), handler.firstIgnored().c_str());
     }
 }
 
 void SettingsStore::moveAside(const std::string& reason) {
-    m_values.clear();
+    values_.clear();
     int err = EEXIST;  // every candidate name taken
     for (int n = 1; n <= 1000; ++n) {
-        const std::string aside = m_path + ".corrupt-" + std::to_string(n);
+        const std::string aside = path_ + ".corrupt-" + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
-        if (errno == ENOENT && ::rename(m_path.c_str(), aside.c_str()) == 0) {
-            Log::error("settings: cannot load %s (%s); kept it as %s, starting empty", m_path.c_str(), reason.c_str(),
+        if (errno == ENOENT && ::rename(path_.c_str(), aside.c_str()) == 0) {
+            Log::error("settings: cannot load %s (%s); kept it as %s, starting empty", path_.c_str(), reason.c_str(),
                        aside.c_str());
             return;
         }
@@ -327,8 +327,8 @@ void SettingsStore::moveAside(const std::string& reason) {
         break;
     }
     Log::error("settings: cannot load %s (%s) nor move it aside (%s); starting empty and not saving over it",
-               m_path.c_str(), reason.c_str(), std::strerror(err));
-    m_flushBlocked = true;
+               path_.c_str(), reason.c_str(), std::strerror(err));
+    flushBlocked_ = true;
 }
 
 }  // namespace fq

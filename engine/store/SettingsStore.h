@@ -54,8 +54,8 @@ public:
     void open(const std::string& path);
     /// Drops all values and forgets the path, without flushing.
     void close();
-    bool isOpen() const { return !m_path.empty(); }
-    const std::string& path() const { return m_path; }
+    bool isOpen() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
 
     bool has(std::string_view key) const;
     bool getBool(std::string_view key) const;
@@ -89,9 +89,9 @@ private:
     void load();
     void moveAside(const std::string& reason);
 
-    Map m_values;
-    std::string m_path;
-    bool m_flushBlocked = false;  // the file on disk was never read and must not be replaced
+    Map values_;
+    std::string path_;
+    bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
 };
 
 }  // namespace fq
