@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Node.h"
+
 namespace fq {
 namespace {
 
@@ -64,6 +66,9 @@ void Sequence::update(float t) {
             action->stop();
             ++current_;
             currentStarted_ = false;
+            // A CallFunc that replaced the scene or took the node off the stage: the rest
+            // waits, like every other action of a node that is not running.
+            if (!target_->isRunning()) return;
             continue;
         }
         const double local = (now - starts_[current_]) / d;
@@ -71,6 +76,8 @@ void Sequence::update(float t) {
         break;
     }
 }
+
+bool Sequence::isDone() const { return ActionInterval::isDone() && current_ >= actions_.size(); }
 
 void Sequence::stop() {
     if (currentStarted_ && current_ < actions_.size()) {
@@ -150,9 +157,12 @@ void Repeat::update(float t) {
         } else {
             running_ = false;
         }
+        if (!target_->isRunning()) return;  // taken off the stage by the run that just ended
     }
     if (target_ && running_) inner_->update(static_cast<float>(std::clamp(runs - completed_, 0.0, 1.0)));
 }
+
+bool Repeat::isDone() const { return ActionInterval::isDone() && !running_; }
 
 void Repeat::stop() {
     if (running_) {

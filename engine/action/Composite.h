@@ -19,6 +19,8 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    /// Not before every action has run, even when its target left the stage mid-step.
+    bool isDone() const override;
 
 private:
     explicit Sequence(std::vector<FiniteActionPtr> actions, float duration);
@@ -55,6 +57,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    bool isDone() const override;
 
 private:
     Repeat(FiniteActionPtr action, unsigned times);

@@ -86,10 +86,12 @@ void Scheduler::runTimers(float dt, unsigned long long frame) {
         const double threshold = t.once ? t.delay : t.interval;
         if (t.elapsed + kTimeEpsilon >= threshold) due_.push_back({t.elapsed - threshold, t.sequence, i});
     }
-    // Whoever came due earliest in this frame fires first.
-    std::sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) {
+    // Whoever came due earliest in this frame fires first. Timers that share an
+    // interval come due together and are usually in order already.
+    const auto earlier = [](const Due& a, const Due& b) {
         return a.overdue > b.overdue || (a.overdue == b.overdue && a.sequence < b.sequence);
-    });
+    };
+    if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::sort(due_.begin(), due_.end(), earlier);
     const std::vector<Due> firing = due_;
     for (const Due& d : firing) {
         Timer& t = timers_[d.index];
@@ -126,6 +128,10 @@ void Scheduler::clear() {
     }
     timers_.clear();
     updates_.clear();
+    dirty_ = false;
+    // The director counts frames from 1 again: a stale frame number would make the first
+    // timers scheduled after a reset skip a frame they should count.
+    frame_ = 0;
 }
 
 }  // namespace fq

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace fq::test {
+namespace {
+
+class Pictures : public EngineTest {
+protected:
+    TempAssets assets_;
+};
+
+TEST_F(Pictures, SizeComesFromThePicture) {
+    assets_.png("odd.png", 37, 21);
+    Sprite* sprite = Sprite::create("odd.png");
+    EXPECT_EQ(sprite->getContentSize(), Size(37, 21));
+    EXPECT_EQ(sprite->getFileName(), "odd.png");
+    ASSERT_NE(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture()->width(), 37);
+    EXPECT_EQ(sprite->getTexture()->height(), 21);
+    EXPECT_EQ(sprite->getTexture()->pixels().size(), 37u * 21u * 4u);
+    EXPECT_TRUE(Log::captured().empty());
+}
+
+TEST_F(Pictures, AFileIsLoadedOnceAndShared) {
+    assets_.png("shared.png", 8, 8);
+    Sprite* a = Sprite::create("shared.png");
+    Sprite* b = Sprite::create("shared.png");
+    EXPECT_EQ(a->getTexture().get(), b->getTexture().get());
+    EXPECT_EQ(TextureCache::shared().addImage("shared.png").get(), a->getTexture().get());
+}
+
+TEST_F(Pictures, UnloadablePictureGivesAnEmptySpriteAndOneLogLine) {
+    assets_.text("garbage.png", "not a png at all");
+    assets_.text("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    for (const char* name : {"missing.png", "garbage.png", "truncated.png"}) {
+        SCOPED_TRACE(name);
+        Log::clearCaptured();
+        Sprite* sprite = Sprite::create(name);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->getTexture(), nullptr);
+        EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+        EXPECT_EQ(sprite->getFileName(), "");
+        ASSERT_EQ(Log::captured().size(), 1u);
+        EXPECT_NE(Log::captured()[0].find(name), std::string::npos);
+        EXPECT_EQ(TextureCache::shared().addImage(name), nullptr);
+        Sprite::create(name);
+        EXPECT_EQ(Log::captured().size(), 1u) << "logged once per name";
+    }
+}
+
+TEST_F(Pictures, EmptyNameGivesAnEmptySpriteWithoutALogLine) {
+    Sprite* sprite = Sprite::create("");
+    EXPECT_EQ(sprite->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(0, 0));
+    EXPECT_TRUE(Log::captured().empty());
+    EXPECT_EQ(Sprite::create()->getContentSize(), Size(0, 0));
+}
+
+TEST_F(Pictures, StrictModeRecordsMissingFiles) {
+    unsetenv("FELQUIST_STRICT_ASSETS");  // record only, do not end the process
+    assets_.png("here.png", 2, 2);
+    Assets::setStrict(true);
+    Sprite::create("here.png");
+    Sprite::create("gone.png");
+    Sprite::create("");
+    ASSERT_EQ(Assets::missing().size(), 1u);
+    EXPECT_EQ(Assets::missing()[0], "gone.png");
+}
+
+TEST_F(Pictures, SetTextureKeepsTheShownRectangleExceptOnAnEmptySprite) {
+    assets_.png("big.png", 64, 32);
+    assets_.png("other.png", 16, 16);
+    Sprite* empty = Sprite::create();
+    empty->setTexture("big.png");
+    EXPECT_EQ(empty->getContentSize(), Size(64, 32));
+
+    Sprite* cropped = Sprite::create("big.png");
+    cropped->setTextureRect({4, 4, 10, 12});
+    EXPECT_EQ(cropped->getContentSize(), Size(10, 12));
+    cropped->setTexture("other.png");
+    EXPECT_EQ(cropped->getContentSize(), Size(10, 12));
+    EXPECT_EQ(cropped->getFileName(), "other.png");
+}
+
+TEST_F(Pictures, ProgressBarTakesTheWholePicturesSize) {
+    assets_.png("bar.png", 200, 10);
+    ProgressBar* bar = ProgressBar::create("bar.png");
+    EXPECT_EQ(bar->getContentSize(), Size(200, 10));
+    bar->setPercentage(140);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
+    bar->setPercentage(-3);
+    EXPECT_FLOAT_EQ(bar->getPercentage(), 0);
+}
+
+}  // namespace
+}  // namespace fq::test
