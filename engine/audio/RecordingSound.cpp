@@ -1,7 +1,7 @@
 #include "engine/audio/RecordingSound.h"
 
 #include "engine/base/Assets.h"
-#include "engine/scene/Director.h"
+#include "engine/base/RecordClock.h"
 
 namespace fq {
 namespace {
@@ -49,7 +49,7 @@ unsigned RecordingSound::playEffect(const std::string& file, bool loop, float, f
 }
 
 void RecordingSound::record(const char* op, const std::string& file, bool loop) {
-    effects_.push_back({Director::getInstance()->getTotalTime(), op, file, loop});
+    effects_.push_back({RecordClock::now(), op, file, loop});
 }
 
 std::vector<std::string> RecordingSound::playedFiles() const {

@@ -1,7 +1,7 @@
 #include "engine/host/HostBridge.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/base/RecordClock.h"
 
 namespace fq {
 namespace {
@@ -22,7 +22,7 @@ void DesktopHost::callStaticVoid(const std::string& classPath, const std::string
 }
 
 void HostRecorder::callStaticVoid(const std::string& classPath, const std::string& method) {
-    calls_.push_back({Director::getInstance()->getTotalTime(), classPath, method});
+    calls_.push_back({RecordClock::now(), classPath, method});
     if (next_) next_->callStaticVoid(classPath, method);
 }
 

@@ -1,0 +1,44 @@
+// The command line of the felquist program.
+//
+//   felquist                      play in a window
+//   felquist --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]
+//   felquist --demo [DIR]         the demo, headless, screenshots into DIR
+//   felquist --help
+//
+// --seed, --store and --assets apply to every mode. Values may follow as the next
+// argument or after '=' (--seed=7).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace felquist::runner {
+
+struct Options {
+    enum class Mode { Play, Headless, Demo, Help };
+    Mode mode = Mode::Play;
+    std::string script;                 // --script (headless)
+    std::optional<std::uint32_t> seed;  // unset: 1 headless, the clock in play
+    std::string store;                  // empty: a temporary store (headless, demo), the user's (play)
+    std::string assets;                 // empty: defaultAssetDir()
+    std::string out;                    // empty: the current folder (headless)
+    std::string demoDir;                // empty: a new temporary folder (demo)
+};
+
+struct ParsedOptions {
+    std::optional<Options> options;  // unset when the line was refused
+    std::string error;               // why it was refused
+};
+
+/// Checks the arguments after the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+
+/// The --help text.
+std::string usage(const std::string& program);
+
+/// The asset folder the build produced.
+std::string defaultAssetDir();
+
+}  // namespace felquist::runner

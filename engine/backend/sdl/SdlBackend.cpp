@@ -1,0 +1,208 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/app/Runtime.h"
+#include "engine/backend/Offscreen.h"
+#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/backend/sdl/SdlSound.h"
+#include "engine/base/Log.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace fq {
+namespace {
+
+EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+
+void queueTouch(TouchPhase phase, int id, Vec2 at) { dispatcher()->queueTouches(phase, {{id, at}}); }
+
+bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
+
+}  // namespace
+
+SdlBackend::SdlBackend() = default;
+
+SdlBackend::~SdlBackend() { close(); }
+
+bool SdlBackend::open(const std::string& title, Size size) {
+    close();
+    // One finger is one touch: the mouse must not make touches, and touches
+    // that still make mouse events are dropped in handleEvent.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error("cannot start SDL video: %s", SDL_GetError());
+        return false;
+    }
+    videoInit_ = true;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::error("cannot open the window: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) {
+        Log::warn("no accelerated renderer (%s), drawing in software", SDL_GetError());
+        sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdl) {
+        Log::error("cannot make a renderer: %s", SDL_GetError());
+        close();
+        return false;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(sdl);
+    syncFrameSize();
+    return true;
+}
+
+void SdlBackend::close() {
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    fingers_.clear();
+    mouseDown_ = false;
+    if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoInit_ = false;
+}
+
+std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() { return std::make_unique<SdlSound>(); }
+
+Size SdlBackend::frameSize() const {
+    int w = 0, h = 0;
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
+    } else if (window_) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    if (w <= 0 || h <= 0) return {1024, 768};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Vec2 SdlBackend::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
+    if (windowSize.width <= 0 || windowSize.height <= 0) return point;
+    return {point.x * outputSize.width / windowSize.width, point.y * outputSize.height / windowSize.height};
+}
+
+void SdlBackend::syncFrameSize() const {
+    if (View* view = Director::getInstance()->getView()) view->setFrameSize(frameSize());
+}
+
+Vec2 SdlBackend::mouseToPixels(int x, int y) const {
+    int w = 0, h = 0;
+    if (window_) SDL_GetWindowSize(window_, &w, &h);
+    return windowToPixels({static_cast<float>(x), static_cast<float>(y)},
+                          {static_cast<float>(w), static_cast<float>(h)}, frameSize());
+}
+
+Vec2 SdlBackend::toDesign(Vec2 pixel) const {
+    if (const View* view = Director::getInstance()->getView()) return view->windowToDesign(pixel);
+    // No view yet: stretch over the default design size, as drawing does.
+    View fallback("");
+    const Size design = Director::getInstance()->getWinSize();
+    fallback.setDesignResolutionSize(design.width, design.height, View::Policy::ExactFit);
+    fallback.setFrameSize(frameSize());
+    return fallback.windowToDesign(pixel);
+}
+
+int SdlBackend::fingerId(long long sdlFinger, bool allocate) {
+    if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
+    if (!allocate) return -1;
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& e) { return e.second == id; })) ++id;
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
+bool SdlBackend::pollEvents(Application& app) {
+    syncFrameSize();
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) running = handleEvent(event, app) && running;
+    return running;
+}
+
+bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            if (down == mouseDown_) break;  // an unmatched press or release
+            mouseDown_ = down;
+            const Vec2 at = toDesign(mouseToPixels(event.button.x, event.button.y));
+            queueTouch(down ? TouchPhase::Began : TouchPhase::Ended, 0, at);
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+            queueTouch(TouchPhase::Moved, 0, toDesign(mouseToPixels(event.motion.x, event.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            const int id = fingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (id < 0) break;  // a finger that went down before we listened
+            const Size output = frameSize();  // finger positions are 0..1 across the window
+            const Vec2 at = toDesign({event.tfinger.x * output.width, event.tfinger.y * output.height});
+            if (event.type == SDL_FINGERUP) {
+                fingers_.erase(event.tfinger.fingerId);
+                queueTouch(TouchPhase::Ended, id, at);
+            } else {
+                queueTouch(event.type == SDL_FINGERDOWN ? TouchPhase::Began : TouchPhase::Moved, id, at);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (event.key.repeat) break;
+            const SDL_Keycode key = event.key.keysym.sym;
+            const bool pressed = event.type == SDL_KEYDOWN;
+            dispatcher()->queueKey(isBackKey(key) ? KeyCode::Back : static_cast<int>(key), pressed);
+            if (pressed && onKey) onKey(static_cast<int>(key));
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Runtime::enterBackground(app);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Runtime::enterForeground(app);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    syncFrameSize();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            Runtime::enterBackground(app);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Runtime::enterForeground(app);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void SdlBackend::present(const Node* scene) {
+    if (!renderer_) return;
+    renderer_->drawFrame(scene);
+    SDL_RenderPresent(renderer_->sdl());
+}
+
+bool SdlBackend::renderToImage(const Node* scene, Image& out) { return renderOffscreen(scene, out); }
+
+}  // namespace fq

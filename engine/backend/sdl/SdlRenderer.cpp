@@ -1,0 +1,257 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/base/Log.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+namespace fq {
+namespace {
+
+constexpr int kGlOne = 1;
+
+// What a Texture keeps in backendData: its SDL copy for each renderer that drew it.
+struct TextureSlots {
+    struct Slot {
+        std::weak_ptr<int> owner;
+        SDL_Texture* texture;  // null: creation failed, do not retry
+    };
+    std::vector<Slot> slots;
+
+    TextureSlots() = default;
+    TextureSlots(const TextureSlots&) = delete;
+    TextureSlots& operator=(const TextureSlots&) = delete;
+    ~TextureSlots() {
+        for (const Slot& s : slots) {
+            if (s.texture && !s.owner.expired()) SDL_DestroyTexture(s.texture);
+        }
+    }
+};
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), life_(std::make_shared<int>(0)) {
+    SDL_RendererInfo info;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SdlRenderer::~SdlRenderer() {
+    life_.reset();  // textures still alive elsewhere now leave theirs to SDL_DestroyRenderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
+    if (!texture.backendData) texture.backendData = std::make_shared<TextureSlots>();
+    auto* slots = static_cast<TextureSlots*>(texture.backendData.get());
+    std::erase_if(slots->slots, [](const TextureSlots::Slot& s) { return s.owner.expired(); });
+    for (const TextureSlots::Slot& s : slots->slots) {
+        if (s.owner.lock() == life_) return s.texture;
+    }
+
+    SDL_Texture* made = nullptr;
+    const std::vector<std::uint8_t>& pixels = texture.pixels();
+    const int w = texture.width();
+    const int h = texture.height();
+    if (w > 0 && h > 0 && pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+        made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!made) {
+            Log::error("cannot make a texture of \"%s\": %s", texture.name().c_str(), SDL_GetError());
+        } else {
+            SDL_UpdateTexture(made, nullptr, pixels.data(), w * 4);
+            SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+        }
+    }
+    // A picture with no pixels has logged already when it failed to decode.
+    if (!pixels.empty() || made) slots->slots.push_back({life_, made});
+    return made;
+}
+
+void SdlRenderer::drawFrame(const Node* scene) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Size design = Director::getInstance()->getWinSize();
+    target_.sx = design.width > 0 ? static_cast<float>(outW) / design.width : 1.0f;
+    target_.sy = design.height > 0 ? static_cast<float>(outH) / design.height : 1.0f;
+    target_.height = static_cast<float>(outH);
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (!scene) return;
+    const Node* parent = scene->getParent();
+    visit(scene, parent ? parent->nodeToWorldTransform() : Affine{}, 255);
+}
+
+void SdlRenderer::visit(const Node* node, const Affine& parentWorld, int parentAlpha) {
+    if (!node->isVisible()) return;
+    const int alpha = node->getOpacity() * parentAlpha / 255;
+    const Affine world = parentWorld * node->nodeToParentTransform();
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], world, alpha);
+    drawNode(node, world, parentWorld, alpha);
+    for (; i < children.size(); ++i) visit(children[i], world, alpha);
+}
+
+void SdlRenderer::drawNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha) {
+    const Size size = node->getContentSize();
+    switch (node->kind()) {
+        case NodeKind::Sprite: {
+            const auto* sprite = static_cast<const Sprite*>(node);
+            const TexturePtr& texture = sprite->getTexture();
+            if (!texture || size.width <= 0 || size.height <= 0) return;
+            SDL_Texture* sdlTexture = textureFor(*texture);
+            if (!sdlTexture) return;
+            const Rect& r = sprite->getTextureRect();
+            const float tw = static_cast<float>(texture->width());
+            const float th = static_cast<float>(texture->height());
+            drawQuad(sdlTexture, world, {0, 0, size.width, size.height},
+                     {r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th}, alpha);
+            return;
+        }
+        case NodeKind::ProgressBar: {
+            const auto* bar = static_cast<const ProgressBar*>(node);
+            const TexturePtr& texture = bar->getTexture();
+            const float fraction = bar->getPercentage() / 100.0f;
+            if (!texture || size.width <= 0 || size.height <= 0 || fraction <= 0) return;
+            SDL_Texture* sdlTexture = textureFor(*texture);
+            if (!sdlTexture) return;
+            drawQuad(sdlTexture, world, {0, 0, size.width * fraction, size.height}, {0, 0, fraction, 1}, alpha);
+            return;
+        }
+        case NodeKind::Particles:
+            drawParticles(*static_cast<const ParticleSystem*>(node), parentWorld, alpha);
+            return;
+        default:
+            return;
+    }
+}
+
+void SdlRenderer::toVertex(SDL_Vertex& v, const Affine& world, Vec2 p) const {
+    const Vec2 d = world.apply(p);
+    v.position.x = d.x * target_.sx;
+    v.position.y = target_.height - d.y * target_.sy;
+}
+
+void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, int alpha) {
+    if (alpha <= 0) return;
+    const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha)};
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (software_) {
+        drawSoftwareQuad(texture, world, quad, uv, color);
+        return;
+    }
+    // Corners bottom-left, bottom-right, top-right, top-left in node space; the
+    // picture's rows run top to bottom, so the bottom edge takes the larger v.
+    SDL_Vertex v[4];
+    toVertex(v[0], world, {quad.minX(), quad.minY()});
+    toVertex(v[1], world, {quad.maxX(), quad.minY()});
+    toVertex(v[2], world, {quad.maxX(), quad.maxY()});
+    toVertex(v[3], world, {quad.minX(), quad.maxY()});
+    v[0].tex_coord = {uv.minX(), uv.maxY()};
+    v[1].tex_coord = {uv.maxX(), uv.maxY()};
+    v[2].tex_coord = {uv.maxX(), uv.minY()};
+    v[3].tex_coord = {uv.minX(), uv.minY()};
+    for (SDL_Vertex& corner : v) corner.color = color;
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv,
+                                   const SDL_Color& color) {
+    // SDL's software triangle filler reads past the end of the picture when a
+    // triangle is large both on the target and in the picture, and it draws an
+    // upright rectangle as a plain copy that cannot turn the picture a quarter.
+    // So the quad goes as a grid of small tiles, one triangle per call.
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const Rect onTarget = world.applyRect(quad);
+    constexpr float kTile = 256.0f;
+    const auto tilesFor = [&](float targetSpan, float texels) {
+        return std::clamp(static_cast<int>(std::ceil(std::max(targetSpan, texels) / kTile)), 1, 64);
+    };
+    const int nx = tilesFor(std::max(onTarget.size.width * target_.sx, onTarget.size.height * target_.sy),
+                            uv.size.width * static_cast<float>(w));
+    const int ny = tilesFor(std::max(onTarget.size.width * target_.sx, onTarget.size.height * target_.sy),
+                            uv.size.height * static_cast<float>(h));
+    vertices_.clear();
+    indices_.clear();
+    for (int j = 0; j <= ny; ++j) {
+        for (int i = 0; i <= nx; ++i) {
+            const float fx = static_cast<float>(i) / static_cast<float>(nx);
+            const float fy = static_cast<float>(j) / static_cast<float>(ny);
+            SDL_Vertex v;
+            toVertex(v, world, {quad.minX() + quad.size.width * fx, quad.minY() + quad.size.height * fy});
+            v.tex_coord = {uv.minX() + uv.size.width * fx, uv.maxY() - uv.size.height * fy};
+            v.color = color;
+            vertices_.push_back(v);
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int a = j * (nx + 1) + i, b = a + 1, d = a + nx + 1, e = d + 1;
+            indices_.insert(indices_.end(), {a, b, e, a, e, d});
+        }
+    }
+    const int count = static_cast<int>(vertices_.size());
+    for (std::size_t k = 0; k < indices_.size(); k += 3) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), count, indices_.data() + k, 3);
+    }
+}
+
+void SdlRenderer::drawParticles(const ParticleSystem& system, const Affine& parentWorld, int alpha) {
+    const std::vector<Particle>& particles = system.emitter().particles();
+    if (particles.empty() || alpha <= 0) return;
+    SDL_Texture* texture = system.getTexture() ? textureFor(*system.getTexture()) : nullptr;
+    if (system.getTexture() && !texture) return;
+    const SDL_BlendMode blend =
+        system.emitter().config().blendFuncDestination == kGlOne ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+
+    vertices_.clear();
+    indices_.clear();
+    vertices_.reserve(particles.size() * 4);
+    indices_.reserve(particles.size() * 6);
+    static const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    static const Vec2 corner[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const Particle& p : particles) {
+        if (p.size <= 0) continue;
+        const SDL_Color color{channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                              static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * alpha))};
+        if (color.a == 0) continue;
+        // Clockwise rotation in a y-up space, as for nodes.
+        const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
+        const float c = std::cos(radians) * p.size;
+        const float s = std::sin(radians) * p.size;
+        const Affine local{c, -s, s, c, p.position.x, p.position.y};
+        const Affine world = parentWorld * local;
+        const int base = static_cast<int>(vertices_.size());
+        for (int k = 0; k < 4; ++k) {
+            SDL_Vertex v;
+            toVertex(v, world, corner[k]);
+            v.color = color;
+            v.tex_coord = uv[k];
+            vertices_.push_back(v);
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+    if (vertices_.empty()) return;
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, blend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, blend);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+}  // namespace fq

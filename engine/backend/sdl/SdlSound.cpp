@@ -1,0 +1,167 @@
+#include "engine/backend/sdl/SdlSound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+
+namespace fq {
+namespace {
+
+constexpr int kChannels = 16;
+
+int mixerVolume(float v) {
+    if (!std::isfinite(v)) return 0;
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Logs why `file` gave nothing: absent from the asset folder, or present but undecodable.
+void reportFailure(const char* kind, const std::string& file) {
+    if (!Assets::exists(file)) {
+        Assets::reportMissing(kind, file);
+    } else {
+        Log::error("cannot decode %s \"%s\": %s", kind, file.c_str(), Mix_GetError());
+    }
+}
+
+}  // namespace
+
+struct SdlSound::Impl {
+    bool open = false;
+    bool effectsPaused = false;
+    float effectsVolume = 1.0f;
+    float musicVolume = 1.0f;
+    unsigned nextId = 0;
+    std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: failed once, stays silent
+    std::unordered_map<std::string, Mix_Music*> music;
+    std::vector<float> gains = std::vector<float>(kChannels, 1.0f);
+
+    Mix_Chunk* chunk(const std::string& file) {
+        if (auto it = chunks.find(file); it != chunks.end()) return it->second;
+        Mix_Chunk* loaded = file.empty() ? nullptr : Mix_LoadWAV(Assets::path(file).c_str());
+        if (!loaded && !file.empty()) reportFailure("sound", file);
+        chunks.emplace(file, loaded);
+        return loaded;
+    }
+
+    Mix_Music* track(const std::string& file) {
+        if (auto it = music.find(file); it != music.end()) return it->second;
+        Mix_Music* loaded = file.empty() ? nullptr : Mix_LoadMUS(Assets::path(file).c_str());
+        if (!loaded && !file.empty()) reportFailure("music", file);
+        music.emplace(file, loaded);
+        return loaded;
+    }
+
+    int channelVolume(int channel) const { return mixerVolume(effectsVolume * gains[channel]); }
+};
+
+SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::error("no audio device (%s): sound is off", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Log::error("no audio device (%s): sound is off", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    impl_->open = true;
+    Mix_AllocateChannels(kChannels);
+}
+
+SdlSound::~SdlSound() {
+    if (!impl_->open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [name, chunk] : impl_->chunks) {
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    for (auto& [name, track] : impl_->music) {
+        if (track) Mix_FreeMusic(track);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSound::hasDevice() const { return impl_->open; }
+
+void SdlSound::playBackgroundMusic(const std::string& file, bool loop) {
+    if (!impl_->open) return;
+    Mix_Music* track = impl_->track(file);
+    if (!track) return;
+    Mix_VolumeMusic(mixerVolume(impl_->musicVolume));
+    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) Log::error("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
+}
+
+void SdlSound::pauseBackgroundMusic() {
+    if (impl_->open) Mix_PauseMusic();
+}
+
+void SdlSound::resumeBackgroundMusic() {
+    if (impl_->open) Mix_ResumeMusic();
+}
+
+void SdlSound::stopBackgroundMusic() {
+    if (impl_->open) Mix_HaltMusic();
+}
+
+void SdlSound::setBackgroundMusicVolume(float volume) {
+    impl_->musicVolume = volume;
+    if (impl_->open) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+unsigned SdlSound::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    if (!impl_->open) return 0;
+    Mix_Chunk* chunk = impl_->chunk(file);
+    if (!chunk) return 0;
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || channel >= kChannels) return 0;  // every channel busy: the effect is dropped
+
+    impl_->gains[channel] = std::isfinite(gain) ? std::max(gain, 0.0f) : 1.0f;
+    const float p = std::isfinite(pan) ? std::clamp(pan, -1.0f, 1.0f) : 0.0f;
+    const auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
+    const auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
+    Mix_SetPanning(channel, left, right);  // 255/255 also clears a previous play's panning
+
+    // While effects are paused a new one must not be heard: it starts at volume 0
+    // and is paused before the volume comes back, so resumeAllEffects starts it.
+    Mix_Volume(channel, impl_->effectsPaused ? 0 : impl_->channelVolume(channel));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) return 0;
+    if (impl_->effectsPaused) {
+        Mix_Pause(channel);
+        Mix_Volume(channel, impl_->channelVolume(channel));
+    }
+    return ++impl_->nextId == 0 ? ++impl_->nextId : impl_->nextId;
+}
+
+void SdlSound::pauseAllEffects() {
+    impl_->effectsPaused = true;
+    if (impl_->open) Mix_Pause(-1);
+}
+
+void SdlSound::resumeAllEffects() {
+    impl_->effectsPaused = false;
+    if (impl_->open) Mix_Resume(-1);
+}
+
+void SdlSound::stopAllEffects() {
+    if (impl_->open) Mix_HaltChannel(-1);
+}
+
+void SdlSound::setEffectsVolume(float volume) {
+    impl_->effectsVolume = volume;
+    if (!impl_->open) return;
+    for (int channel = 0; channel < kChannels; ++channel) Mix_Volume(channel, impl_->channelVolume(channel));
+}
+
+}  // namespace fq

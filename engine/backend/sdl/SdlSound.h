@@ -1,0 +1,48 @@
+// Sound through SDL_mixer: one music track (MP3) and effects on mixer channels.
+//
+// - Each file is decoded once and kept for the engine's life (chunks and music
+//   cached by name; a file that failed is remembered and logged once).
+// - Volumes 0..1 map to 0..128. An effect's gain scales its channel's volume
+//   (not the chunk's, which is shared by every play of the file); pan uses
+//   Mix_SetPanning; pitch is ignored, SDL_mixer has no resampling per play.
+// - Between pauseAllEffects and resumeAllEffects a new effect is held back: it
+//   starts silent and paused on its channel, and resumeAllEffects lets it play.
+// - With no audio device the engine is silent: every call does nothing and
+//   playEffect returns 0. One log line says so.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/SoundEngine.h"
+
+namespace fq {
+
+class SdlSound : public SoundEngine {
+public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    /// True when the audio device opened.
+    bool hasDevice() const;
+
+    void playBackgroundMusic(const std::string& file, bool loop) override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    void stopBackgroundMusic() override;
+    void setBackgroundMusicVolume(float volume) override;
+
+    unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
+                        float gain = 1.0f) override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void stopAllEffects() override;
+    void setEffectsVolume(float volume) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace fq

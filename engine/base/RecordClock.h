@@ -1,0 +1,17 @@
+// The time stamp the sound and host recorders put on each call. By default the
+// director's frame clock; a scripted run installs its own virtual clock, which
+// keeps counting while the app is in the background, so stamps match its dumps.
+#pragma once
+
+#include <functional>
+
+namespace fq {
+
+class RecordClock {
+public:
+    static double now();
+    /// Installs `source`; an empty function restores the director's clock.
+    static void set(std::function<double()> source);
+};
+
+}  // namespace fq

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/DesktopKeys.h"
+#include "app/Options.h"
+#include "engine/store/SettingsStore.h"
+#include "game/shell/GameState.h"
+
+namespace felquist::test {
+namespace {
+
+using runner::Options;
+using runner::parseOptions;
+using Args = std::vector<std::string>;
+
+TEST(Options, GoodCommandLines) {
+    const std::string tmp = std::filesystem::temp_directory_path().string();
+    {
+        const auto p = parseOptions({});
+        ASSERT_TRUE(p.options);
+        EXPECT_EQ(p.options->mode, Options::Mode::Play);
+        EXPECT_FALSE(p.options->seed);
+    }
+    {
+        const auto p = parseOptions(
+            {"--headless", "--script", "s.txt", "--seed", "4294967295", "--store", "x.json", "--assets", tmp,
+             "--out=o"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->mode, Options::Mode::Headless);
+        EXPECT_EQ(p.options->script, "s.txt");
+        EXPECT_EQ(p.options->seed, 4294967295u);
+        EXPECT_EQ(p.options->store, "x.json");
+        EXPECT_EQ(p.options->assets, tmp);
+        EXPECT_EQ(p.options->out, "o");
+    }
+    {
+        const auto p = parseOptions({"--demo", "shots", "--seed=0"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->mode, Options::Mode::Demo);
+        EXPECT_EQ(p.options->demoDir, "shots");
+        EXPECT_EQ(p.options->seed, 0u);
+    }
+    {
+        const auto p = parseOptions({"--demo", "--seed", "3"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->demoDir, "");
+    }
+    EXPECT_EQ(parseOptions({"--store", "p.json", "--seed", "9"}).options->mode, Options::Mode::Play);
+    EXPECT_EQ(parseOptions({"-h"}).options->mode, Options::Mode::Help);
+}
+
+TEST(Options, BadCommandLinesAreRefusedWithAReason) {
+    const std::pair<Args, const char*> cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"stray"}, "unexpected argument \"stray\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "abc"}, "--seed: \"abc\" is not a number from 0 to 4294967295"},
+        {{"--seed", "-1"}, "--seed: \"-1\" is not a number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a number from 0 to 4294967295"},
+        {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--script", "s.txt"}, "--script needs --headless"},
+        {{"--out", "o"}, "--out needs --headless"},
+        {{"--headless", "--script", "s", "--demo"}, "--headless and --demo cannot be combined"},
+        {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
+        {{"--store="}, "--store: empty value"},
+        {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
+    };
+    for (const auto& [args, error] : cases) {
+        const auto p = parseOptions(args);
+        EXPECT_FALSE(p.options) << args[0];
+        EXPECT_EQ(p.error, error) << args[0];
+    }
+}
+
+TEST(Options, HelpNamesEveryOption) {
+    const std::string text = runner::usage("felquist");
+    for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help"}) {
+        EXPECT_NE(text.find(option), std::string::npos) << option;
+    }
+}
+
+int exitStatus(const std::string& args) {
+    const std::string command = std::string(FELQUIST_BINARY) + " " + args + " >/dev/null 2>&1";
+    const int raw = std::system(command.c_str());
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
+    EXPECT_EQ(exitStatus("--bogus"), 2);
+    EXPECT_EQ(exitStatus("--seed x"), 2);
+    EXPECT_EQ(exitStatus("--headless"), 2);
+    EXPECT_EQ(exitStatus("--headless --script /no/such/script"), 2);
+    EXPECT_EQ(exitStatus("--help"), 0);
+}
+
+TEST(DesktopKeys, BannerAndMoreButtonToggleStoredKeysAndFlush) {
+    const auto path = std::filesystem::temp_directory_path() / "felquist-app-tests-desktop-keys.json";
+    std::filesystem::remove(path);
+    fq::SettingsStore& store = fq::SettingsStore::shared();
+    store.open(path.string());
+
+    EXPECT_TRUE(runner::handleDesktopKey('b', store));
+    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_TRUE(store.getBool(kKeyBannerTop));
+    EXPECT_TRUE(runner::handleDesktopKey('b', store));
+    EXPECT_FALSE(store.getBool(kKeyViewScale));
+    EXPECT_FALSE(store.getBool(kKeyBannerTop));
+    EXPECT_TRUE(runner::handleDesktopKey('b', store));
+    EXPECT_TRUE(runner::handleDesktopKey('m', store));
+    EXPECT_FALSE(runner::handleDesktopKey('x', store));
+
+    store.open(path.string());  // what was flushed
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_TRUE(store.getBool(kKeyBannerTop));
+    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
+    EXPECT_TRUE(store.getBool(kKeyMoreShow));
+    EXPECT_TRUE(runner::handleDesktopKey('m', store));
+    EXPECT_FALSE(store.getBool(kKeyMoreShow));
+    store.close();
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace felquist::test

@@ -1,0 +1,99 @@
+// A scratch folder per test (assets with one 40 x 20 picture, dumps and shots),
+// and helpers that run a script in-process on the test application.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Options.h"
+#include "app/ScenarioRunner.h"
+#include "engine/backend/Backend.h"
+#include "tests/app/TestApp.h"
+
+namespace felquist::test {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string err;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        }
+        dir_ = fs::temp_directory_path() / ("felquist-app-tests-" + name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "assets");
+        fq::Image image;
+        image.width = 40;
+        image.height = 20;
+        image.rgba.assign(40 * 20 * 4, 200);
+        ASSERT_TRUE(fq::writePng((dir_ / "assets" / "box.png").string(), image));
+        options_.mode = runner::Options::Mode::Headless;
+        options_.assets = (dir_ / "assets").string();
+        options_.out = (dir_ / "out").string();
+        updatesSeen = 0;
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    RunResult run(const std::string& script, const runner::Options& options) {
+        std::ostringstream err;
+        RunResult r;
+        r.status = runner::runScript("t.script", script, options, err, makeTestApp);
+        r.err = err.str();
+        return r;
+    }
+    RunResult run(const std::string& script) { return run(script, options_); }
+
+    /// Runs `script` followed by a dump and returns the dump.
+    nlohmann::ordered_json runAndDump(const std::string& script) {
+        const RunResult r = run(script + "\ndump final.json\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        return readJson(out() / "final.json");
+    }
+
+    static nlohmann::ordered_json readJson(const fs::path& path) {
+        std::ifstream in(path);
+        if (!in) {
+            ADD_FAILURE() << "no file " << path;
+            return nullptr;
+        }
+        return nlohmann::ordered_json::parse(in);
+    }
+
+    fs::path out() const { return dir_ / "out"; }
+    const fs::path& dir() const { return dir_; }
+
+    runner::Options options_;
+    fs::path dir_;
+};
+
+/// The log lines the test screen wrote (tag "test"), in order.
+inline std::vector<std::string> testLines(const nlohmann::ordered_json& dump) {
+    std::vector<std::string> lines;
+    for (const auto& line : dump["log"]) {
+        const std::string s = line.get<std::string>();
+        if (s.rfind("began", 0) == 0 || s.rfind("moved", 0) == 0 || s.rfind("ended", 0) == 0 ||
+            s.rfind("cancelled", 0) == 0 || s.rfind("pressed", 0) == 0 || s.rfind("released", 0) == 0) {
+            lines.push_back(s);
+        }
+    }
+    return lines;
+}
+
+}  // namespace felquist::test
