@@ -1,0 +1,64 @@
+// The wake-up scenario kept in tests/scenarios, run on the real game.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/ScenarioRunner.h"
+#include "tests/app/RunnerFixture.h"
+
+namespace felquist::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int countPlays(const Json& dump, const std::string& file) {
+    int n = 0;
+    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
+    return n;
+}
+
+bool hasChildOfClass(const Json& node, const std::string& cls) {
+    for (const Json& child : node["children"]) {
+        if (child["class"] == cls || hasChildOfClass(child, cls)) return true;
+    }
+    return false;
+}
+
+TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
+    options_.assets.clear();
+    options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/wake_up.script";
+    std::ostringstream err;
+    ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
+    auto dump = [&](const char* name) { return readJson(out() / name); };
+
+    EXPECT_EQ(dump("01-title.json")["scene"], "MRN_main_Screen");
+    EXPECT_EQ(dump("02-map.json")["scene"], "MRN_level_Screen");
+    const Json level = dump("03-level.json");
+    EXPECT_EQ(level["scene"], "MRN_level_1");
+    EXPECT_EQ(level["globals"]["whichLevel"], 1);
+    ASSERT_FALSE(level["host_calls"].empty());
+    EXPECT_EQ(level["host_calls"].back()["method"], "cache_Interstitial");
+
+    // Neither the wrong tap nor the too-quick one clicks.
+    EXPECT_EQ(countPlays(dump("04-wrong-tap.json"), "Button_Click.mp3"), 0);
+    EXPECT_EQ(countPlays(dump("05-quick-tap.json"), "Button_Click.mp3"), 1);
+
+    const Json finished = dump("06-finished.json");
+    EXPECT_EQ(countPlays(finished, "Button_Click.mp3"), 6);
+    EXPECT_EQ(finished["store"]["Total_Level"], 2);
+
+    const Json loading = dump("07-loading.json");
+    EXPECT_TRUE(hasChildOfClass(loading["tree"], "LoadingScreen"));
+    EXPECT_EQ(loading["globals"]["whichLevel"], 2);
+    EXPECT_EQ(loading["globals"]["isExitShow"], true);
+    EXPECT_EQ(loading["store"]["rectads"], true);
+
+    // Freshen up has no screen yet, so the routing goes back to the map.
+    const Json routed = dump("08-routed.json");
+    EXPECT_EQ(routed["scene"], "MRN_level_Screen");
+    EXPECT_EQ(routed["globals"]["isExitShow"], false);
+    EXPECT_EQ(routed["store"]["Total_Level"], 2);
+}
+
+}  // namespace
+}  // namespace felquist::test
