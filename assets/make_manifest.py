@@ -32,7 +32,7 @@ def col(i):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
-# ---------------------------------------------------------------- shell (Parts 1.5 to 1.7)
+# ---------------------------------------------------------------- shell
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
 for i in range(1, 4):
     pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
