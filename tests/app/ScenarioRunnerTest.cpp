@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <sstream>
 
@@ -119,16 +121,21 @@ TEST_F(RunnerTest, SetWritesTypedKeysAndFlushesThem) {
 }
 
 TEST_F(RunnerTest, TemporaryStoreIsRemovedAfterTheRun) {
-    auto stores = [] {
-        int n = 0;
-        for (const auto& e : fs::directory_iterator(fs::temp_directory_path())) {
-            if (e.path().filename().string().rfind("felquist-store-", 0) == 0) ++n;
-        }
-        return n;
-    };
-    const int before = stores();
-    EXPECT_EQ(run("set int k 1").status, 0);
-    EXPECT_EQ(stores(), before);
+    // A temporary folder of this test's own, since other test processes make and
+    // remove stores in the shared one at the same time.
+    const fs::path tmp = dir() / "tmp";
+    fs::create_directories(tmp);
+    const char* previous = std::getenv("TMPDIR");
+    const std::string saved = previous ? previous : "";
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const int status = run("set int k 1").status;
+    if (previous) {
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 TEST_F(RunnerTest, RelativePathsGoUnderOutAndFoldersAreMade) {
