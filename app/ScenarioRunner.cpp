@@ -53,7 +53,12 @@ struct LineError {
 
 [[noreturn]] void fail(std::string reason) { throw LineError{std::move(reason)}; }
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    std::string quoted(1, '"');
+    quoted.append(s);
+    quoted += '"';
+    return quoted;
+}
 
 double number(std::string_view token) {
     double v = 0;

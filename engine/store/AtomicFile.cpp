@@ -62,7 +62,13 @@ int fsyncFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string tempPrefix(const std::string& path) { return "." + baseOf(path) + ".tmp-"; }
+std::string tempPrefix(const std::string& path) {
+    // Appended piece by piece: GCC 12 warns falsely on "." + string at -O3.
+    std::string prefix(1, '.');
+    prefix += baseOf(path);
+    prefix += ".tmp-";
+    return prefix;
+}
 
 ReadResult readFileCapped(const std::string& path, std::size_t cap) {
     ReadResult result;
