@@ -435,6 +435,12 @@ int runScript(const std::string& name, std::string_view text, const Options& opt
             err << name << ":" << lineNumber << ": " << e.reason << "\n";
             return kExitBadInput;
         }
+        // Strict assets: a file the game asked for and the asset folder lacks fails the run.
+        if (!fq::Assets::missing().empty()) {
+            err << name << ":" << lineNumber << ": the game loaded a file the asset folder lacks: \""
+                << fq::Assets::missing().front() << "\"\n";
+            return kExitMissingAsset;
+        }
     }
     return 0;
 }

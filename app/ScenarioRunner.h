@@ -42,6 +42,9 @@ using AppFactory = std::function<fq::Application*()>;
 
 /// Exit status of a bad script line, a missing script or bad options.
 inline constexpr int kExitBadInput = 2;
+/// Exit status of a run in which the game loaded a picture, sound or particle file
+/// that the asset folder lacks.
+inline constexpr int kExitMissingAsset = 3;
 
 /// Runs the script file `options.script`. Returns the exit status; the one
 /// message of a failed run goes to `err`.

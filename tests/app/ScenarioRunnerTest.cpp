@@ -51,6 +51,13 @@ TEST_F(RunnerTest, HostCallsAndSoundsAreDumpedWithTheirFrameTime) {
     EXPECT_EQ(d["sounds"], Json::parse(R"([{"time": 1.0167, "op": "play", "file": "pop.mp3", "loop": false}])"));
 }
 
+TEST_F(RunnerTest, MissingAssetFailsTheRunAtItsLine) {
+    fs::remove(dir() / "assets" / "pop.mp3");
+    const RunResult r = run("frames 1\nkey 50\nframes 1");
+    EXPECT_EQ(r.status, runner::kExitMissingAsset);
+    EXPECT_EQ(r.err, "t.script:2: the game loaded a file the asset folder lacks: \"pop.mp3\"\n");
+}
+
 TEST_F(RunnerTest, LogHoldsEveryLineSinceLaunch) {
     const Json log = runAndDump("tap 1 2")["log"];
     ASSERT_GE(log.size(), 3u);
