@@ -132,7 +132,7 @@ std::string usage(const std::string& program) {
            "                   into DIR (default: a new temporary folder); prints the folder\n"
            "  --help, -h       this text\n"
            "\n"
-           "Exit status: 0 done, 2 bad options or a bad script line.\n";
+           "Exit status: 0 done, 2 bad options or a bad script line, 3 a file missing from the asset folder.\n";
 }
 
 }  // namespace felquist::runner

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "engine/app/Runtime.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
@@ -62,6 +63,25 @@ TEST_F(Shell, FirstLaunchWritesProgressOnceAndLaterLaunchesKeepIt) {
     EXPECT_EQ(selectedStickerInt, 0);
     EXPECT_EQ(drees_up_1, 1);
     EXPECT_FALSE(level_Complate);
+}
+
+TEST_F(Shell, BackgroundStopsTheFramesAndPausesTheSound) {
+    fq::Node* plane = findSprite(screen(), "plen.png");
+    wait(1.5f);
+    const fq::Vec2 before = plane->getPosition();
+    fq::Runtime::enterBackground(*app);
+    EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Paused);
+    EXPECT_EQ(sound().effects().back().op, "pauseAll");
+    wait(2.0f);
+    EXPECT_EQ(plane->getPosition(), before);
+
+    fq::Runtime::enterForeground(*app);
+    EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Playing);
+    EXPECT_EQ(sound().effects().back().op, "resumeAll");
+    frames(1);  // the first frame back moves nothing
+    EXPECT_EQ(plane->getPosition(), before);
+    wait(0.5f);
+    EXPECT_NE(plane->getPosition(), before);
 }
 
 TEST_F(Shell, TitleBackKeyEndsTheApplication) {
