@@ -11,7 +11,7 @@ namespace fq {
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 64u << 20;
-constexpr int kMaxSide = 8192;
+constexpr int kMaxSide = 4096;  // 64 MiB of pixels at most
 
 }  // namespace
 
