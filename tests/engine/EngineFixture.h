@@ -17,6 +17,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 
+#include "tests/support/TempAssets.h"
+
 namespace fq::test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
@@ -90,48 +92,6 @@ protected:
     }
 
     Scene* scene_ = nullptr;
-};
-
-/// A scratch asset folder, removed when the test ends; the asset root points at it.
-class TempAssets {
-public:
-    TempAssets() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / ("felquist-engine-tests-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = Assets::root();
-        Assets::setRoot(dir_.string());
-    }
-    ~TempAssets() {
-        Assets::setRoot(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    /// Writes a solid PNG of `width` x `height` pixels.
-    void png(const std::string& name, int width, int height) const {
-        Image image;
-        image.width = width;
-        image.height = height;
-        image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 200);
-        ASSERT_TRUE(writePng((dir_ / name).string(), image));
-    }
-    void text(const std::string& name, const std::string& content) const {
-        std::ofstream out(dir_ / name, std::ios::binary);
-        out << content;
-    }
-    const std::filesystem::path& dir() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-    std::string previous_;
 };
 
 inline ::testing::AssertionResult near(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {

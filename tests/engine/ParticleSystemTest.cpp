@@ -28,7 +28,7 @@ const std::map<std::string, float> kBurst = {
 class Particles : public EngineTest {
 protected:
     ParticleSystem* addSystem(const std::map<std::string, float>& keys, Vec2 at = {100, 200}) {
-        assets_.text("fx.plist", plist(keys));
+        assets_.file("fx.plist", plist(keys));
         ParticleSystem* system = ParticleSystem::create("fx.plist");
         system->setPosition(at);
         scene_->addChild(system);
@@ -147,7 +147,7 @@ TEST_F(Particles, BadFilesGiveAnEmptySystemAndOneLogLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.content) assets_.text(c.name, c.content);
+        if (c.content) assets_.file(c.name, c.content);
         Log::clearCaptured();
         ParticleSystem* system = ParticleSystem::create(c.name);
         ASSERT_NE(system, nullptr);

@@ -36,8 +36,8 @@ TEST_F(Pictures, AFileIsLoadedOnceAndShared) {
 }
 
 TEST_F(Pictures, UnloadablePictureGivesAnEmptySpriteAndOneLogLine) {
-    assets_.text("garbage.png", "not a png at all");
-    assets_.text("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
+    assets_.file("garbage.png", "not a png at all");
+    assets_.file("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
     for (const char* name : {"missing.png", "garbage.png", "truncated.png"}) {
         SCOPED_TRACE(name);
         Log::clearCaptured();

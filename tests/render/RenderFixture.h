@@ -16,6 +16,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Texture.h"
 
+#include "tests/support/TempAssets.h"
+
 namespace fq::test {
 
 inline constexpr Color4B kRed{255, 0, 0, 255};
@@ -67,43 +69,6 @@ protected:
         for (const std::string& line : Log::captured()) n += line.find(word) != std::string::npos;
         return n;
     }
-};
-
-/// A scratch asset folder for one test; the asset root points at it meanwhile.
-class ScratchAssets {
-public:
-    ScratchAssets() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / ("felquist-render-" + name);
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        previous_ = Assets::root();
-        Assets::setRoot(dir_.string());
-    }
-    ~ScratchAssets() {
-        Assets::setRoot(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-    ScratchAssets(const ScratchAssets&) = delete;
-    ScratchAssets& operator=(const ScratchAssets&) = delete;
-
-    void picture(const std::string& name, int width, int height, Color4B c) const {
-        Image image{width, height, paint(width, height, [c](int, int) { return c; })};
-        ASSERT_TRUE(writePng((dir_ / name).string(), image));
-    }
-    void file(const std::string& name, const std::string& bytes) const {
-        std::ofstream out(dir_ / name, std::ios::binary);
-        out << bytes;
-    }
-
-private:
-    std::filesystem::path dir_;
-    std::string previous_;
 };
 
 }  // namespace fq::test

@@ -253,8 +253,8 @@ TEST_F(RenderTest, ThingsThatDrawNothing) {
 }
 
 TEST_F(RenderTest, ProgressBarShowsItsLeftPart) {
-    ScratchAssets assets;
-    assets.picture("bar.png", 200, 20, kGreen);
+    TempAssets assets;
+    assets.png("bar.png", 200, 20, kGreen);
     auto* bar = ProgressBar::create("bar.png");
     bar->setPosition(512, 384);
     scene_->addChild(bar);
@@ -273,7 +273,7 @@ class ParticleRenderTest : public RenderTest {
 protected:
     /// A system of still red squares of 20 points that live for a long time.
     ParticleSystem* redSquares(int blendDestination) {
-        assets_.picture("dot.png", 8, 8, kWhite);
+        assets_.png("dot.png", 8, 8, kWhite);
         std::ostringstream plist;
         plist << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
               << "<key>maxParticles</key><integer>50</integer>"
@@ -290,7 +290,7 @@ protected:
         return ParticleSystem::create("red.plist");
     }
 
-    ScratchAssets assets_;
+    TempAssets assets_;
 };
 
 TEST_F(ParticleRenderTest, ParticlesDrawAtTheirPlaceInTheParentSpace) {

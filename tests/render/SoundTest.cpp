@@ -42,7 +42,7 @@ std::string wav(float seconds) {
 class SdlSoundTest : public BackendTest {};
 
 TEST_F(SdlSoundTest, BadFilesLogOnceAndStaySilent) {
-    ScratchAssets assets;
+    TempAssets assets;
     assets.file("broken.wav", "RIFF-not-really-WAVE-junk");
     assets.file("broken.mp3", "not music at all");
     SdlSound sound;
@@ -65,7 +65,7 @@ TEST_F(SdlSoundTest, BadFilesLogOnceAndStaySilent) {
 }
 
 TEST_F(SdlSoundTest, EffectsStartedWhilePausedWaitForResume) {
-    ScratchAssets assets;
+    TempAssets assets;
     assets.file("tone.wav", wav(1.0f));
     SdlSound sound;
     ASSERT_TRUE(sound.hasDevice());
