@@ -151,11 +151,10 @@ void MRN_level_Screen::onTouchesBegan(const Touches& touches) {
         pressButton(homeButton, "button_more.mp3", [this] { playaera(); }, "playaera");
     }
     if (level_Complate) return;
+    const Vec2 onMap = mapLayer->convertToNodeSpace(convertToWorldSpace(p));  // the buttons live on the map
     for (int k = 1; k <= 7; ++k) {
         Sprite* button = levelButtons[static_cast<std::size_t>(k - 1)];
-        // The map layer does not move outside the closing scene, so its space is the screen's.
-        const Vec2 local = mapLayer->convertToNodeSpace(convertToWorldSpace(p));
-        if (button->getBoundingBox().containsPoint(local) && !touchGate && button->getOpacity() == 255) {
+        if (button->getBoundingBox().containsPoint(onMap) && !touchGate && button->getOpacity() == 255) {
             pressButton(button, "levelButtonClick.mp3", [this] { play_area(); }, "play_area");
             chosenActivity = k;
             whichLevel = k;
