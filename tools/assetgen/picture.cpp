@@ -12,8 +12,14 @@ namespace assetgen {
 const KindTable& kinds() {
   static const KindTable table = [] {
     KindTable t;
-    addUiKinds(t);
-    addMorningKinds(t);
+    addButtonKinds(t);
+    addOverlayKinds(t);
+    addBackdropKinds(t);
+    addBoyKinds(t);
+    addBedroomKinds(t);
+    addBathroomKinds(t);
+    addBreakfastKinds(t);
+    addSchoolKinds(t);
     addWashKinds(t);
     addLunchKinds(t);
     return t;

@@ -1,0 +1,210 @@
+// kinds_overlays.cpp - what is drawn over a scene: dimming overlays, light rays, panels, the hint
+// hands and arrow, loading bits (dots, bars, the clock spinner), stars, the thought bubble and the
+// particle textures.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "kinds.h"
+
+namespace assetgen {
+namespace {
+
+void particle(const Pic& p) {
+  cairo_t* cr = p.cr;
+  const std::string s = p.str("shape");
+  const Rgb c = shade(p.color(), 0.5);
+  if (s == "star") {
+    star(p.cr, 16, 16, 15, 0.45, 5);
+    paint(cr, c, 0);
+  } else if (s == "confetti") {
+    cairo_rectangle(cr, 6, 11, 20, 10);
+    paint(cr, kWhite, 0);
+  } else if (s == "drop") {
+    cairo_move_to(cr, 16, 2);
+    cairo_curve_to(cr, 24, 14, 27, 20, 27, 22);
+    cairo_arc(cr, 16, 22, 11, 0, M_PI);
+    cairo_curve_to(cr, 5, 20, 8, 14, 16, 2);
+    paint(cr, c, 0, 0.9);
+  } else {
+    cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+    cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 1);
+    cairo_pattern_add_color_stop_rgba(g, s == "puff" ? 0.6 : 0.35, c.r, c.g, c.b, s == "puff" ? 0.5 : 0.8);
+    cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+  }
+}
+
+// The hint hand: a white-gloved cartoon hand whose index finger points up-left, the fingertip at
+// (14, 12) in cairo space, i.e. (14, 128) from the bottom left of the 120 x 140 picture.
+void hand(cairo_t* cr, double w, double h, bool down) {
+  cairo_save(cr);
+  if (down) {  // hand.png: the same hand turned to point straight down
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, M_PI * 1.25);
+    cairo_scale(cr, 0.8, 0.8);
+    cairo_translate(cr, -60, -70);
+  }
+  cairo_move_to(cr, 8, 20);
+  cairo_line_to(cr, 22, 6);
+  cairo_line_to(cr, 72, 56);
+  cairo_curve_to(cr, 100, 50, 118, 70, 112, 100);
+  cairo_curve_to(cr, 106, 128, 80, 136, 60, 126);
+  cairo_curve_to(cr, 40, 118, 36, 100, 40, 84);
+  cairo_line_to(cr, 8, 20);
+  cairo_close_path(cr);
+  paint(cr, kWhite, 4);
+  for (int i = 0; i < 3; ++i) {
+    cairo_move_to(cr, 66 + i * 12, 70 + i * 6);
+    cairo_line_to(cr, 80 + i * 12, 84 + i * 6);
+  }
+  setColor(cr, kOutline);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  rrect(cr, 70, 112, 44, 22, 8);
+  paint(cr, kRed, 3);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+void addOverlayKinds(KindTable& t) {
+  t["overlay"] = [](const Pic& p) {
+    cairo_set_source_rgba(p.cr, 0.02, 0.03, 0.12, p.e.value("alpha", 0.6));
+    cairo_paint(p.cr);
+  };
+  t["rays"] = [](const Pic& p) {
+    for (int i = 0; i < 7; ++i) {
+      const double a = -0.55 + i * 0.18;
+      cairo_move_to(p.cr, p.w / 2 + (i - 3) * 14, 0);
+      cairo_line_to(p.cr, p.w / 2 + std::sin(a - 0.05) * p.h * 1.1, p.h);
+      cairo_line_to(p.cr, p.w / 2 + std::sin(a + 0.05) * p.h * 1.1, p.h);
+      cairo_close_path(p.cr);
+    }
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0.0);
+    cairo_set_source(p.cr, g);
+    cairo_fill(p.cr);
+    cairo_pattern_destroy(g);
+  };
+  t["panel"] = [](const Pic& p) {
+    rrect(p.cr, 4, 4, p.w - 8, p.h - 8, 28);
+    paint(p.cr, p.color(), 5, 0.95);
+    rrect(p.cr, 14, 14, p.w - 28, p.h - 28, 20);
+    setColor(p.cr, kWhite, 0.5);
+    cairo_set_line_width(p.cr, 4);
+    cairo_set_dash(p.cr, std::array<double, 2>{14, 10}.data(), 2, 0);
+    cairo_stroke(p.cr);
+    cairo_set_dash(p.cr, nullptr, 0, 0);
+  };
+  t["bg_panel"] = [](const Pic& p) {
+    cairo_set_source_rgba(p.cr, 0.05, 0.05, 0.15, 0.55);
+    cairo_paint(p.cr);
+    rrect(p.cr, 280, 60, 720, 690, 40);  // behind the 10 slots (380..740, 90..555) and the close button
+    paint(p.cr, hex("#FFF3C4"), 6);
+    text(p.cr, "Decorate the bus!", 300, 66, 560, 44, 34, kPurple, true);
+  };
+  t["hand"] = [](const Pic& p) { hand(p.cr, p.w, p.h, false); };
+  t["hand_down"] = [](const Pic& p) { hand(p.cr, p.w, p.h, true); };
+  t["hint_arrow"] = [](const Pic& p) {
+    cairo_move_to(p.cr, 4, p.h * 0.35);
+    cairo_line_to(p.cr, p.w * 0.6, p.h * 0.35);
+    cairo_line_to(p.cr, p.w * 0.6, 4);
+    cairo_line_to(p.cr, p.w - 4, p.h / 2);
+    cairo_line_to(p.cr, p.w * 0.6, p.h - 4);
+    cairo_line_to(p.cr, p.w * 0.6, p.h * 0.65);
+    cairo_line_to(p.cr, 4, p.h * 0.65);
+    cairo_close_path(p.cr);
+    paint(p.cr, kRed, 3);
+  };
+  t["dot"] = [](const Pic& p) {
+    circle(p.cr, p.w / 2, p.h / 2, p.w / 2 - 1);
+    paint(p.cr, p.color(), 1.5);
+  };
+  t["bar_back"] = [](const Pic& p) {
+    rrect(p.cr, 1, 1, p.w - 2, p.h - 2, p.h / 2);
+    paint(p.cr, hex("#37474F"), 2);
+  };
+  t["bar_front"] = [](const Pic& p) {
+    rrect(p.cr, 1, 1, p.w - 2, p.h - 2, p.h / 2);
+    paint(p.cr, kGreen, 0);
+    cairo_save(p.cr);
+    rrect(p.cr, 1, 1, p.w - 2, p.h - 2, p.h / 2);
+    cairo_clip(p.cr);
+    for (double x = -p.h; x < p.w; x += 30) {
+      cairo_move_to(p.cr, x, p.h);
+      cairo_line_to(p.cr, x + 14, p.h);
+      cairo_line_to(p.cr, x + 14 + p.h, 0);
+      cairo_line_to(p.cr, x + p.h, 0);
+      cairo_close_path(p.cr);
+    }
+    setColor(p.cr, kWhite, 0.3);
+    cairo_fill(p.cr);
+    cairo_restore(p.cr);
+  };
+  t["spinner"] = [](const Pic& p) {  // an alarm clock whose hands move from frame to frame
+    cairo_t* cr = p.cr;
+    circle(cr, 50, 40, 26);
+    circle(cr, 150, 40, 26);
+    paint(cr, kYellow, 3);
+    circle(cr, 100, 110, 80);
+    paint(cr, kRed, 4);
+    circle(cr, 100, 110, 64);
+    paint(cr, kWhite, 3);
+    const double a = (p.n() - 1) * 2.0 * M_PI / 3;
+    cairo_move_to(cr, 100, 110);
+    cairo_line_to(cr, 100 + 48 * std::sin(a), 110 - 48 * std::cos(a));
+    cairo_move_to(cr, 100, 110);
+    cairo_line_to(cr, 100 + 30 * std::sin(a * 4), 110 - 30 * std::cos(a * 4));
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, 7);
+    cairo_stroke(cr);
+    text(cr, std::to_string(p.n()), 80, 130, 40, 30, 22, kBlue);
+  };
+  t["plane"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    cairo_move_to(cr, 4, p.h * 0.45);
+    cairo_line_to(cr, p.w - 4, 6);
+    cairo_line_to(cr, p.w * 0.55, p.h - 6);
+    cairo_line_to(cr, p.w * 0.42, p.h * 0.6);
+    cairo_close_path(cr);
+    paint(cr, kWhite, 3);
+    cairo_move_to(cr, p.w * 0.42, p.h * 0.6);
+    cairo_line_to(cr, p.w - 4, 6);
+    setColor(cr, kOutline);
+    cairo_stroke(cr);
+  };
+  t["star"] = [](const Pic& p) {
+    star(p.cr, p.w / 2, p.h / 2, p.w / 2 - 3, 0.45, 5);
+    paint(p.cr, kYellow, 3);
+    circle(p.cr, p.w * 0.4, p.h * 0.4, p.w * 0.07);
+    paint(p.cr, kWhite, 0);
+  };
+  t["think"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    circle(cr, p.w * 0.9, p.h - 12, 9);
+    circle(cr, p.w * 0.8, p.h - 34, 14);
+    paint(cr, kWhite, 3);
+    const double cx = 129, cy = p.h - 114;  // the thought item stands at (129, 114) from the bottom left
+    for (int i = 0; i < 9; ++i) {
+      const double a = i * 2 * M_PI / 9;
+      circle(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 56, 36);
+    }
+    ellipse(cr, cx, cy, 96, 66);
+    paint(cr, kWhite, 0);
+    for (int i = 0; i < 9; ++i) {
+      const double a = i * 2 * M_PI / 9;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 56, 36, a - 1.2, a + 1.2);
+    }
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  };
+  t["particle"] = particle;
+}
+
+}  // namespace assetgen
