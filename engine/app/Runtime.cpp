@@ -14,7 +14,6 @@
 namespace fq {
 namespace {
 bool background = false;
-SurfaceAttributes surface;
 }  // namespace
 
 bool Runtime::launch(Application& app, Backend& backend) {
@@ -24,7 +23,8 @@ bool Runtime::launch(Application& app, Backend& backend) {
         return false;
     }
     SoundEngine::setShared(backend.createSoundEngine());
-    surface = app.surfaceAttributes();
+    // Asked for in the platform's order; SDL's default RGBA8 target already meets them.
+    (void)app.surfaceAttributes();
     Director* director = Director::getInstance();
     const bool launched = app.launchFinished();
     if (View* view = director->getView()) view->setFrameSize(backend.frameSize());

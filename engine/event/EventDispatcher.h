@@ -36,7 +36,6 @@ enum class TouchPhase { Began, Moved, Ended, Cancelled };
 /// Key codes the game compares against.
 namespace KeyCode {
 inline constexpr int Back = 6;
-inline constexpr int Escape = 6;
 }  // namespace KeyCode
 
 class EventListener {

@@ -92,8 +92,7 @@ void Scheduler::runTimers(float dt, unsigned long long frame) {
         return a.overdue > b.overdue || (a.overdue == b.overdue && a.sequence < b.sequence);
     };
     if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::sort(due_.begin(), due_.end(), earlier);
-    const std::vector<Due> firing = due_;
-    for (const Due& d : firing) {
+    for (const Due& d : due_) {
         Timer& t = timers_[d.index];
         // An earlier callback may have removed this timer or its node, or replaced the scene.
         if (t.removed || !t.target->isRunning()) continue;

@@ -117,11 +117,7 @@ void MRN_level_1::act() {
             break;
         case 1:
             sleepingEye->setVisible(false);
-            sleepingEye->runAction(RepeatForever::create(
-                Sequence::create(Show::create(),
-                                 Animate::create({kSleepingEyeFrames[0], kSleepingEyeFrames[1], kSleepingEyeFrames[2]},
-                                                 0.1f),
-                                 Hide::create(), DelayTime::create(2.0f))));
+            blinkForever(sleepingEye, kSleepingEyeFrames);
             lampB->setTexture("lamp_light.png");
             darkOverlay->setTexture("black_1.png");
             break;

@@ -152,14 +152,9 @@ void RoutineLevel::onTouchesBegan(const Touches& touches) {
 }
 
 void RoutineLevel::testButtons(Vec2 point) {
-    const float s = scalefactor;
-    auto press = [&](Sprite* button, int mode) {
-        touchGate = true;
-        button->stopAllActions();
+    auto press = [this](Sprite* button, int mode) {
         leaveMode = mode;
-        playEffect("button_more.mp3");
-        button->runAction(Sequence::create(ScaleTo::create(0.1f, s * 0.9f), ScaleTo::create(0.1f, s)));
-        scheduleOnce([this](float) { next_view(); }, 0.3f, "next_view");
+        pressButton(button, "button_more.mp3", [this] { next_view(); }, "next_view");
     };
     if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
     if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate &&

@@ -9,6 +9,7 @@
 #include "engine/store/SettingsStore.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
+#include "game/shell/ViewScale.h"
 
 namespace felquist {
 
@@ -66,12 +67,13 @@ bool ExitPopoupView::init() {
     return true;
 }
 
-void ExitPopoupView::TouchOn() { Director::getInstance()->getEventDispatcher()->setEnabled(true); }
+void ExitPopoupView::TouchOn() { ViewScale::TouchOn(); }
 
-void ExitPopoupView::pressAnimation(Sprite* button) {
+void ExitPopoupView::pressAnimation(Sprite* button, std::function<void()> then) {
     const float scale = button->getScaleX();
     button->runAction(Sequence::create(ScaleTo::create(0.1f, scale - 0.1f),
-                                       EaseBackOut::create(ScaleTo::create(0.1f, scale))));
+                                       EaseBackOut::create(ScaleTo::create(0.1f, scale)),
+                                       then ? CallFunc::create(std::move(then)) : nullptr));
 }
 
 void ExitPopoupView::onTouchesEnded(const Touches& touches) {
@@ -90,9 +92,7 @@ void ExitPopoupView::onTouchesEnded(const Touches& touches) {
         Director::getInstance()->replaceScene(TransitionFade::create(0.0f, MRN_level_Screen::createScene()));
     } else if (noButton->getBoundingBox().containsPoint(p) && isExitShow) {
         isExitShow = false;
-        noButton->runAction(Sequence::create(ScaleTo::create(0.1f, noButton->getScaleX() - 0.1f),
-                                             EaseBackOut::create(ScaleTo::create(0.1f, noButton->getScaleX())),
-                                             CallFunc::create([this] { removeFromParent(); })));
+        pressAnimation(noButton, [this] { removeFromParent(); });
         storeBool(kKeyRectAds, false);
         removeFromParent();
     }

@@ -3,6 +3,8 @@
 // The opener adds it and sets `isExitShow`; the popup clears it when it closes.
 #pragma once
 
+#include <functional>
+
 #include "game/shell/Screen.h"
 
 namespace felquist {
@@ -20,7 +22,7 @@ public:
     const char* className() const override { return "ExitPopoupView"; }
 
 private:
-    void pressAnimation(fq::Sprite* button);
+    void pressAnimation(fq::Sprite* button, std::function<void()> then = nullptr);
 
     fq::Layer* container = nullptr;
     fq::Sprite* backdrop = nullptr;

@@ -35,13 +35,16 @@ void Screen::registerListeners() {
         if (code == fq::KeyCode::Back) onBackKey();
     };
     events->addEventListenerWithSceneGraphPriority(keys, this);
+    registerTouchListener();
+}
 
+void Screen::registerTouchListener() {
     auto touch = fq::TouchAllAtOnceListener::create();
     touch->onTouchesBegan = [this](const fq::Touches& t) { onTouchesBegan(t); };
     touch->onTouchesMoved = [this](const fq::Touches& t) { onTouchesMoved(t); };
     touch->onTouchesEnded = [this](const fq::Touches& t) { onTouchesEnded(t); };
     touch->onTouchesCancelled = [this](const fq::Touches& t) { onTouchesEnded(t); };
-    events->addEventListenerWithSceneGraphPriority(touch, this);
+    fq::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
 }
 
 fq::Vec2 Screen::touchPoint(const fq::Touches& touches) const {

@@ -29,8 +29,10 @@ protected:
     /// Adds the screen overlay at z 100, squeezing this screen.
     void addScreenOverlay();
     /// A back-key listener (its released callback calls onBackKey for the back key
-    /// only) and one all-at-once touch listener (a cancelled touch counts as ended).
+    /// only) and one all-at-once touch listener.
     void registerListeners();
+    /// The touch listener alone; a cancelled touch counts as ended.
+    void registerTouchListener();
     /// The first touch of the event in this screen's own space.
     fq::Vec2 touchPoint(const fq::Touches& touches) const;
 

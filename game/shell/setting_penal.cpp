@@ -2,8 +2,6 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
@@ -18,13 +16,7 @@ bool setting_penal::init() {
     touchGate = false;
     settingsButton = addSprite("Setting_3.png", 60, 630, buttonScale);
 
-    // Touches only: the panel has no back-key handling of its own.
-    auto touch = TouchAllAtOnceListener::create();
-    touch->onTouchesBegan = [this](const Touches& t) { onTouchesBegan(t); };
-    touch->onTouchesMoved = [](const Touches&) {};
-    touch->onTouchesEnded = [](const Touches&) {};
-    touch->onTouchesCancelled = [](const Touches&) {};
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(touch, this);
+    registerTouchListener();  // touches only: the panel has no back-key handling of its own
     return true;
 }
 
