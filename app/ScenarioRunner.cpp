@@ -22,6 +22,7 @@
 #include "engine/base/RecordClock.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/backend/Backend.h"
+#include "engine/backend/Offscreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -413,7 +414,7 @@ int runScript(const std::string& name, std::string_view text, const Options& opt
         return 1;
     }
     session.adopt(makeApp ? makeApp() : nullptr);
-    fq::HeadlessBackend backend;
+    fq::HeadlessBackend backend(&fq::renderOffscreen);
     if (!session.app() || !fq::Runtime::launch(*session.app(), backend)) {
         err << name << ": the application did not launch\n";
         return 1;

@@ -27,7 +27,7 @@ using felquist::runner::Options;
 // Windowed play on this machine: the user's store, a clock seed, and the desktop
 // stand-ins for the host (host calls are logged; B and M act as the host would).
 int play(const Options& options) {
-    fq::SettingsStore::shared().open(options.store.empty() ? fq::SettingsStore::defaultPath() : options.store);
+    fq::SettingsStore::shared().open(options.store.empty() ? fq::SettingsStore::defaultPath("felquist") : options.store);
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     fq::Random::seed(options.seed.value_or(static_cast<std::uint32_t>(now ^ (now >> 32))));
     fq::Assets::setRoot(options.assets.empty() ? felquist::runner::defaultAssetDir() : options.assets);

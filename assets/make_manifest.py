@@ -56,7 +56,7 @@ SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels
 for i in range(1, 4):
     pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i)
 
-# ---------------------------------------------------------------- title (2.1)
+# ---------------------------------------------------------------- title
 pic("main_bg_ipad.png", 1024, 768, "bg_title", BG)
 pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", text="Felquist\nSchool Morning")
 pic("plen.png", 130, 80, "plane")
@@ -72,7 +72,7 @@ pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
 pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
 
-# ---------------------------------------------------------------- map (2.2)
+# ---------------------------------------------------------------- map
 pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
@@ -96,7 +96,7 @@ pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric un
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
 
-# ---------------------------------------------------------------- room level frame (2.3)
+# ---------------------------------------------------------------- room level frame
 pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", color="#4D96FF", icon="reload")
 ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120: 880..1020 x 0..120) and, at scale s*0.5, "
              "the level 2 target box and probe (70 x 60). Paste: probe at finger - (50, 160); the paste-in-hand picture is drawn with "
@@ -116,7 +116,7 @@ HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, 
             "(538, 294) on the blanket, (541, 353) on the mouth")
 pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY)
 
-# ---------------------------------------------------------------- level 1 (2.4)
+# ---------------------------------------------------------------- level 1
 pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG)
 CUR_WHY = ("curtain frames share one size. 260 x 400 at (744, 457) spans 614..874 x 257..657: the hand point (809, 447) and the "
            "middle are inside; lamp B's box ends at x 649, so the middle of the curtain is not in it")
@@ -140,7 +140,7 @@ pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666
 pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", alpha=0.45)
 pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", alpha=0.72)
 
-# ---------------------------------------------------------------- level 2 (2.5)
+# ---------------------------------------------------------------- level 2
 pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
 pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
 pic("face_1.png", 70, 70, "splash", v=0)
@@ -165,7 +165,7 @@ pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (55
 pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1")
 pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
 
-# ---------------------------------------------------------------- level 3 (2.6)
+# ---------------------------------------------------------------- level 3
 pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG)
 pic("level_3_chair.png", 420, 500, "chair")
 pic("food partical.png", 150, 90, "crumbs",
@@ -180,7 +180,7 @@ FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top ce
 for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
     pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i)
 
-# ---------------------------------------------------------------- level 4 (2.7)
+# ---------------------------------------------------------------- level 4
 pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots", color="#FFE8B5")
 for c in range(1, 5):
     pic(f"icon_{c}.png", 130, 110, "category_icon",
@@ -207,7 +207,7 @@ for i in range(1, 4):
 for i in range(1, 3):
     pic(f"dressup_lip_{i}.png", 120, 120, "face_overlay", "lip overlay: the mouth is drawn in the lower part of the face frame", part="lips", v=i - 1)
 
-# ---------------------------------------------------------------- level 5 (2.8)
+# ---------------------------------------------------------------- level 5
 pic("level_5_bg.png", 1024, 768, "bg_room", BG)
 BAG_WHY = ("the two bag pictures share one size (one sprite). At (865, 144) the bag spans 770..960 x 49..239; its open top is "
            "at the bag zone (857..887, 211..241), so a finger box (20 x 20) brought to the bag's mouth meets it")
@@ -222,7 +222,7 @@ for i, t in enumerate(THINGS, 1):
 for i, t in enumerate(THINGS, 1):
     pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n", thing=t, n=i)
 
-# ---------------------------------------------------------------- bus wash select (3.2)
+# ---------------------------------------------------------------- bus wash select
 pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
@@ -241,7 +241,7 @@ pic("next.png", 80, 100, "arrow_btn",
     dir="right", color="#6BCB77")
 pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77")
 
-# ---------------------------------------------------------------- wash levels (3.3, 3.4)
+# ---------------------------------------------------------------- wash levels
 for i in range(1, 4):
     pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
 for i in range(1, 4):
@@ -290,7 +290,7 @@ pic("pump_1.png", 120, 240, "pump",
 pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target")
 pic("pump-pipe.png", 200, 60, "pump_pipe")
 
-# ---------------------------------------------------------------- bus dress-up (3.5)
+# ---------------------------------------------------------------- bus dress-up
 pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
 for r in range(1, 3):
     for c in range(1, 11):
@@ -313,7 +313,7 @@ for r in range(1, 3):
     for c in range(1, 11):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
 
-# ---------------------------------------------------------------- lunch box (4.1 to 4.3)
+# ---------------------------------------------------------------- lunch box
 pic("bg_playarea.png", 1024, 768, "bg_table", BG, color="#FFE8B5")
 pic("bg_share.png", 1024, 768, "bg_party", BG)
 BTN_WHY = ("eight category buttons 125 apart at y 145, scale 0.95: 120 x 110 gives 114 x 105 boxes with 11 points between them, "

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libpng-dev
   libcairo2-dev libpango1.0-dev
   espeak-ng sox libsox-fmt-mp3 lame

@@ -19,6 +19,8 @@ public:
     /// The one application object, or null before it is created.
     static Application* getInstance();
 
+    /// The name the platform shows for the application (the window title).
+    virtual const char* displayName() const { return ""; }
     virtual SurfaceAttributes surfaceAttributes() = 0;
     /// Builds the first scene; false aborts the launch.
     virtual bool launchFinished() = 0;

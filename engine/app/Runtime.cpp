@@ -18,7 +18,7 @@ bool background = false;
 
 bool Runtime::launch(Application& app, Backend& backend) {
     background = false;
-    if (!backend.open("Felquist", {1024, 768})) {
+    if (!backend.open(app.displayName(), {1024, 768})) {
         Log::error("cannot open the display backend");
         return false;
     }

@@ -139,7 +139,7 @@ SettingsStore& SettingsStore::shared() {
     return store;
 }
 
-std::string SettingsStore::defaultPath() {
+std::string SettingsStore::defaultPath(const std::string& appFolder) {
     std::string base;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') {  // relative values are to be ignored
@@ -152,7 +152,7 @@ std::string SettingsStore::defaultPath() {
         }
         base = (home && *home) ? std::string(home) + "/.local/share" : std::string(".");
     }
-    return base + "/felquist/settings.json";
+    return base + "/" + appFolder + "/settings.json";
 }
 
 void SettingsStore::open(const std::string& path) {

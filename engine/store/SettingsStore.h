@@ -46,9 +46,9 @@ public:
     /// The process-wide store the game and the host share.
     static SettingsStore& shared();
 
-    /// $XDG_DATA_HOME (or ~/.local/share)/felquist/settings.json. The folder is created by the
-    /// first flush, not here.
-    static std::string defaultPath();
+    /// $XDG_DATA_HOME (or ~/.local/share)/<appFolder>/settings.json. The folder is created by
+    /// the first flush, not here.
+    static std::string defaultPath(const std::string& appFolder);
 
     /// Drops the current values and loads `path`. Does not flush what was there before.
     void open(const std::string& path);

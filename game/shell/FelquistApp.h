@@ -9,6 +9,7 @@ namespace felquist {
 
 class FelquistApp : public fq::Application {
 public:
+    const char* displayName() const override { return "Felquist"; }
     fq::SurfaceAttributes surfaceAttributes() override;
     bool launchFinished() override;
     void enteredBackground() override;

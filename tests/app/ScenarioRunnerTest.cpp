@@ -7,6 +7,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "engine/backend/Offscreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
@@ -226,7 +227,7 @@ TEST_F(RunnerTest, ScriptFileRunsToTheEnd) {
 }
 
 TEST_F(RunnerTest, ShotWritesAPngOrFailsWithAReason) {
-    fq::HeadlessBackend probe;
+    fq::HeadlessBackend probe(&fq::renderOffscreen);
     fq::Image image;
     fq::Scene* scene = fq::Scene::create();
     const bool canRender = probe.renderToImage(scene, image);

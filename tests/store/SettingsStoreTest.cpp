@@ -228,12 +228,12 @@ protected:
 TEST_F(SettingsDefaultPath, FollowsDataHomeAndFlushCreatesTheFolder) {
     ::setenv("HOME", "/home/kid", 1);
     ::unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(SettingsStore::defaultPath(), "/home/kid/.local/share/felquist/settings.json");
+    EXPECT_EQ(SettingsStore::defaultPath("felquist"), "/home/kid/.local/share/felquist/settings.json");
     ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // must be absolute to count
-    EXPECT_EQ(SettingsStore::defaultPath(), "/home/kid/.local/share/felquist/settings.json");
+    EXPECT_EQ(SettingsStore::defaultPath("felquist"), "/home/kid/.local/share/felquist/settings.json");
 
     ::setenv("XDG_DATA_HOME", (m_dir + "/data").c_str(), 1);
-    const std::string path = SettingsStore::defaultPath();
+    const std::string path = SettingsStore::defaultPath("felquist");
     EXPECT_EQ(path, m_dir + "/data/felquist/settings.json");
     SettingsStore s;
     s.open(path);

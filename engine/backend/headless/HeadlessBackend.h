@@ -1,6 +1,8 @@
 // The headless backend: no window and no audio device. Input arrives from the
 // caller (tests, the scenario runner) straight into the director's queue; sound
-// is the silent recorder; screenshots are drawn offscreen.
+// is the silent recorder. Screenshots are drawn by the offscreen renderer it is
+// given (the SDL backend's software renderer); without one it cannot draw, which
+// keeps this core backend free of SDL.
 #pragma once
 
 #include "engine/backend/Backend.h"
@@ -9,6 +11,10 @@ namespace fq {
 
 class HeadlessBackend : public Backend {
 public:
+    using Renderer = bool (*)(const Node* scene, Image& out);
+
+    explicit HeadlessBackend(Renderer renderer = nullptr) : renderer_(renderer) {}
+
     bool open(const std::string&, Size size) override {
         size_ = size;
         return true;
@@ -21,6 +27,7 @@ public:
     Size frameSize() const override { return size_; }
 
 private:
+    Renderer renderer_;
     Size size_{1024, 768};
 };
 
