@@ -81,7 +81,9 @@ void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
     resize(width, height);
 }
 
-void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) { resize(width, height); }
+void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
+    resize(width, height);
+}
 
 jboolean JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
     if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
@@ -96,8 +98,8 @@ jboolean JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
 // the touches they all have.
 void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
     if (!running() || fq::Runtime::inBackground() || !ids || !xs || !ys) return;
-    const jsize count = std::min({env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys),
-                                  static_cast<jsize>(kMaxTouches)});
+    const jsize count = std::min(
+        {env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys), static_cast<jsize>(kMaxTouches)});
     if (count <= 0) return;
     std::vector<jint> idValues(static_cast<std::size_t>(count));
     std::vector<jfloat> xValues(idValues.size());
@@ -153,12 +155,17 @@ bool registerNatives(JNIEnv* env, jclass natives) {
     const JNINativeMethod methods[] = {
         {const_cast<char*>("nativeSetAssetFolder"), const_cast<char*>("(Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&setAssetFolder)},
-        {const_cast<char*>("nativeSurfaceCreated"), const_cast<char*>("(II)V"), reinterpret_cast<void*>(&surfaceCreated)},
-        {const_cast<char*>("nativeSurfaceChanged"), const_cast<char*>("(II)V"), reinterpret_cast<void*>(&surfaceChanged)},
+        {const_cast<char*>("nativeSurfaceCreated"), const_cast<char*>("(II)V"),
+         reinterpret_cast<void*>(&surfaceCreated)},
+        {const_cast<char*>("nativeSurfaceChanged"), const_cast<char*>("(II)V"),
+         reinterpret_cast<void*>(&surfaceChanged)},
         {const_cast<char*>("nativeFrame"), const_cast<char*>("(F)Z"), reinterpret_cast<void*>(&frame)},
-        {const_cast<char*>("nativeTouchesBegan"), const_cast<char*>(kTouchSignature), reinterpret_cast<void*>(&touchesBegan)},
-        {const_cast<char*>("nativeTouchesMoved"), const_cast<char*>(kTouchSignature), reinterpret_cast<void*>(&touchesMoved)},
-        {const_cast<char*>("nativeTouchesEnded"), const_cast<char*>(kTouchSignature), reinterpret_cast<void*>(&touchesEnded)},
+        {const_cast<char*>("nativeTouchesBegan"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesBegan)},
+        {const_cast<char*>("nativeTouchesMoved"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesMoved)},
+        {const_cast<char*>("nativeTouchesEnded"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesEnded)},
         {const_cast<char*>("nativeTouchesCancelled"), const_cast<char*>(kTouchSignature),
          reinterpret_cast<void*>(&touchesCancelled)},
         {const_cast<char*>("nativeKeyReleased"), const_cast<char*>("(I)V"), reinterpret_cast<void*>(&keyReleased)},

@@ -39,7 +39,9 @@ bool Jni::init(JavaVM* vm, JNIEnv* env, jclass anchor) {
     return hostLoader != nullptr;
 }
 
-JavaVM* Jni::vm() { return javaVm; }
+JavaVM* Jni::vm() {
+    return javaVm;
+}
 
 JNIEnv* Jni::envForThisThread() {
     if (!javaVm) return nullptr;

@@ -61,8 +61,9 @@ R JniSettingsBackend::withKey(std::string_view key, const char* what, R fallback
 }
 
 bool JniSettingsBackend::has(std::string_view key) {
-    return withKey(key, "has", false,
-                   [&](JNIEnv* env, jstring k) { return env->CallStaticBooleanMethod(class_, methods_.has, k) == JNI_TRUE; });
+    return withKey(key, "has", false, [&](JNIEnv* env, jstring k) {
+        return env->CallStaticBooleanMethod(class_, methods_.has, k) == JNI_TRUE;
+    });
 }
 
 bool JniSettingsBackend::getBool(std::string_view key) {
@@ -72,8 +73,9 @@ bool JniSettingsBackend::getBool(std::string_view key) {
 }
 
 int JniSettingsBackend::getInt(std::string_view key) {
-    return withKey(key, "getInt", 0,
-                   [&](JNIEnv* env, jstring k) { return static_cast<int>(env->CallStaticIntMethod(class_, methods_.getInt, k)); });
+    return withKey(key, "getInt", 0, [&](JNIEnv* env, jstring k) {
+        return static_cast<int>(env->CallStaticIntMethod(class_, methods_.getInt, k));
+    });
 }
 
 float JniSettingsBackend::getFloat(std::string_view key) {

@@ -5,7 +5,8 @@
 # Variables: JAVA, CLASSPATH (the launcher), HOST_CLASSES, ARGS (the driver's arguments, |-separated).
 string(REPLACE "|" ";" ARGS "${ARGS}")
 execute_process(
-  COMMAND ${JAVA} -Xcheck:jni -Xss1m -XX:-UsePerfData -Djava.awt.headless=true --enable-native-access=ALL-UNNAMED
+  COMMAND ${JAVA} -Xcheck:jni -Xmx256m -XX:+UseSerialGC -XX:-UsePerfData -Djava.awt.headless=true
+          --enable-native-access=ALL-UNNAMED
           -cp ${CLASSPATH} Launcher ${HOST_CLASSES} ${ARGS}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out

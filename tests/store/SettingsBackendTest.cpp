@@ -1,10 +1,7 @@
 // The store handing its values to a backend (the host's store on Android): the game-facing
 // calls reach the backend, nothing goes to the file, and taking the backend away brings the
 // store's own values back.
-#include "engine/store/SettingsStore.h"
-
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <variant>
+
+#include "engine/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using fq::SettingsStore;

@@ -39,16 +39,34 @@ void JNICALL callManyOnNativeThread(JNIEnv* env, jclass, jstring classPath, jstr
     worker.join();
 }
 
-fq::SettingsStore& store() { return fq::SettingsStore::shared(); }
+fq::SettingsStore& store() {
+    return fq::SettingsStore::shared();
+}
 
-jboolean JNICALL storeHas(JNIEnv* env, jclass, jstring key) { return store().has(text(env, key)); }
-jboolean JNICALL storeGetBool(JNIEnv* env, jclass, jstring key) { return store().getBool(text(env, key)); }
-jint JNICALL storeGetInt(JNIEnv* env, jclass, jstring key) { return store().getInt(text(env, key)); }
-jfloat JNICALL storeGetFloat(JNIEnv* env, jclass, jstring key) { return store().getFloat(text(env, key)); }
-void JNICALL storeSetBool(JNIEnv* env, jclass, jstring key, jboolean v) { store().setBool(text(env, key), v == JNI_TRUE); }
-void JNICALL storeSetInt(JNIEnv* env, jclass, jstring key, jint v) { store().setInt(text(env, key), v); }
-void JNICALL storeSetFloat(JNIEnv* env, jclass, jstring key, jfloat v) { store().setFloat(text(env, key), v); }
-jboolean JNICALL storeFlush(JNIEnv*, jclass) { return store().flush(); }
+jboolean JNICALL storeHas(JNIEnv* env, jclass, jstring key) {
+    return store().has(text(env, key));
+}
+jboolean JNICALL storeGetBool(JNIEnv* env, jclass, jstring key) {
+    return store().getBool(text(env, key));
+}
+jint JNICALL storeGetInt(JNIEnv* env, jclass, jstring key) {
+    return store().getInt(text(env, key));
+}
+jfloat JNICALL storeGetFloat(JNIEnv* env, jclass, jstring key) {
+    return store().getFloat(text(env, key));
+}
+void JNICALL storeSetBool(JNIEnv* env, jclass, jstring key, jboolean v) {
+    store().setBool(text(env, key), v == JNI_TRUE);
+}
+void JNICALL storeSetInt(JNIEnv* env, jclass, jstring key, jint v) {
+    store().setInt(text(env, key), v);
+}
+void JNICALL storeSetFloat(JNIEnv* env, jclass, jstring key, jfloat v) {
+    store().setFloat(text(env, key), v);
+}
+jboolean JNICALL storeFlush(JNIEnv*, jclass) {
+    return store().flush();
+}
 
 template <class F>
 JNINativeMethod native(const char* name, const char* signature, F* fn) {
