@@ -64,8 +64,9 @@ protected:
             fq::Node* parent = root ? root : this;
             if (row.parent >= 0 && row.parent < static_cast<int>(built.size())) parent = built[row.parent];
             fq::Sprite* sprite = row.piece != kNoPiece ? buildPiece(row.piece)
-                                                       : addRow({row.file, row.at, row.k, row.z, row.fit, row.anchor,
-                                                                 row.opacity, row.visible, row.rotation, row.tag},
+                                                       : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit,
+                                                                 row.anchor, row.opacity, row.visible, row.rotation,
+                                                                 row.tag, row.shift},
                                                                 parent);
             built.push_back(sprite);
             if (row.slot) owner->*row.slot = sprite;
@@ -87,6 +88,7 @@ protected:
         const char* file;
         fq::Vec2 at;
         float k;
+        float ky;
         int z;
         Fit fit;
         fq::Vec2 anchor;
@@ -94,6 +96,7 @@ protected:
         bool visible;
         float rotation;
         int tag;
+        fq::Vec2 shift;
     };
     fq::Sprite* addRow(const RowLook& row, fq::Node* parent);
 
