@@ -105,7 +105,9 @@ void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray 
     std::vector<jfloat> xValues(idValues.size());
     std::vector<jfloat> yValues(idValues.size());
     env->GetIntArrayRegion(ids, 0, count, idValues.data());
+    if (fq::Jni::clearException(env)) return;
     env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+    if (fq::Jni::clearException(env)) return;
     env->GetFloatArrayRegion(ys, 0, count, yValues.data());
     if (fq::Jni::clearException(env)) return;
 
