@@ -85,6 +85,10 @@ public final class GameRun {
         touch(Phase.BEGAN, 100, 700);
         touch(Phase.MOVED, 120, 690);
         touch(Phase.CANCELLED, 120, 690);
+        // Missing and uneven arrays are taken as far as they go.
+        FelquistLib.nativeTouchesBegan(null, null, null);
+        FelquistLib.nativeTouchesEnded(new int[] {0, 1}, new float[] {10.0f}, new float[0]);
+        frames(1);
         expectCalls("after a cancelled touch on the title");
 
         wait(3.0f);
@@ -92,7 +96,9 @@ public final class GameRun {
         wait(0.4f);
         expectCalls("on the map", "app.cacheInterstitial");
 
-        // The back key returns to the title; play opens the map again.
+        // Other keys mean nothing (82 is the menu key); the back key returns to the title, and
+        // play opens the map again.
+        FelquistLib.nativeKeyReleased(82);
         FelquistLib.nativeKeyReleased(FelquistLib.KEYCODE_BACK);
         frames(1);
         wait(3.0f);
