@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
+#include "game/routine/MRN_level_2.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/HostCalls.h"
 
@@ -11,7 +12,7 @@ namespace {
 // Activities not built yet have no scene and route like an unknown number.
 constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
-    {2, nullptr, true},                     // freshen up
+    {2, &MRN_level_2::createScene, true},   // freshen up
     {3, nullptr, false},                    // breakfast
     {4, nullptr, true},                     // lunch box
     {5, nullptr, false},                    // dress up
