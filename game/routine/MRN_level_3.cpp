@@ -1,7 +1,5 @@
 #include "game/routine/MRN_level_3.h"
 
-#include <string>
-
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
@@ -35,8 +33,16 @@ constexpr int kFoods = 3;
 constexpr int kDrinkUnlocked = 4;  // the eaten count once the drink may be taken
 constexpr int kWipedTag = 10;
 
-// Home of each table item (index 1 to 4); they hang from it by their top centre.
-constexpr Vec2 kItemHomes[5] = {{0, 0}, {608, 220}, {540, 266}, {444, 214}, {352, 347}};
+// The table items (index 1 to 4) and their homes; they hang from it by their top centre.
+struct TableItem {
+    const char* image;
+    Vec2 home;
+};
+constexpr TableItem kItems[5] = {{nullptr, {0, 0}},
+                                 {"item_1.png", {608, 220}},
+                                 {"item_2.png", {540, 266}},
+                                 {"item_3.png", {444, 214}},
+                                 {"item_4.png", {352, 347}}};
 
 // Where a bite and a sip are taken: the mouth zone and the finger box are
 // rectangles from their lower left corner.
@@ -76,8 +82,9 @@ bool MRN_level_3::init() {
 
     addLayout<MRN_level_3>(this, kLayout);
     for (int i = 1; i <= kDrink; ++i) {
-        homes[i] = {kItemHomes[i].x * scalefactorx, kItemHomes[i].y * scalefactory};
-        items[i] = addSprite("item_" + std::to_string(i) + ".png", kItemHomes[i].x, kItemHomes[i].y);
+        const TableItem& item = kItems[i];
+        homes[i] = {item.home.x * scalefactorx, item.home.y * scalefactory};
+        items[i] = addSprite(item.image, item.home.x, item.home.y);
         items[i]->setAnchorPoint({0.5f, 1.0f});
     }
     addLayout<MRN_level_3>(this, kLayoutAfterItems);
