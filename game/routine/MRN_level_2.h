@@ -7,53 +7,52 @@
 #include <array>
 
 #include "game/routine/RoutineLevel.h"
+#include "game/shell/DragDrop.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_level_2 : public RoutineLevel {
+class MRN_level_2 : public ScreenClass<MRN_level_2, "MRN_level_2", RoutineLevel> {
 public:
-    static MRN_level_2* create() { return fq::createWithInit<MRN_level_2>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
+    /// The tools, numbered as the drag in progress names them (0 = none).
+    enum ToolId : int { Paste = 1, Brush, Glass, Towel };
+
     MRN_level_2();
     bool init() override;
 
     void touch_true() { touchGate = false; }
-    void first_Sound();
-    void hand_indigation();
+    void hand_indigation() override;
+    /// The drinking aftermath: splashes, the foam fades, water shows on the face.
     void face_animation();
     /// Enables the towel; it draws nothing.
     void render_tex();
     void sound_Stop() { soundGate = false; }
-    /// The praise burst at the place of the current hint step.
+    /// The praise burst where the current hint step's tool just succeeded.
     void complate_partical();
 
-    void onTouchesMoved(const fq::Touches& touches) override;
-    void onTouchesEnded(const fq::Touches& touches) override;
-
-    /// The tool in the hand: 0 none, 1 paste, 2 brush, 3 glass, 4 towel.
-    int currentDrag() const { return drag; }
+    /// The tool in the hand, 0 when none.
+    int currentDrag() const { return drag.held(); }
     int fullBubbles() const { return fullBubbleCount; }
-    const char* className() const override { return "MRN_level_2"; }
 
 protected:
     void touchRoom(fq::Vec2 point) override;
+    void moveInRoom(fq::Vec2 point) override;
+    void releaseInRoom(fq::Vec2 point) override;
     void reopenTouchGate() override { touch_true(); }
-    fq::Scene* restartScene() override { return createScene(); }
 
 private:
-    void dragPaste(fq::Vec2 point);
-    void dragBrush(fq::Vec2 point);
-    void dragGlass(fq::Vec2 point);
-    void dragTowel(fq::Vec2 point);
+    void dragPaste();
+    void dragBrush();
+    void dragGlass();
+    void dragTowel();
     /// Starts the brushing or rubbing sound unless one started less than 0.5 s ago.
     void playToolSound(const char* file);
-    /// Closes the gate for good at the end: every tool disabled.
+    /// The water is gone: the level is complete and every tool disabled.
     void finish();
 
     static const LayoutRow<MRN_level_2> kLayout[];
-    static const LayoutRow<MRN_level_2> kLayoutAfterBubbles[];
 
-    int drag = 0;
+    DragDrop drag;
     int hintStep = 0;
     int fullBubbleCount = 0;
     bool soundGate = false;
