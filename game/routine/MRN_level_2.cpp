@@ -55,7 +55,9 @@ constexpr Hint kHints[4] = {{{868, 248}, {104, 118}},   // the paste to the brus
                             {{842, 143}, {580, 305}},   // the glass to the mouth
                             {{276, 500}, {595, 327}}};  // the towel to the face
 
-void stopAllEffects() { SoundEngine::shared().stopAllEffects(); }
+void stopAllEffects() {
+    SoundEngine::shared().stopAllEffects();
+}
 
 }  // namespace
 
@@ -134,11 +136,20 @@ void MRN_level_2::moveInRoom(Vec2 point) {
     if (drag.holding(Glass)) probe->setScale(scalefactor * kGlassProbeScale);
     if (!drag.follow(point)) return;
     switch (drag.held()) {
-        case Paste: dragPaste(); break;
-        case Brush: dragBrush(); break;
-        case Glass: dragGlass(); break;
-        case Towel: dragTowel(); break;
-        default: break;
+        case Paste:
+            dragPaste();
+            break;
+        case Brush:
+            dragBrush();
+            break;
+        case Glass:
+            dragGlass();
+            break;
+        case Towel:
+            dragTowel();
+            break;
+        default:
+            break;
     }
 }
 
@@ -262,7 +273,9 @@ void MRN_level_2::face_animation() {
     scheduleOnce([this](float) { hand_indigation(); }, 6.7f, "hand_indigation");
 }
 
-void MRN_level_2::render_tex() { setEnabled(towelIcon, true); }
+void MRN_level_2::render_tex() {
+    setEnabled(towelIcon, true);
+}
 
 void MRN_level_2::complate_partical() {
     Vec2 at = water->getPosition();

@@ -28,6 +28,7 @@ public:
     void render_tex();
     void sound_Stop() { soundGate = false; }
     /// The praise burst where the current hint step's tool just succeeded.
+    using RoutineLevel::complate_partical;
     void complate_partical();
 
     /// The tool in the hand, 0 when none.

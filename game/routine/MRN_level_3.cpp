@@ -50,9 +50,13 @@ constexpr Vec2 kTissueGone{12345678848.0f, 12345678848.0f};
 constexpr Vec2 kHintTarget{579, 302};                                  // the mouth
 constexpr Vec2 kHintStarts[3] = {{501, 143}, {372, 177}, {256, 230}};  // the foods, the drink, the tissue box
 
-void stopAllEffects() { SoundEngine::shared().stopAllEffects(); }
+void stopAllEffects() {
+    SoundEngine::shared().stopAllEffects();
+}
 // "eat.mp3" and "drink.mp3" loop until `stop_effect` stops every effect.
-void playLooping(const char* file) { SoundEngine::shared().playEffect(file, true, 1.0f, 0.0f, 1.0f); }
+void playLooping(const char* file) {
+    SoundEngine::shared().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -199,7 +203,9 @@ void MRN_level_3::stop_effect() {
     }
 }
 
-void MRN_level_3::complate_partical() { RoutineLevel::complate_partical(crumbs->getPosition()); }
+void MRN_level_3::complate_partical() {
+    RoutineLevel::complate_partical(crumbs->getPosition());
+}
 
 void MRN_level_3::hand_indigation() {
     if (hintStep < 0 || hintStep > 2) return;

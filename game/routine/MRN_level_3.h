@@ -24,6 +24,7 @@ public:
     /// Ends a bite or a sip: the mouth closes, the gate opens and the next phase unlocks.
     void stop_effect();
     /// The praise burst at the crumbs.
+    using RoutineLevel::complate_partical;
     void complate_partical();
 
     int currentSelection() const { return drag.held(); }

@@ -10,7 +10,7 @@
 #include "game/routine/MRN_level_2.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -276,4 +276,4 @@ TEST_F(Level2, TowelRubsOnlyOverTheWaterAnd50RubsFinishTheLevel) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

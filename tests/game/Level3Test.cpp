@@ -9,7 +9,7 @@
 #include "game/routine/MRN_level_3.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -17,7 +17,7 @@ using fq::Sprite;
 
 // A point inside each table item at its home (index 1 to 4; 4 is the drink).
 constexpr fq::Vec2 kItemAt[5] = {{}, {608, 180}, {540, 240}, {444, 180}, {352, 300}};
-constexpr fq::Vec2 kMouth{550, 340};     // the finger box meets the mouth zone
+constexpr fq::Vec2 kMouth{550, 340};      // the finger box meets the mouth zone
 constexpr fq::Vec2 kNearMouth{530, 340};  // just left of it: no bite
 constexpr fq::Vec2 kTissueBox{238, 246};
 constexpr fq::Vec2 kCrumbs{556, 344};
@@ -196,4 +196,4 @@ TEST_F(Level3, TheWipeTakes51MovesOverTheCrumbsAndFinishesTheLevel) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test
