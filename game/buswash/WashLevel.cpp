@@ -1,0 +1,565 @@
+#include "game/buswash/WashLevel.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/action/Composite.h"
+#include "engine/action/Instant.h"
+#include "engine/action/Interval.h"
+#include "engine/action/Special.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/scene/Director.h"
+#include "game/routine/MRN_level_Screen.h"
+#include "game/shell/ExitPopoupView.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/Routing.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr Vec2 kIconSlots[4] = {{100, 535}, {100, 405}, {100, 275}, {100, 145}};
+// Tool homes in design points; the big brush's height comes from the level's lane.
+constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50}, {555, 265}, {885, 180}, {-500, 0},
+                                                {880, 730}, {938, 365}, {898, 295}};
+constexpr Vec2 kBucketBubbles[6] = {{49, 29}, {92, 25}, {90, 42}, {119, 16}, {120, 38}, {153, 18}};
+// The big brush's ticks (0.1 s apart) at which foam groups 1 to 7 fade.
+constexpr int kBrushGroupTicks[7] = {28, 31, 34, 37, 40, 43, 46};
+
+std::string numbered(const char* pattern, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, pattern, n);
+    return name;
+}
+
+void stopEffects() { SoundEngine::shared().stopAllEffects(); }
+
+}  // namespace
+
+bool WashLevel::init() {
+    if (!Layer::init()) return false;
+    computeLayoutScale();
+    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+
+    addScreenOverlay();
+    if (level.clearsFromMainScreen && isFromMainScreen) {
+        isFromMainScreen = false;
+        showFullAds();
+    }
+    storeBool(kKeyRectAds, false);
+
+    background = addBackground(level.background, 1);
+    for (int k = 1; k <= 2; ++k) {
+        flatTyres[k] = addSprite("tyre-broken.png", 0, 0, 1, 1);
+        tyreDusts[k] = addSprite("tyre-dust.png", 0, 0, 1, 1);
+        Sprite* arrow = addSprite("Hint_arrow.png", 0, 0, 1, 90);
+        arrow->setRotation(-45);
+        arrow->setOpacity(0);
+        arrow->runAction(RepeatForever::create(Blink::create(0.3f, 1)));
+        hintArrows[k] = arrow;
+        const Vec2 tyre = level.tyreAt[k - 1], hint = level.hintAt[k - 1];
+        flatTyres[k]->setPosition(tyre.x * sx, tyre.y * sy);
+        tyreDusts[k]->setPosition(tyre.x * sx, tyre.y * sy);
+        hintArrows[k]->setPosition(hint.x * sx, hint.y * sy);
+    }
+
+    const Vec2 at = level.busAt;
+    bus = addSprite(level.bus, at.x, at.y, 1, 2);
+    dust = addSprite(level.dust, at.x, at.y, 1, 2);
+    wetBus = addSprite(level.wetBusFirst, at.x, at.y, 1, 2);
+    wetBus->setOpacity(0);
+
+    buildTray();
+
+    bucketBack = addSprite("shop_bascket_down.png", 1887, 156, 1, 2);
+    for (int b = 0; b < 6; ++b) {
+        Sprite* bubble = Sprite::create("Bucket-bubble.png");
+        bubble->setPosition(kBucketBubbles[b]);
+        bucketBack->addChild(bubble, 2);
+        bucketBubbles[b + 1] = bubble;
+    }
+    bucket = addSprite("shop_bascket.png", 1880, 70, 1, 2);
+
+    for (std::size_t n = 0; n < level.foamPoints.size(); ++n) {
+        const Vec2 f = level.foamPoints[n];
+        foam[n + 1] = addSprite("Bubble_play.png", f.x, f.y, 1, 2);
+        foam[n + 1]->setOpacity(0);
+    }
+
+    buildTools();
+
+    probe = addSprite("Setting_1.png", 100, 40, 0.3f, -1000);
+
+    steam = ParticleSystem::create("steam-ipad.plist");
+    steam->setPosition(-15, 120);
+    steam->stopSystem();
+    tools[7]->addChild(steam, -1);
+    waterDrops = ParticleSystem::create("waterDrop_ipad.plist");
+    waterDrops->setPosition(67, 19);
+    tools[5]->addChild(waterDrops, 1);
+
+    for (int k = 1; k <= 5; ++k) {
+        Sprite* star = addSprite("star.png", 0, 0, 1, 1000);
+        star->setOpacity(0);
+        star->runAction(RepeatForever::create(Spawn::create(
+            RotateTo::create(1.0f, 180.0f), Sequence::create(ScaleTo::create(0.5f, 1.5f * s), ScaleTo::create(0.5f, s),
+                                                             RotateTo::create(1.0f, 0.0f)))));
+        const Vec2 p = k <= 4 ? kCommonStarsAt[k - 1] : level.lastStarAt;
+        star->setPosition(p.x * sx, p.y * sy);
+        stars[k] = star;
+    }
+
+    nextButton = addSprite("btn_next_new.png", 960, 700, 1, 1000);
+    nextButton->setVisible(false);
+    nextButton->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s))));
+
+    buildPump();
+    registerListeners();
+    return true;
+}
+
+void WashLevel::buildTray() {
+    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+    for (int i = 0; i < 4; ++i) iconSlots[i + 1] = {kIconSlots[i].x * sx, kIconSlots[i].y * sy};
+
+    tray = Layer::create();
+    addChild(tray, 150);
+    for (int j = 1; j <= 2; ++j) {
+        trayPages[j] = Layer::create();
+        trayPages[j]->setPosition(0, (768 - 768 * j) * sy);
+        tray->addChild(trayPages[j], 1);
+    }
+    for (int i = 1; i <= kTools; ++i) {
+        Sprite* icon = Sprite::create(numbered("WHL_icon_%d.png", i));
+        icon->setScale(s);
+        icon->setOpacity(kIconIdle);
+        const bool firstPage = i <= 4;
+        icon->setPosition(iconSlots[firstPage ? i : i - 4]);
+        trayPages[firstPage ? 1 : 2]->addChild(icon, 1);
+        icons[i] = icon;
+    }
+    icons[1]->setOpacity(kIconCurrent);
+
+    nextPageArrow = addSprite("next.png", 100, 40, 1, 150);
+    nextPageArrow->setRotation(90);
+    previousPageArrow = addSprite("prews.png", 100, 635, 1, 150);
+    previousPageArrow->setRotation(90);
+    trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, {0, 768 * sy}, s});
+}
+
+void WashLevel::buildTools() {
+    const float sx = scalefactorx, sy = scalefactory;
+    for (int i = 1; i <= kTools; ++i) {
+        const Vec2 home = kToolHomes[i - 1];
+        toolHomes[i] = {home.x * sx, (i == 4 ? level.brushLaneY : home.y) * sy};
+    }
+    for (int i = 1; i <= kTools; ++i) {
+        Sprite* tool = Sprite::create(numbered("use_tool_%d.png", i));
+        tool->setScale(scalefactor);
+        tool->setPosition(toolHomes[i].x + 1000, toolHomes[i].y);
+        addChild(tool, 100);
+        tools[i] = tool;
+    }
+    tools[4]->setPosition(1500 * sx, toolHomes[4].y);
+    tools[5]->setPosition(toolHomes[5].x, 1500 * sy);
+
+    water = Sprite::create("water-1.png");
+    water->setPosition(-55, 672);
+    water->setVisible(false);
+    tools[1]->addChild(water, -1);
+    water->runAction(RepeatForever::create(Animate::create({"water-1.png", "water-2.png", "water-3.png"}, 0.3f)));
+    tools[4]->runAction(RepeatForever::create(Animate::create({"use_tool_4.png", "use_tool_4_1.png"}, 0.3f)));
+}
+
+void WashLevel::buildPump() {
+    pump = addSprite("pump_1.png", 1630, level.pumpY, 1, 1000);
+    if (level.pumpMirrored) pump->setScaleX(-scalefactorx);
+    pumpHandle = Sprite::create("pump_2.png");
+    pumpHandle->setPosition(52, 211);
+    pump->addChild(pumpHandle, -1);
+    pumpPipe = Sprite::create("pump-pipe.png");
+    pumpPipe->setPosition(-40, 87);
+    pump->addChild(pumpPipe, -1);
+}
+
+void WashLevel::closeTouchGate(float delay) {
+    touchGate = true;
+    scheduleOnce([this](float) { touch_True(); }, delay, "touch_True");
+}
+
+void WashLevel::onBackKey() {
+    if (isExitShow) return;
+    addChild(ExitPopoupView::create(), 2000);
+    isExitShow = true;
+}
+
+// --- touch began ---------------------------------------------------------------
+
+void WashLevel::onTouchesBegan(const Touches& touches) {
+    if (touches.empty()) return;
+    const Vec2 world = touches.front().getLocation();
+    const Vec2 p = convertToNodeSpace(world);
+    pumpTouchPoint = pump->convertToNodeSpace(world);
+    if (isExitShow) return;
+    const float s = scalefactor;
+
+    if (!touchGate && trayPaging.turn(p) != PagedStrip::Turn::None) {
+        closeTouchGate(0.8f);
+    } else if (nextButton->getBoundingBox().containsPoint(p) && !touchGate && nextButton->isVisible()) {
+        touchGate = true;  // the level is left: never reopened
+        playEffect("button_more.mp3");
+        nextButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s)));
+        scheduleOnce([this](float) { next_level(); }, 0.8f, "next_level");
+    } else if (pumpHandle->getBoundingBox().containsPoint(pumpTouchPoint) && !touchGate) {
+        touchGate = true;
+        pumpTap();
+        scheduleOnce([this](float) { touch_True(); }, 1.1f, "touch_True");
+    }
+
+    // The icons are tested against the touch as it came, not through the tray's
+    // scroll: an icon's hit area is its slot, so icon i and icon i + 4 share one.
+    for (int i = 1; i <= kTools; ++i) {
+        if (touchGate) break;
+        if (icons[i]->getBoundingBox().containsPoint(world) && icons[i]->getOpacity() == kIconCurrent) {
+            tapIcon(i);
+        } else if (i != 4 && i != 5 && tools[i]->getBoundingBox().containsPoint(p)) {
+            pickUpTool(i);
+        }
+    }
+}
+
+void WashLevel::tapIcon(int i) {
+    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+    touchGate = true;
+    selectedToolNumber = i;
+    use_tool_effect();
+    playEffect("arrow.mp3");
+    if (i == 4) {
+        icons[4]->setOpacity(kIconAutomatic);
+        playEffect("big_brush.mp3");
+        schedule([this](float) { chack_intrect(); }, 0.1f, "chack_intrect");
+    } else if (i == 5) {
+        icons[5]->setOpacity(kIconAutomatic);
+        SoundEngine::shared().playEffect("shower.mp3", true);
+        scheduleOnce([this](float) { sound_off(); }, 20.0f, "sound_off");
+        const float y = toolHomes[5].y;
+        auto sweep = Sequence::create(MoveTo::create(5.0f, {250 * sx, y}), MoveTo::create(5.0f, {880 * sx, y}));
+        tools[5]->runAction(Sequence::create(DelayTime::create(0.8f), Repeat::create(sweep, 2),
+                                             MoveTo::create(0.2f, {880 * sx, 1500 * sy})));
+        const auto& f = level.wetBusFrames;
+        wetBus->runAction(
+            Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
+        scheduleOnce([this](float) { complate_partical(); }, 20.0f, "complate_partical");
+    }
+    scheduleOnce([this](float) { touch_True(); }, 0.8f, "touch_True");
+    for (int j = 1; j <= kTools; ++j) {
+        icons[j]->stopAllActions();
+        icons[j]->setScale(s);
+    }
+    // A second tap on the lit icon restarts its pulse rather than stacking a second one.
+    icons[i]->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s))));
+}
+
+void WashLevel::pickUpTool(int i) {
+    touchGate = true;
+    draggedToolNumber = i;
+    if (i == 1) {
+        water->setVisible(true);
+        SoundEngine::shared().playEffect("pipe.mp3", true);
+    } else if (i == 2) {
+        for (int k = 1; k <= 2; ++k) {
+            if (tyreDusts[k]->getTag() != kTagFinished) hintArrows[k]->setOpacity(255);
+        }
+    } else if (i == 7) {
+        SoundEngine::shared().playEffect("Electric razor.mp3", true);
+        steam->resetSystem();
+        polisherFrames =
+            tools[7]->runAction(RepeatForever::create(Animate::create({"use_tool_7.png", "use_tool_7_1.png"}, 0.3f)));
+    }
+}
+
+void WashLevel::pumpTap() {
+    if (pumpStrokeCount != 3) {
+        ++pumpStrokeCount;
+        playEffect("pump.mp3");
+        pumpHandle->runAction(Sequence::create(MoveTo::create(0.5f, {52, 180}), MoveTo::create(0.5f, {52, 211})));
+        return;
+    }
+    const float sx = scalefactorx, sy = scalefactory;
+    playEffect("rightShape.mp3");
+    if (!firstTyreInflated) {
+        firstTyreInflated = true;
+        pumpStrokeCount = 0;
+        burstAt(tyreDusts[1]->getPosition());
+        if (level.pumpUnmirrorsAtTyre2) pump->setScaleX(sx);
+        flatTyres[1]->setTexture("tyre.png");
+        const Vec2 to = level.pumpAtTyre[1];
+        pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+    } else {
+        burstAt(tyreDusts[2]->getPosition());
+        flatTyres[2]->setTexture("tyre.png");
+        const Vec2 to = level.pumpLeavesTo;
+        pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+        nextButton->setVisible(true);
+        showFullAds();
+    }
+}
+
+void WashLevel::advanceIcons() {
+    icons[selectedToolNumber]->stopAllActions();
+    icons[selectedToolNumber]->setOpacity(kIconIdle);
+    ++selectedToolNumber;
+    if (selectedToolNumber <= kTools) icons[selectedToolNumber]->setOpacity(kIconCurrent);
+}
+
+void WashLevel::burstAt(Vec2 at) {
+    ParticleSystem* burst = ParticleSystem::create("fruit.plist");
+    burst->setPosition(at);
+    addChild(burst, 1000);
+}
+
+// --- touch moved -----------------------------------------------------------------
+
+void WashLevel::onTouchesMoved(const Touches& touches) {
+    if (touches.empty()) return;
+    const Vec2 p = touchPoint(touches);
+    switch (draggedToolNumber) {
+        case 1: moveWaterPipe(p); break;
+        case 2: moveBrush(p); break;
+        case 3: moveSponge(p); break;
+        case 6: moveTowel(p); break;
+        case 7: movePolisher(p); break;
+        default: break;  // nothing held, or an automatic tool
+    }
+}
+
+bool WashLevel::probeMeets(const Node* target) const {
+    return probe->getBoundingBox().intersectsRect(target->getBoundingBox());
+}
+
+void WashLevel::sendToolAway(int i) {
+    tools[i]->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, tools[i]->getPositionY()}));
+}
+
+void WashLevel::moveWaterPipe(Vec2 p) {
+    const float sx = scalefactorx, sy = scalefactory;
+    if (p.y > 750 * sy) {
+        tools[1]->setPosition(p.x, 950 * sy);
+        probe->setPosition(p);
+    } else {
+        tools[1]->setPosition(p.x, p.y - 200 * sy);
+        probe->setPosition(p.x - 220 * sx, p.y + 120 * sy);
+    }
+    if (!probeMeets(dust) || dust->getTag() == kTagFinished) return;
+    if (dust->getOpacity() > 5) {
+        dust->setOpacity(dust->getOpacity() - 2);
+        return;
+    }
+    dust->setOpacity(0);
+    dust->setTag(kTagFinished);
+    draggedToolNumber = 0;
+    stopEffects();
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    sendToolAway(1);
+    advanceIcons();
+    complate_partical();
+}
+
+void WashLevel::moveBrush(Vec2 p) {
+    tools[2]->setPosition(p);
+    probe->setPosition(p);
+    for (int k = 1; k <= 2; ++k) {
+        Sprite* tyreDust = tyreDusts[k];
+        if (!probeMeets(tyreDust) || tyreDust->getTag() == kTagFinished) continue;
+        if (!toolSoundPlaying) {
+            toolSoundPlaying = true;
+            playEffect("brush.mp3");
+            scheduleOnce([this](float) { sound_off(); }, 1.2f, "sound_off");
+        }
+        hintArrows[k]->setOpacity(0);
+        if (tyreDust->getOpacity() > 5) {
+            tyreDust->setOpacity(tyreDust->getOpacity() - 2);
+        } else {
+            tyreDust->setOpacity(0);
+            tyreDust->setTag(kTagFinished);
+            playEffect("rightShape.mp3");
+            burstAt(tyreDust->getPosition());
+        }
+    }
+    if (tyreDusts[1]->getTag() != kTagFinished || tyreDusts[2]->getTag() != kTagFinished) return;
+    draggedToolNumber = 0;
+    stopEffects();
+    sendToolAway(2);
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    advanceIcons();
+}
+
+void WashLevel::moveSponge(Vec2 p) {
+    tools[3]->setPosition(p);
+    probe->setPosition(p);
+    const int count = static_cast<int>(level.foamPoints.size());
+    for (int n = 1; n <= count; ++n) {
+        Sprite* bubble = foam[n];
+        if (!probeMeets(bubble) || bubble->getTag() == kTagFinished) continue;
+        if (!toolSoundPlaying) {
+            toolSoundPlaying = true;
+            playEffect("sponge.mp3");
+            scheduleOnce([this](float) { sound_off(); }, 1.2f, "sound_off");
+        }
+        if (bubble->getOpacity() <= 249) {
+            bubble->setOpacity(bubble->getOpacity() + 7);
+        } else {
+            bubble->setOpacity(255);
+            bubble->setTag(kTagFinished);
+            ++foamDone;
+        }
+    }
+    if (foamDone <= level.foamToFinish) return;
+    const float sx = scalefactorx, sy = scalefactory;
+    foamDone = 0;
+    draggedToolNumber = 0;
+    stopEffects();
+    complate_partical();
+    sendToolAway(3);
+    bucketBack->runAction(MoveTo::create(0.5f, {1500 * sx, 156 * sy}));
+    bucket->runAction(MoveTo::create(0.5f, {1500 * sx, 70 * sy}));
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    advanceIcons();
+}
+
+void WashLevel::moveTowel(Vec2 p) {
+    tools[6]->setPosition(p);
+    probe->setPosition(p);
+    if (!probeMeets(wetBus) || wetBus->getTag() == kTagFinished) return;
+    if (!toolSoundPlaying) {
+        toolSoundPlaying = true;
+        playEffect("towel.mp3");
+        scheduleOnce([this](float) { sound_off(); }, 0.5f, "sound_off");
+    }
+    if (wetBus->getOpacity() > 5) {
+        wetBus->setOpacity(wetBus->getOpacity() - 2);
+        return;
+    }
+    wetBus->setVisible(false);
+    wetBus->setOpacity(255);
+    wetBus->setTag(kTagFinished);
+    draggedToolNumber = 0;
+    stopEffects();
+    complate_partical();
+    sendToolAway(6);
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    advanceIcons();
+}
+
+void WashLevel::movePolisher(Vec2 p) {
+    const float sx = scalefactorx, sy = scalefactory;
+    tools[7]->setPosition(p.x - 30 * sx, p.y + 50 * sy);
+    probe->setPosition(p.x - 180 * sx, p.y + 120 * sy);
+    if (!probeMeets(wetBus) || wetBus->getTag() != kTagFinished) return;
+    for (int k = 1; k <= 5; ++k) {
+        if (stars[k]->getTag() == kTagFinished) continue;
+        stars[k]->setTag(kTagFinished);
+        stars[k]->runAction(Sequence::create(DelayTime::create(k + 1.0f), FadeTo::create(0.5f, 255)));
+    }
+    // The wet bus is hidden by now: its opacity only counts the polishing.
+    if (wetBus->getOpacity() > 5) {
+        wetBus->setOpacity(wetBus->getOpacity() - 2);
+        return;
+    }
+    stopEffects();
+    wetBus->setOpacity(0);
+    wetBus->setTag(kTagPolished);
+    draggedToolNumber = 0;
+    complate_partical();
+    sendToolAway(7);
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    icons[7]->stopAllActions();
+    icons[7]->setOpacity(kIconIdle);
+    const Vec2 to = level.pumpAtTyre[0];
+    pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+}
+
+// --- touch ended -------------------------------------------------------------------
+
+// Only a held tool is let go: a release after an icon, arrow, pump or next-button
+// tap, or after the move that finished a step, leaves the gate those set alone.
+void WashLevel::onTouchesEnded(const Touches&) {
+    if (draggedToolNumber <= 0) return;
+    stopEffects();
+    if (draggedToolNumber == 1) {
+        water->setVisible(false);
+    } else if (draggedToolNumber == 2) {
+        for (int k = 1; k <= 2; ++k) hintArrows[k]->setOpacity(0);
+    } else if (draggedToolNumber == 7) {
+        steam->stopSystem();
+        if (polisherFrames) tools[7]->stopAction(polisherFrames);
+        polisherFrames = nullptr;
+    }
+    use_tool_effect();
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    draggedToolNumber = 0;
+}
+
+// --- tools -------------------------------------------------------------------------
+
+void WashLevel::use_tool_effect() {
+    const int i = selectedToolNumber;
+    if (i < 1 || i > kTools) return;
+    const float sx = scalefactorx, sy = scalefactory;
+    if (i == 4) {
+        tools[4]->runAction(MoveTo::create(10.0f, toolHomes[4]));
+        scheduleOnce([this](float) { complate_partical(); }, 9.0f, "complate_partical");
+        return;
+    }
+    tools[i]->runAction(MoveTo::create(0.5f, toolHomes[i]));
+    if (i == 3) {
+        bucketBack->runAction(MoveTo::create(0.5f, {887 * sx, 156 * sy}));
+        bucket->runAction(MoveTo::create(0.5f, {880 * sx, 70 * sy}));
+    }
+}
+
+void WashLevel::complate_partical() {
+    playEffect("rightShape.mp3");
+    lastBurst = ParticleSystem::create("fruit.plist");
+    lastBurst->setPosition(bus->getPosition());
+    addChild(lastBurst, 1000);
+    if (selectedToolNumber == 4 || selectedToolNumber == 5) {
+        scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+        advanceIcons();
+    }
+}
+
+void WashLevel::chack_intrect() {
+    ++brushTicks;
+    for (int g = 0; g < 7; ++g) {
+        if (brushTicks != kBrushGroupTicks[g]) continue;
+        const BubbleRange group = level.brushGroups[static_cast<std::size_t>(g)];
+        for (int n = group.first; n <= group.last; ++n) foam[n]->runAction(FadeTo::create(0.2f, 0));
+    }
+    if (brushTicks >= kBrushGroupTicks[6]) unschedule("chack_intrect");
+}
+
+void WashLevel::sound_off() {
+    toolSoundPlaying = false;
+    stopEffects();
+}
+
+void WashLevel::next_level() {
+    dressup_int = level.number;
+    whichLevel += 1;
+    if (level.nextViaLoadingScreen) {
+        addChild(LoadingScreen::create(), 1500);
+        isExitShow = true;
+        return;
+    }
+    // Straight to the bus dress-up, with no loading screen and no interstitial.
+    const Activity* dressUp = findActivity(8);
+    Director::getInstance()->replaceScene(dressUp ? dressUp->createScene() : MRN_level_Screen::createScene());
+}
+
+}  // namespace felquist
