@@ -2,15 +2,13 @@
 #pragma once
 
 #include "game/buswash/WashLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_level_1 : public WashLevel {
+class WHL_level_1 : public ScreenClass<WHL_level_1, "WHL_level_1", WashLevel> {
 public:
-    static WHL_level_1* create() { return fq::createWithInit<WHL_level_1>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
-    WHL_level_1() : WashLevel(1) {}
-    const char* className() const override { return "WHL_level_1"; }
+    WHL_level_1();
 };
 
 }  // namespace felquist

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "game/buswash/WashLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_level_2 : public WashLevel {
+class WHL_level_2 : public ScreenClass<WHL_level_2, "WHL_level_2", WashLevel> {
 public:
-    static WHL_level_2* create() { return fq::createWithInit<WHL_level_2>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
-    WHL_level_2() : WashLevel(2) {}
-    const char* className() const override { return "WHL_level_2"; }
+    WHL_level_2();
 };
 
 }  // namespace felquist

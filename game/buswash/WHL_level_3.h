@@ -2,15 +2,13 @@
 #pragma once
 
 #include "game/buswash/WashLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_level_3 : public WashLevel {
+class WHL_level_3 : public ScreenClass<WHL_level_3, "WHL_level_3", WashLevel> {
 public:
-    static WHL_level_3* create() { return fq::createWithInit<WHL_level_3>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
-    WHL_level_3() : WashLevel(3) {}
-    const char* className() const override { return "WHL_level_3"; }
+    WHL_level_3();
 };
 
 }  // namespace felquist

@@ -2,15 +2,13 @@
 #pragma once
 
 #include "game/buswash/WashLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_level_4 : public WashLevel {
+class WHL_level_4 : public ScreenClass<WHL_level_4, "WHL_level_4", WashLevel> {
 public:
-    static WHL_level_4* create() { return fq::createWithInit<WHL_level_4>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
-    WHL_level_4() : WashLevel(4) {}
-    const char* className() const override { return "WHL_level_4"; }
+    WHL_level_4();
 };
 
 }  // namespace felquist

@@ -5,11 +5,11 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "game/Activities.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"
 #include "game/buswash/WHL_level_4.h"
-#include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 
@@ -34,6 +34,17 @@ constexpr LevelScene kLevelScenes[kBuses + 1] = {nullptr, &WHL_level_1::createSc
 
 }  // namespace
 
+const LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
+    {"WHL_level_screen_bg.png", {}, 1, 1, &WHL_level_Screen::background, Fit::Background},
+    {"btn_level_new.png", {75, 575}, 1, 1, &WHL_level_Screen::homeButton},
+};
+
+// Added after the strip, so they draw over it.
+const LayoutRow<WHL_level_Screen> WHL_level_Screen::kArrows[] = {
+    {"next.png", {955, 375}, 1, 1, &WHL_level_Screen::nextArrow},
+    {.file = "prews.png", .at = {60, 375}, .slot = &WHL_level_Screen::previousArrow, .opacity = PagedStrip::kDimmed},
+};
+
 bool WHL_level_Screen::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
@@ -44,8 +55,7 @@ bool WHL_level_Screen::init() {
     isFromMainScreen = true;
 
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    background = addBackground("WHL_level_screen_bg.png");
-    homeButton = addSprite("btn_level_new.png", 75, 575);
+    addLayout<WHL_level_Screen>(this, kLayout);
 
     stripLayer = Layer::create();
     addChild(stripLayer, 1);
@@ -53,7 +63,7 @@ bool WHL_level_Screen::init() {
         pages[i] = Layer::create();
         pages[i]->setPosition((i - 1) * 1024 * sx, 0);
         stripLayer->addChild(pages[i], 1);
-        Sprite* bus = Sprite::create("WHL_level_" + std::to_string(i) + ".png");
+        Sprite* bus = Sprite::create(numbered("WHL_level_%d.png", i));
         bus->setOpacity(kOutOfView);
         bus->setPosition(538 * sx, 300 * sy);
         bus->setScale(s);
@@ -68,8 +78,7 @@ bool WHL_level_Screen::init() {
     }
     buses[1]->setOpacity(kInView);
 
-    nextArrow = addSprite("next.png", 955, 375);
-    previousArrow = addSprite("prews.png", 60, 375);
+    addLayout<WHL_level_Screen>(this, kArrows);
     strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, {-1024 * sx, 0}, s});
 
     scheduleOnce([this](float) { showAdMobIntertial(); }, 0.3f, "showAdMobIntertial");
@@ -125,13 +134,13 @@ void WHL_level_Screen::playaera() {
     Director::getInstance()->replaceScene(kLevelScenes[selected]());
 }
 
-void WHL_level_Screen::Home_Back() { Director::getInstance()->replaceScene(MRN_level_Screen::createScene()); }
+void WHL_level_Screen::Home_Back() { Director::getInstance()->replaceScene(createMapScene()); }
 
 void WHL_level_Screen::onBackKey() {
     SoundEngine::shared().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    Director::getInstance()->replaceScene(MRN_level_Screen::createScene());
+    Director::getInstance()->replaceScene(createMapScene());
 }
 
 }  // namespace felquist

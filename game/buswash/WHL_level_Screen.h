@@ -4,14 +4,12 @@
 #pragma once
 
 #include "game/buswash/PagedStrip.h"
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_level_Screen : public Screen {
+class WHL_level_Screen : public ScreenClass<WHL_level_Screen, "WHL_level_Screen"> {
 public:
-    static WHL_level_Screen* create() { return fq::createWithInit<WHL_level_Screen>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     bool init() override;
 
     void playaera();
@@ -26,10 +24,12 @@ public:
 
     int pageCounter() const { return strip.page(); }
     int selectedLevel() const { return selected; }
-    const char* className() const override { return "WHL_level_Screen"; }
 
 private:
     void closeTouchGate(float delay);
+
+    static const LayoutRow<WHL_level_Screen> kLayout[];
+    static const LayoutRow<WHL_level_Screen> kArrows[];
 
     PagedStrip strip;
     fq::Node* stripLayer = nullptr;

@@ -1,7 +1,5 @@
 #include "game/buswash/WashLevel.h"
 
-#include <cstdio>
-#include <string>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -9,11 +7,11 @@
 #include "engine/action/Special.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
-#include "game/routine/MRN_level_Screen.h"
+#include "game/Activities.h"
+#include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
-#include "game/shell/Routing.h"
 
 namespace felquist {
 
@@ -25,25 +23,66 @@ constexpr Vec2 kIconSlots[4] = {{100, 535}, {100, 405}, {100, 275}, {100, 145}};
 // Tool homes in design points; the big brush's height comes from the level's lane.
 constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50}, {555, 265}, {885, 180}, {-500, 0},
                                                 {880, 730}, {938, 365}, {898, 295}};
-constexpr Vec2 kBucketBubbles[6] = {{49, 29}, {92, 25}, {90, 42}, {119, 16}, {120, 38}, {153, 18}};
 // The big brush's ticks (0.1 s apart) at which foam groups 1 to 7 fade.
 constexpr int kBrushGroupTicks[7] = {28, 31, 34, 37, 40, 43, 46};
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
+// Where each hand tool is held and where its working end (the probe) is, as design
+// offsets from the finger. The automatic tools 4 and 5 are never held.
+struct Grip {
+    Vec2 hand;
+    Vec2 probe;
+};
+constexpr Grip kGrips[8] = {
+    {}, {{0, -200}, {-220, 120}}, {}, {}, {}, {}, {}, {{-30, 50}, {-180, 120}},
+};
+
 
 void stopEffects() { SoundEngine::shared().stopAllEffects(); }
 
 }  // namespace
 
+// The tray's arrows stand on the screen, over the tray, rotated to point up and down.
+const LayoutRow<WashLevel> WashLevel::kTrayArrows[] = {
+    {.file = "next.png", .at = {100, 40}, .z = 150, .slot = &WashLevel::nextPageArrow, .rotation = 90},
+    {.file = "prews.png", .at = {100, 635}, .z = 150, .slot = &WashLevel::previousPageArrow,
+     .opacity = PagedStrip::kDimmed, .rotation = 90},
+};
+
+// The bucket waits off the right edge until the sponge brings it in; its foam lies
+// on the bucket's back, in the back's own space.
+const LayoutRow<WashLevel> WashLevel::kBucket[] = {
+    {"shop_bascket_down.png", {1887, 156}, 1, 2, &WashLevel::bucketBack},
+    {"Bucket-bubble.png", {49, 29}, 1, 2, nullptr, Fit::Raw, 0},
+    {"Bucket-bubble.png", {92, 25}, 1, 2, nullptr, Fit::Raw, 0},
+    {"Bucket-bubble.png", {90, 42}, 1, 2, nullptr, Fit::Raw, 0},
+    {"Bucket-bubble.png", {119, 16}, 1, 2, nullptr, Fit::Raw, 0},
+    {"Bucket-bubble.png", {120, 38}, 1, 2, nullptr, Fit::Raw, 0},
+    {"Bucket-bubble.png", {153, 18}, 1, 2, nullptr, Fit::Raw, 0},
+    {"shop_bascket.png", {1880, 70}, 1, 2, &WashLevel::bucket},
+};
+
+// Behind the background: never seen, only its box counts.
+const LayoutRow<WashLevel> WashLevel::kProbe[] = {
+    {"Setting_1.png", {100, 40}, 0.3f, -1000, &WashLevel::probe},
+};
+
+// The pump waits off the right edge until the polisher is done; its handle and
+// pipe lie behind it, in its own space.
+const LayoutRow<WashLevel> WashLevel::kNextAndPump[] = {
+    {.file = "btn_next_new.png", .at = {960, 700}, .z = 1000, .slot = &WashLevel::nextButton, .visible = false},
+    {"pump_1.png", {1630, 0}, 1, 1000, &WashLevel::pump},
+    {"pump_2.png", {52, 211}, 1, -1, &WashLevel::pumpHandle, Fit::Raw, 1},
+    {"pump-pipe.png", {-40, 87}, 1, -1, &WashLevel::pumpPipe, Fit::Raw, 1},
+};
+
 bool WashLevel::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+    drag.setLayoutScale(sx, sy);
 
+    settingsPanel = WHL_setting_penal::create();
+    addChild(settingsPanel, 1000);
     addScreenOverlay();
     if (level.clearsFromMainScreen && isFromMainScreen) {
         isFromMainScreen = false;
@@ -74,14 +113,7 @@ bool WashLevel::init() {
 
     buildTray();
 
-    bucketBack = addSprite("shop_bascket_down.png", 1887, 156, 1, 2);
-    for (int b = 0; b < 6; ++b) {
-        Sprite* bubble = Sprite::create("Bucket-bubble.png");
-        bubble->setPosition(kBucketBubbles[b]);
-        bucketBack->addChild(bubble, 2);
-        bucketBubbles[b + 1] = bubble;
-    }
-    bucket = addSprite("shop_bascket.png", 1880, 70, 1, 2);
+    addLayout<WashLevel>(this, kBucket);
 
     for (std::size_t n = 0; n < level.foamPoints.size(); ++n) {
         const Vec2 f = level.foamPoints[n];
@@ -91,7 +123,8 @@ bool WashLevel::init() {
 
     buildTools();
 
-    probe = addSprite("Setting_1.png", 100, 40, 0.3f, -1000);
+    addLayout<WashLevel>(this, kProbe);
+    drag.setProbe(probe);
 
     steam = ParticleSystem::create("steam-ipad.plist");
     steam->setPosition(-15, 120);
@@ -112,12 +145,11 @@ bool WashLevel::init() {
         stars[k] = star;
     }
 
-    nextButton = addSprite("btn_next_new.png", 960, 700, 1, 1000);
-    nextButton->setVisible(false);
+    addLayout<WashLevel>(this, kNextAndPump);
     nextButton->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s))));
-
-    buildPump();
+    pump->setPosition(pump->getPositionX(), level.pumpY * sy);
+    if (level.pumpMirrored) pump->setScaleX(-sx);
     registerListeners();
     return true;
 }
@@ -144,10 +176,7 @@ void WashLevel::buildTray() {
     }
     icons[1]->setOpacity(kIconCurrent);
 
-    nextPageArrow = addSprite("next.png", 100, 40, 1, 150);
-    nextPageArrow->setRotation(90);
-    previousPageArrow = addSprite("prews.png", 100, 635, 1, 150);
-    previousPageArrow->setRotation(90);
+    addLayout<WashLevel>(this, kTrayArrows);
     trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, {0, 768 * sy}, s});
 }
 
@@ -175,24 +204,13 @@ void WashLevel::buildTools() {
     tools[4]->runAction(RepeatForever::create(Animate::create({"use_tool_4.png", "use_tool_4_1.png"}, 0.3f)));
 }
 
-void WashLevel::buildPump() {
-    pump = addSprite("pump_1.png", 1630, level.pumpY, 1, 1000);
-    if (level.pumpMirrored) pump->setScaleX(-scalefactorx);
-    pumpHandle = Sprite::create("pump_2.png");
-    pumpHandle->setPosition(52, 211);
-    pump->addChild(pumpHandle, -1);
-    pumpPipe = Sprite::create("pump-pipe.png");
-    pumpPipe->setPosition(-40, 87);
-    pump->addChild(pumpPipe, -1);
-}
-
 void WashLevel::closeTouchGate(float delay) {
     touchGate = true;
     scheduleOnce([this](float) { touch_True(); }, delay, "touch_True");
 }
 
 void WashLevel::onBackKey() {
-    if (isExitShow) return;
+    if (isExitShow || leaving) return;
     addChild(ExitPopoupView::create(), 2000);
     isExitShow = true;
 }
@@ -211,6 +229,7 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
         closeTouchGate(0.8f);
     } else if (nextButton->getBoundingBox().containsPoint(p) && !touchGate && nextButton->isVisible()) {
         touchGate = true;  // the level is left: never reopened
+        leaving = true;
         playEffect("button_more.mp3");
         nextButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s)));
         scheduleOnce([this](float) { next_level(); }, 0.8f, "next_level");
@@ -267,7 +286,13 @@ void WashLevel::tapIcon(int i) {
 
 void WashLevel::pickUpTool(int i) {
     touchGate = true;
-    draggedToolNumber = i;
+    // The tool stays where it is let go: use_tool_effect sends it home.
+    DragDrop::Tool tool;
+    tool.id = i;
+    tool.inHand = tools[i];
+    tool.handOffset = kGrips[i].hand;
+    tool.probeOffset = kGrips[i].probe;
+    drag.pick(tool);
     if (i == 1) {
         water->setVisible(true);
         SoundEngine::shared().playEffect("pipe.mp3", true);
@@ -326,56 +351,56 @@ void WashLevel::burstAt(Vec2 at) {
 // --- touch moved -----------------------------------------------------------------
 
 void WashLevel::onTouchesMoved(const Touches& touches) {
-    if (touches.empty()) return;
+    if (touches.empty() || !drag.held()) return;
     const Vec2 p = touchPoint(touches);
-    switch (draggedToolNumber) {
-        case 1: moveWaterPipe(p); break;
-        case 2: moveBrush(p); break;
-        case 3: moveSponge(p); break;
-        case 6: moveTowel(p); break;
-        case 7: movePolisher(p); break;
-        default: break;  // nothing held, or an automatic tool
+    follow(p);
+    switch (drag.held()) {
+        case 1: moveWaterPipe(); break;
+        case 2: moveBrush(); break;
+        case 3: moveSponge(); break;
+        case 6: moveTowel(); break;
+        case 7: movePolisher(); break;
+        default: break;
     }
 }
 
-bool WashLevel::probeMeets(const Node* target) const {
-    return probe->getBoundingBox().intersectsRect(target->getBoundingBox());
+void WashLevel::follow(Vec2 p) {
+    drag.follow(p);
+    // Near the top edge the pipe is lifted clear of the screen and sprays at the finger.
+    if (drag.held() == 1 && p.y > 750 * scalefactory) {
+        tools[1]->setPosition(p.x, 950 * scalefactory);
+        probe->setPosition(p);
+    }
+}
+
+void WashLevel::finishDrag() {
+    drag.finish();
+    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
 }
 
 void WashLevel::sendToolAway(int i) {
     tools[i]->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, tools[i]->getPositionY()}));
 }
 
-void WashLevel::moveWaterPipe(Vec2 p) {
-    const float sx = scalefactorx, sy = scalefactory;
-    if (p.y > 750 * sy) {
-        tools[1]->setPosition(p.x, 950 * sy);
-        probe->setPosition(p);
-    } else {
-        tools[1]->setPosition(p.x, p.y - 200 * sy);
-        probe->setPosition(p.x - 220 * sx, p.y + 120 * sy);
-    }
-    if (!probeMeets(dust) || dust->getTag() == kTagFinished) return;
+void WashLevel::moveWaterPipe() {
+    if (!drag.probeMeets(dust) || dust->getTag() == kTagFinished) return;
     if (dust->getOpacity() > 5) {
-        dust->setOpacity(dust->getOpacity() - 2);
+        stepOpacity(dust, -2);
         return;
     }
     dust->setOpacity(0);
     dust->setTag(kTagFinished);
-    draggedToolNumber = 0;
     stopEffects();
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    finishDrag();
     sendToolAway(1);
     advanceIcons();
     complate_partical();
 }
 
-void WashLevel::moveBrush(Vec2 p) {
-    tools[2]->setPosition(p);
-    probe->setPosition(p);
+void WashLevel::moveBrush() {
     for (int k = 1; k <= 2; ++k) {
         Sprite* tyreDust = tyreDusts[k];
-        if (!probeMeets(tyreDust) || tyreDust->getTag() == kTagFinished) continue;
+        if (!drag.probeMeets(tyreDust) || tyreDust->getTag() == kTagFinished) continue;
         if (!toolSoundPlaying) {
             toolSoundPlaying = true;
             playEffect("brush.mp3");
@@ -383,7 +408,7 @@ void WashLevel::moveBrush(Vec2 p) {
         }
         hintArrows[k]->setOpacity(0);
         if (tyreDust->getOpacity() > 5) {
-            tyreDust->setOpacity(tyreDust->getOpacity() - 2);
+            stepOpacity(tyreDust, -2);
         } else {
             tyreDust->setOpacity(0);
             tyreDust->setTag(kTagFinished);
@@ -392,27 +417,24 @@ void WashLevel::moveBrush(Vec2 p) {
         }
     }
     if (tyreDusts[1]->getTag() != kTagFinished || tyreDusts[2]->getTag() != kTagFinished) return;
-    draggedToolNumber = 0;
     stopEffects();
     sendToolAway(2);
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    finishDrag();
     advanceIcons();
 }
 
-void WashLevel::moveSponge(Vec2 p) {
-    tools[3]->setPosition(p);
-    probe->setPosition(p);
+void WashLevel::moveSponge() {
     const int count = static_cast<int>(level.foamPoints.size());
     for (int n = 1; n <= count; ++n) {
         Sprite* bubble = foam[n];
-        if (!probeMeets(bubble) || bubble->getTag() == kTagFinished) continue;
+        if (!drag.probeMeets(bubble) || bubble->getTag() == kTagFinished) continue;
         if (!toolSoundPlaying) {
             toolSoundPlaying = true;
             playEffect("sponge.mp3");
             scheduleOnce([this](float) { sound_off(); }, 1.2f, "sound_off");
         }
         if (bubble->getOpacity() <= 249) {
-            bubble->setOpacity(bubble->getOpacity() + 7);
+            stepOpacity(bubble, 7);
         } else {
             bubble->setOpacity(255);
             bubble->setTag(kTagFinished);
@@ -422,45 +444,39 @@ void WashLevel::moveSponge(Vec2 p) {
     if (foamDone <= level.foamToFinish) return;
     const float sx = scalefactorx, sy = scalefactory;
     foamDone = 0;
-    draggedToolNumber = 0;
     stopEffects();
     complate_partical();
     sendToolAway(3);
     bucketBack->runAction(MoveTo::create(0.5f, {1500 * sx, 156 * sy}));
     bucket->runAction(MoveTo::create(0.5f, {1500 * sx, 70 * sy}));
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    finishDrag();
     advanceIcons();
 }
 
-void WashLevel::moveTowel(Vec2 p) {
-    tools[6]->setPosition(p);
-    probe->setPosition(p);
-    if (!probeMeets(wetBus) || wetBus->getTag() == kTagFinished) return;
+void WashLevel::moveTowel() {
+    if (!drag.probeMeets(wetBus) || wetBus->getTag() == kTagFinished) return;
     if (!toolSoundPlaying) {
         toolSoundPlaying = true;
         playEffect("towel.mp3");
         scheduleOnce([this](float) { sound_off(); }, 0.5f, "sound_off");
     }
     if (wetBus->getOpacity() > 5) {
-        wetBus->setOpacity(wetBus->getOpacity() - 2);
+        stepOpacity(wetBus, -2);
         return;
     }
     wetBus->setVisible(false);
     wetBus->setOpacity(255);
     wetBus->setTag(kTagFinished);
-    draggedToolNumber = 0;
     stopEffects();
     complate_partical();
     sendToolAway(6);
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    finishDrag();
     advanceIcons();
 }
 
-void WashLevel::movePolisher(Vec2 p) {
-    const float sx = scalefactorx, sy = scalefactory;
-    tools[7]->setPosition(p.x - 30 * sx, p.y + 50 * sy);
-    probe->setPosition(p.x - 180 * sx, p.y + 120 * sy);
-    if (!probeMeets(wetBus) || wetBus->getTag() != kTagFinished) return;
+void WashLevel::movePolisher() {
+    // Only the bus the towel has dried can be polished.
+    if (!drag.probeMeets(wetBus) || wetBus->getTag() != kTagFinished) return;
     for (int k = 1; k <= 5; ++k) {
         if (stars[k]->getTag() == kTagFinished) continue;
         stars[k]->setTag(kTagFinished);
@@ -468,16 +484,16 @@ void WashLevel::movePolisher(Vec2 p) {
     }
     // The wet bus is hidden by now: its opacity only counts the polishing.
     if (wetBus->getOpacity() > 5) {
-        wetBus->setOpacity(wetBus->getOpacity() - 2);
+        stepOpacity(wetBus, -2);
         return;
     }
+    const float sx = scalefactorx, sy = scalefactory;
     stopEffects();
     wetBus->setOpacity(0);
     wetBus->setTag(kTagPolished);
-    draggedToolNumber = 0;
     complate_partical();
     sendToolAway(7);
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    finishDrag();
     icons[7]->stopAllActions();
     icons[7]->setOpacity(kIconIdle);
     const Vec2 to = level.pumpAtTyre[0];
@@ -489,20 +505,20 @@ void WashLevel::movePolisher(Vec2 p) {
 // Only a held tool is let go: a release after an icon, arrow, pump or next-button
 // tap, or after the move that finished a step, leaves the gate those set alone.
 void WashLevel::onTouchesEnded(const Touches&) {
-    if (draggedToolNumber <= 0) return;
+    const int held = drag.held();
+    if (!drag.release()) return;
     stopEffects();
-    if (draggedToolNumber == 1) {
+    if (held == 1) {
         water->setVisible(false);
-    } else if (draggedToolNumber == 2) {
+    } else if (held == 2) {
         for (int k = 1; k <= 2; ++k) hintArrows[k]->setOpacity(0);
-    } else if (draggedToolNumber == 7) {
+    } else if (held == 7) {
         steam->stopSystem();
         if (polisherFrames) tools[7]->stopAction(polisherFrames);
         polisherFrames = nullptr;
     }
     use_tool_effect();
     scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
-    draggedToolNumber = 0;
 }
 
 // --- tools -------------------------------------------------------------------------
@@ -559,7 +575,7 @@ void WashLevel::next_level() {
     }
     // Straight to the bus dress-up, with no loading screen and no interstitial.
     const Activity* dressUp = findActivity(8);
-    Director::getInstance()->replaceScene(dressUp ? dressUp->createScene() : MRN_level_Screen::createScene());
+    Director::getInstance()->replaceScene(dressUp ? dressUp->createScene() : createMapScene());
 }
 
 }  // namespace felquist

@@ -11,6 +11,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "game/buswash/PagedStrip.h"
 #include "game/buswash/WashLevelData.h"
+#include "game/shell/DragDrop.h"
 #include "game/shell/Screen.h"
 
 namespace felquist {
@@ -35,6 +36,7 @@ public:
     void next_level();
 
     void onBackKey() override;
+    bool isLeaving() const override { return leaving; }
     void onTouchesBegan(const fq::Touches& touches) override;
     void onTouchesMoved(const fq::Touches& touches) override;
     void onTouchesEnded(const fq::Touches& touches) override;
@@ -42,7 +44,7 @@ public:
     // For tests and dumps.
     const WashLevelData& levelData() const { return level; }
     int selectedTool() const { return selectedToolNumber; }
-    int draggedTool() const { return draggedToolNumber; }
+    int draggedTool() const { return drag.held(); }
     int foamCount() const { return foamDone; }
     int pumpStrokes() const { return pumpStrokeCount; }
     bool isTouchGateClosed() const { return touchGate; }
@@ -53,25 +55,33 @@ protected:
 private:
     void buildTray();
     void buildTools();
-    void buildPump();
     void closeTouchGate(float delay);
 
     void tapIcon(int i);
     void pickUpTool(int i);
+    /// Moves the held tool and its probe with the finger.
+    void follow(fq::Vec2 p);
+    /// The step of the held tool is done: the hand is empty and the gate reopens soon.
+    void finishDrag();
     void pumpTap();
     void advanceIcons();
     /// Sends a finished hand tool off the right edge.
     void sendToolAway(int i);
 
-    void moveWaterPipe(fq::Vec2 p);
-    void moveBrush(fq::Vec2 p);
-    void moveSponge(fq::Vec2 p);
-    void moveTowel(fq::Vec2 p);
-    void movePolisher(fq::Vec2 p);
-    bool probeMeets(const fq::Node* target) const;
+    void moveWaterPipe();
+    void moveBrush();
+    void moveSponge();
+    void moveTowel();
+    void movePolisher();
     void burstAt(fq::Vec2 at);
 
+    static const LayoutRow<WashLevel> kTrayArrows[];
+    static const LayoutRow<WashLevel> kBucket[];
+    static const LayoutRow<WashLevel> kProbe[];
+    static const LayoutRow<WashLevel> kNextAndPump[];
+
     const WashLevelData& level;
+    DragDrop drag;
 
     fq::Vec2 iconSlots[10];
     fq::Vec2 toolHomes[10];
@@ -93,7 +103,6 @@ private:
     fq::Sprite* previousPageArrow = nullptr;
     fq::Sprite* bucket = nullptr;
     fq::Sprite* bucketBack = nullptr;
-    fq::Sprite* bucketBubbles[10] = {};
     fq::Sprite* foam[50] = {};
     fq::Sprite* stars[10] = {};
     fq::Sprite* water = nullptr;
@@ -109,12 +118,12 @@ private:
     fq::Node* settingsPanel = nullptr;
 
     int selectedToolNumber = 0;
-    int draggedToolNumber = 0;
     int foamDone = 0;
     int brushTicks = 0;
     int pumpStrokeCount = 0;
     bool firstTyreInflated = false;
     bool toolSoundPlaying = false;
+    bool leaving = false;  // the next button was pressed: no popup may open any more
 };
 
 }  // namespace felquist
