@@ -48,6 +48,10 @@ public:
     int foamCount() const { return foamDone; }
     int pumpStrokes() const { return pumpStrokeCount; }
     bool isTouchGateClosed() const { return touchGate; }
+    fq::Sprite* toolSprite(int i) const { return tools[i]; }
+    fq::Sprite* wetBusSprite() const { return wetBus; }
+    fq::Sprite* pumpSprite() const { return pump; }
+    fq::Sprite* pumpHandleSprite() const { return pumpHandle; }
 
 protected:
     explicit WashLevel(int number) : level(washLevelData(number)) {}
