@@ -45,6 +45,11 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
+
+    EXPECT_EQ(sceneAt("wash-01-select"), "WHL_level_Screen");
+    EXPECT_EQ(sceneAt("wash-03-dirty"), "WHL_level_1");
+    EXPECT_EQ(sceneAt("wash-13-pumped"), "WHL_level_1");
+    EXPECT_EQ(readJson(out() / "wash-14-loading.json")["globals"]["whichLevel"], 8);
 }
 
 }  // namespace
