@@ -27,7 +27,7 @@ void stopEffects() { SoundEngine::shared().stopAllEffects(); }
 
 }  // namespace
 
-// --- touch began ---------------------------------------------------------------------
+// --- picking up ----------------------------------------------------------------------
 
 void WashLevel::pickUpTool(int i) {
     touchGate = true;
