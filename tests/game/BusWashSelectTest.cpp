@@ -11,7 +11,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Sprite;
@@ -133,4 +133,4 @@ TEST_F(BusWashSelect, ActivitySevenOpensItFromTheMapAndTheLoadingScreen) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -7,7 +7,7 @@
 #include "game/buswash/WHL_level_4.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 
 using fq::Vec2;
 
@@ -109,4 +109,4 @@ void WashTest::washAll() {
     wait(0.6f);
 }
 
-}  // namespace felquist::testing
+}  // namespace felquist::test

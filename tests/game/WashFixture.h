@@ -9,7 +9,7 @@
 #include "GameFixture.h"
 #include "game/buswash/WashLevel.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 
 class WashTest : public GameTest {
 protected:
@@ -67,4 +67,4 @@ protected:
     }
 };
 
-}  // namespace felquist::testing
+}  // namespace felquist::test

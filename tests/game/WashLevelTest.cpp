@@ -7,7 +7,7 @@
 #include "game/Activities.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Sprite;
@@ -346,4 +346,4 @@ TEST_F(WashLevel1, TheCornerButtonAndTheBackKeyOpenTheExitPopup) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test
