@@ -41,8 +41,8 @@ PagedStrip::Turn PagedStrip::turn(Vec2 point) {
 
 void PagedStrip::press(Sprite* arrow) const {
     SoundEngine::shared().playEffect("button-17.mp3", false, 1.0f, 0.0f, 1.0f);
-    arrow->runAction(Sequence::create(ScaleTo::create(0.2f, look_.arrowScale * 0.95f),
-                                      ScaleTo::create(0.2f, look_.arrowScale)));
+    arrow->runAction(
+        Sequence::create(ScaleTo::create(0.2f, look_.arrowScale * 0.95f), ScaleTo::create(0.2f, look_.arrowScale)));
 }
 
 void PagedStrip::slide(float direction) const {

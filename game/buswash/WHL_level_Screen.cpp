@@ -134,7 +134,9 @@ void WHL_level_Screen::playaera() {
     Director::getInstance()->replaceScene(kLevelScenes[selected]());
 }
 
-void WHL_level_Screen::Home_Back() { Director::getInstance()->replaceScene(createMapScene()); }
+void WHL_level_Screen::Home_Back() {
+    Director::getInstance()->replaceScene(createMapScene());
+}
 
 void WHL_level_Screen::onBackKey() {
     SoundEngine::shared().stopAllEffects();

@@ -20,19 +20,22 @@ namespace {
 
 constexpr Vec2 kIconSlots[4] = {{100, 535}, {100, 405}, {100, 275}, {100, 145}};
 // Tool homes in design points; the big brush's height comes from the level's lane.
-constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50}, {555, 265}, {885, 180}, {-500, 0},
+constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50},  {555, 265}, {885, 180}, {-500, 0},
                                                 {880, 730}, {938, 365}, {898, 295}};
 // The big brush's ticks (0.1 s apart) at which foam groups 1 to 7 fade.
 constexpr int kBrushGroupTicks[7] = {28, 31, 34, 37, 40, 43, 46};
-
 
 }  // namespace
 
 // The tray's arrows stand on the screen, over the tray, rotated to point up and down.
 const LayoutRow<WashLevel> WashLevel::kTrayArrows[] = {
     {.file = "next.png", .at = {100, 40}, .z = 150, .slot = &WashLevel::nextPageArrow, .rotation = 90},
-    {.file = "prews.png", .at = {100, 635}, .z = 150, .slot = &WashLevel::previousPageArrow,
-     .opacity = PagedStrip::kDimmed, .rotation = 90},
+    {.file = "prews.png",
+     .at = {100, 635},
+     .z = 150,
+     .slot = &WashLevel::previousPageArrow,
+     .opacity = PagedStrip::kDimmed,
+     .rotation = 90},
 };
 
 // The bucket waits off the right edge until the sponge brings it in; its foam lies
@@ -257,8 +260,7 @@ void WashLevel::tapIcon(int i) {
         tools[5]->runAction(Sequence::create(DelayTime::create(0.8f), Repeat::create(sweep, 2),
                                              MoveTo::create(0.2f, {880 * sx, 1500 * sy})));
         const auto& f = level.wetBusFrames;
-        wetBus->runAction(
-            Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
+        wetBus->runAction(Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
         scheduleOnce([this](float) { complate_partical(); }, 20.0f, "complate_partical");
     }
     scheduleOnce([this](float) { touch_True(); }, 0.8f, "touch_True");

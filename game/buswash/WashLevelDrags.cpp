@@ -23,7 +23,9 @@ constexpr Grip kGrips[WashLevel::kTools + 1] = {
     {}, {{0, -200}, {-220, 120}}, {}, {}, {}, {}, {}, {{-30, 50}, {-180, 120}},
 };
 
-void stopEffects() { SoundEngine::shared().stopAllEffects(); }
+void stopEffects() {
+    SoundEngine::shared().stopAllEffects();
+}
 
 }  // namespace
 
@@ -60,12 +62,23 @@ void WashLevel::onTouchesMoved(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     follow(p);
     switch (drag.held()) {
-        case 1: moveWaterPipe(); break;
-        case 2: moveBrush(); break;
-        case 3: moveSponge(); break;
-        case 6: moveTowel(); break;
-        case 7: movePolisher(); break;
-        default: break;
+        case 1:
+            moveWaterPipe();
+            break;
+        case 2:
+            moveBrush();
+            break;
+        case 3:
+            moveSponge();
+            break;
+        case 6:
+            moveTowel();
+            break;
+        case 7:
+            movePolisher();
+            break;
+        default:
+            break;
     }
 }
 

@@ -83,9 +83,9 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
     EXPECT_EQ(tray(released), "1......");
     EXPECT_EQ(findImage(dump("05-dust.json"), "bus_1_dust.png")->at("tag"), 10);
 
-    const char* trays[][2] = {{"05-dust.json", ".2....."},   {"06-tyres.json", "..3...."},
-                              {"07-foam.json", "...4..."},   {"08-brushed.json", "....5.."},
-                              {"09-wet.json", ".....6."},    {"10-polished.json", "......."}};
+    const char* trays[][2] = {{"05-dust.json", ".2....."}, {"06-tyres.json", "..3...."},
+                              {"07-foam.json", "...4..."}, {"08-brushed.json", "....5.."},
+                              {"09-wet.json", ".....6."},  {"10-polished.json", "......."}};
     for (const auto& [file, lit] : trays) EXPECT_EQ(tray(dump(file)), lit) << file;
 
     // The second pump tap came within the gate.

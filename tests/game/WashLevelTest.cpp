@@ -40,13 +40,55 @@ struct LevelLook {
 };
 
 constexpr LevelLook kLooks[] = {
-    {1, "WHL_level_1_bg.png", "WHL_level_1.png", "bus_1_dust.png", "woter_bus_1_4.png", {535, 275}, 28, 275, 116, false, false},
-    {2, "WHL_level_2_bg.png", "WHL_level_2.png", "bus_2_dust.png", "woter_bus_2_4.png", {565, 335}, 32, 330, 98, false, true},
-    {3, "WHL_level_3_bg.png", "WHL_level_3.png", "bus_3_dust.png", "woter_bus_3_4.png", {572, 278}, 28, 300, 115, true, true},
-    {4, "WHL_level_1_bg.png", "WHL_level_4.png", "bus_3_dust.png", "woter_bus_4_1.png", {590, 287}, 32, 340, 106, true, true},
+    {1,
+     "WHL_level_1_bg.png",
+     "WHL_level_1.png",
+     "bus_1_dust.png",
+     "woter_bus_1_4.png",
+     {535, 275},
+     28,
+     275,
+     116,
+     false,
+     false},
+    {2,
+     "WHL_level_2_bg.png",
+     "WHL_level_2.png",
+     "bus_2_dust.png",
+     "woter_bus_2_4.png",
+     {565, 335},
+     32,
+     330,
+     98,
+     false,
+     true},
+    {3,
+     "WHL_level_3_bg.png",
+     "WHL_level_3.png",
+     "bus_3_dust.png",
+     "woter_bus_3_4.png",
+     {572, 278},
+     28,
+     300,
+     115,
+     true,
+     true},
+    {4,
+     "WHL_level_1_bg.png",
+     "WHL_level_4.png",
+     "bus_3_dust.png",
+     "woter_bus_4_1.png",
+     {590, 287},
+     32,
+     340,
+     106,
+     true,
+     true},
 };
 
-void PrintTo(const LevelLook& look, std::ostream* os) { *os << "wash level " << look.number; }
+void PrintTo(const LevelLook& look, std::ostream* os) {
+    *os << "wash level " << look.number;
+}
 
 class EveryWashLevel : public WashTest, public ::testing::WithParamInterface<LevelLook> {};
 
@@ -97,7 +139,8 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
         playStep(step);
         if (step == 3) {
             int full = 0;
-            for (int n = 0; n < look.foam; ++n) full += sprite("Bubble_play.png", n)->getTag() == WashLevel::kTagFinished;
+            for (int n = 0; n < look.foam; ++n)
+                full += sprite("Bubble_play.png", n)->getTag() == WashLevel::kTagFinished;
             // The step ends on the move that takes the count over the limit; the rest stay as they are.
             EXPECT_GT(full, foamToFinish);
             EXPECT_LE(full, foamToFinish + 2);
@@ -286,7 +329,8 @@ TEST_F(WashLevel1, TheStarsAreAllStartedOnThePolishersFirstContact) {
     for (int step = 1; step <= 6; ++step) playStep(step);
     tapIcon(7);
     wait(0.9f);
-    rub(7, fingerFor(7, {535, 275}), [] { return false; }, 1, /*keepHolding=*/true);
+    rub(
+        7, fingerFor(7, {535, 275}), [] { return false; }, 1, /*keepHolding=*/true);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(sprite("star.png", k)->getTag(), WashLevel::kTagFinished) << k;
         EXPECT_EQ(sprite("star.png", k)->getOpacity(), 0) << k;
