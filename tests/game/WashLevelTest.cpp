@@ -145,6 +145,10 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
             EXPECT_GT(full, foamToFinish);
             EXPECT_LE(full, foamToFinish + 2);
         }
+        if (step == 4) {
+            // The brush's seven groups cover every bubble of the level.
+            for (int n = 0; n < look.foam; ++n) EXPECT_EQ(sprite("Bubble_play.png", n)->getOpacity(), 0) << n + 1;
+        }
         const int next = step + 1;
         ASSERT_EQ(wash->selectedTool(), step == 7 ? 7 : next) << "after step " << step;
         for (int i = 1; i <= 7; ++i) {
