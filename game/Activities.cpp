@@ -1,6 +1,7 @@
 #include "game/Activities.h"
 
 #include "engine/scene/Director.h"
+#include "game/buswash/WHL_level_Screen.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_2.h"
 #include "game/routine/MRN_level_3.h"
@@ -19,7 +20,7 @@ constexpr Activity kActivities[] = {
     {4, nullptr, true},                     // lunch box
     {5, nullptr, false},                    // dress up
     {6, nullptr, true},                     // pack the bag
-    {7, nullptr, false},                    // bus wash
+    {7, &WHL_level_Screen::createScene, false},  // bus wash
     {8, nullptr, true},                     // bus dress-up
 };
 

@@ -37,12 +37,6 @@ const ClothingSlot kClothing[4] = {{"level_item_1_%d.png", &drees_up_1, {61, 217
 
 constexpr Point kTyrePositions[2] = {{126, 9}, {384, 9}};
 
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 using T = MRN_level_Screen;

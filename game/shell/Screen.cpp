@@ -1,5 +1,7 @@
 #include "game/shell/Screen.h"
 
+#include <cstdio>
+
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
@@ -118,6 +120,12 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<vo
 }
 
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+std::string Screen::numbered(const char* format, int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, n);
+    return name;
+}
 
 void Screen::storeBool(const char* key, bool value) {
     fq::SettingsStore& store = fq::SettingsStore::shared();

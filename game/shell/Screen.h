@@ -84,6 +84,8 @@ protected:
     void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
 
     static void playEffect(const char* file);
+    /// A numbered file name: `format` with its one %d replaced by `n`.
+    static std::string numbered(const char* format, int n);
     static void storeBool(const char* key, bool value);
     static void storeInt(const char* key, int value);
 

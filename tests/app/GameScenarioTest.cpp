@@ -51,6 +51,11 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_EQ(sceneAt("19-breakfast"), "MRN_level_3");
     EXPECT_EQ(readJson(out() / "25-fed.json")["store"]["Total_Level"], 4);
     EXPECT_EQ(readJson(out() / "26-loading.json")["globals"]["whichLevel"], 4);
+
+    EXPECT_EQ(sceneAt("wash-01-select"), "WHL_level_Screen");
+    EXPECT_EQ(sceneAt("wash-03-dirty"), "WHL_level_1");
+    EXPECT_EQ(sceneAt("wash-13-pumped"), "WHL_level_1");
+    EXPECT_EQ(readJson(out() / "wash-14-loading.json")["globals"]["whichLevel"], 8);
 }
 
 }  // namespace
