@@ -1,6 +1,7 @@
 #include "game/shell/Routing.h"
 
 #include "engine/scene/Director.h"
+#include "game/buswash/WHL_bus_Dressup.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/HostCalls.h"
@@ -17,7 +18,7 @@ constexpr Activity kActivities[] = {
     {5, nullptr, false},                    // dress up
     {6, nullptr, true},                     // pack the bag
     {7, nullptr, false},                    // bus wash
-    {8, nullptr, true},                     // bus dress-up
+    {8, &WHL_bus_Dressup::createScene, true},  // bus dress-up
 };
 
 }  // namespace
