@@ -6,7 +6,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/base/Random.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
@@ -17,13 +16,10 @@ using namespace fq;
 
 namespace {
 
-// Design-space slots of the five dress buttons (top to bottom) and of the ten panel icons.
-constexpr Vec2 kButtonSlots[WHL_bus_Dressup::kDressButtons] = {
-    {100, 585}, {100, 455}, {100, 325}, {100, 195}, {100, 65}};
+// Design-space slots of the ten panel icons.
 constexpr Vec2 kPanelSlots[WHL_bus_Dressup::kPanelIcons] = {{380, 555}, {560, 555}, {740, 555}, {380, 400},
                                                             {560, 400}, {740, 400}, {380, 245}, {560, 245},
                                                             {740, 245}, {560, 90}};
-constexpr Vec2 kCloseButtonAt{935, 647};
 constexpr Vec2 kItemDropAt{550, 415};
 
 // Where each washed bus stands, with its two tyres under the wheel arches.
@@ -52,8 +48,6 @@ int advanceCycle(int& counter, int last) {
     return shown;
 }
 
-constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
-
 constexpr float kGateDelay = 0.5f;
 constexpr float kVoiceGap = 5.0f;
 constexpr float kPanelOpenTime = 0.5f;
@@ -76,6 +70,26 @@ bool hits(const Sprite* sprite, Vec2 p) {
 
 }  // namespace
 
+// The street, the dress buttons (top to bottom) and the bus with its tyres; the
+// bus takes its picture and the bus and tyres their places from `dressup_int`.
+const LayoutRow<WHL_bus_Dressup> WHL_bus_Dressup::kLayout[] = {
+    {"bg_main_1.png", {}, 1, 1, &WHL_bus_Dressup::background, Fit::Background},
+    {"dress_icon_1.png", {100, 585}, 1, 15, &WHL_bus_Dressup::backgroundButton},
+    {"dress_icon_2.png", {100, 455}, 1, 15, &WHL_bus_Dressup::colourButton},
+    {"dress_icon_3.png", {100, 325}, 1, 15, &WHL_bus_Dressup::tyreButton},
+    {"dress_icon_4.png", {100, 195}, 1, 15, &WHL_bus_Dressup::panel4Button},
+    {"dress_icon_5.png", {100, 65}, 1, 15, &WHL_bus_Dressup::panel5Button},
+    {"tyre.png", {}, 1, 1, &WHL_bus_Dressup::tyre1},
+    {"tyre.png", {}, 1, 1, &WHL_bus_Dressup::tyre2},
+    {"", {}, 1, 2, &WHL_bus_Dressup::bus},
+};
+
+// The item panel's backdrop and close button; the icons come from the slots.
+const LayoutRow<WHL_bus_Dressup> WHL_bus_Dressup::kPanelLayout[] = {
+    {"Coin_Bg_ipad.png", {}, 1, 1, &WHL_bus_Dressup::panelBackdrop, Fit::Background},
+    {"close_decoration.png", {935, 647}, 1, 2, &WHL_bus_Dressup::closeButton},
+};
+
 bool WHL_bus_Dressup::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
@@ -87,14 +101,11 @@ bool WHL_bus_Dressup::init() {
 
     buildItemPanel();
 
-    background = addBackground("bg_main_1.png", 1);
-    for (int i = 1; i <= kDressButtons; ++i) {
-        const Vec2 slot = kButtonSlots[i - 1];
-        dressButtons[i - 1] = addSprite(format("dress_icon_%d.png", i), slot.x, slot.y, 1.0f, 15);
-    }
-    for (Sprite*& tyre : tyres) tyre = addSprite("tyre.png", 0, 0, 1.0f, 1);
-    bus = addSprite(format("WHL_level_%d.png", dressup_int), 0, 0, 1.0f, 2);
+    addLayout<WHL_bus_Dressup>(this, kLayout);
+    dressButtons = {backgroundButton, colourButton, tyreButton, panel4Button, panel5Button};
+    bus->setTexture(format("WHL_level_%d.png", dressup_int));
     placeBus();
+    for (DragDrop& drag : itemDrags) drag.setLayoutScale(scalefactorx, scalefactory);
 
     registerListeners();
     return true;
@@ -104,10 +115,7 @@ void WHL_bus_Dressup::buildItemPanel() {
     const float s = scalefactor;
     panelLayer = Layer::create();
     addChild(panelLayer, 100);  // after the overlay, so it draws above it
-    panelBackdrop = Sprite::create("Coin_Bg_ipad.png");
-    panelBackdrop->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
-    panelBackdrop->setScale(scalefactorx, scalefactory);
-    panelLayer->addChild(panelBackdrop, 1);
+    addLayout<WHL_bus_Dressup>(this, kPanelLayout, panelLayer);
     panelLayer->setScale(0.0f);
 
     for (int r = 1; r <= kItemSets; ++r) {
@@ -119,10 +127,6 @@ void WHL_bus_Dressup::buildItemPanel() {
             panelIcons[r - 1][c - 1] = icon;
         }
     }
-    closeButton = Sprite::create("close_decoration.png");
-    closeButton->setPosition(kCloseButtonAt.x * scalefactorx, kCloseButtonAt.y * scalefactory);
-    closeButton->setScale(s);
-    panelLayer->addChild(closeButton, 2);
 }
 
 void WHL_bus_Dressup::placeBus() {
@@ -131,8 +135,8 @@ void WHL_bus_Dressup::placeBus() {
     const BusPlacement& at = kBusPlacements[dressup_int - 1];
     auto put = [this](Sprite* sprite, Vec2 p) { sprite->setPosition(p.x * scalefactorx, p.y * scalefactory); };
     put(bus, at.bus);
-    put(tyres[0], at.tyre1);
-    put(tyres[1], at.tyre2);
+    put(tyre1, at.tyre1);
+    put(tyre2, at.tyre2);
 }
 
 void WHL_bus_Dressup::onTouchesBegan(const Touches& touches) {
@@ -172,7 +176,8 @@ void WHL_bus_Dressup::touchDressButton(int button) {
             Sound_Rendom();
             complate_partical();
             const std::string picture = format("tyrr_main_%d.png", advanceCycle(tyreNumber, kLastTyres));
-            for (Sprite* tyre : tyres) tyre->setTexture(picture);
+            tyre1->setTexture(picture);
+            tyre2->setTexture(picture);
             break;
         }
         default:
@@ -189,7 +194,7 @@ void WHL_bus_Dressup::pickItem(int set, Vec2 p) {
     panel5Used = 1;
     for (std::size_t n = 0; n < items.size(); ++n) {
         if (items[n]->getBoundingBox().containsPoint(p) && !touchGate) {
-            draggedItem[set - 1] = static_cast<int>(n) + 1;
+            itemDrags[set - 1].pick({.id = static_cast<int>(n) + 1, .inHand = items[n]});
             chk_level_complete();
         }
     }
@@ -236,12 +241,13 @@ void WHL_bus_Dressup::pressPanelControl(Sprite* control, float k) {
 
 void WHL_bus_Dressup::onTouchesMoved(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
-    for (int set = 1; set <= kItemSets; ++set) {
-        if (const int n = draggedItem[set - 1]) placedItems[set - 1][n - 1]->setPosition(p);
-    }
+    for (DragDrop& drag : itemDrags) drag.follow(p);
 }
 
-void WHL_bus_Dressup::onTouchesEnded(const Touches&) { draggedItem = {}; }
+void WHL_bus_Dressup::onTouchesEnded(const Touches&) {
+    // Items have no home: a released item stays where the finger left it.
+    for (DragDrop& drag : itemDrags) drag.release();
+}
 
 void WHL_bus_Dressup::scaleIcons(int set, float scale, float duration) {
     for (Sprite* icon : panelIcons[set - 1]) icon->runAction(ScaleTo::create(duration, scale));
@@ -275,7 +281,7 @@ void WHL_bus_Dressup::chk_level_complete() {
     if (completionPulse) return;
     completionPulse = true;
     const float s = scalefactor;
-    settingsPanel->cornerButton()->runAction(
+    settingsPanel->settingButton->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.1f * s), ScaleTo::create(0.5f, s))));
 }
 
@@ -298,7 +304,7 @@ void WHL_bus_Dressup::Sound_Rendom() {
     if (voicePlaying) return;
     voicePlaying = true;
     scheduleOnce([this](float) { sound_True(); }, kVoiceGap, "sound_True");
-    playEffect(kPraiseVoices[Random::next() & 3u]);
+    playPraiseVoice();
 }
 
 void WHL_bus_Dressup::onBackKey() {

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "engine/particle/ParticleSystem.h"
-#include "game/shell/Screen.h"
+#include "game/shell/DragDrop.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
 class WHL_setting_penal;
 
-class WHL_bus_Dressup : public Screen {
+class WHL_bus_Dressup : public ScreenClass<WHL_bus_Dressup, "WHL_bus_Dressup"> {
 public:
     /// Items one set holds at most; a tap on a panel icon beyond that still
     /// cheers but places nothing.
@@ -25,8 +26,6 @@ public:
     static constexpr int kItemSets = 2;
     static constexpr int kPanelIcons = 10;
 
-    static WHL_bus_Dressup* create() { return fq::createWithInit<WHL_bus_Dressup>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     bool init() override;
 
     void penal_open();
@@ -45,9 +44,11 @@ public:
     void onTouchesBegan(const fq::Touches& touches) override;
     void onTouchesMoved(const fq::Touches& touches) override;
     void onTouchesEnded(const fq::Touches& touches) override;
-    const char* className() const override { return "WHL_bus_Dressup"; }
 
 private:
+    static const LayoutRow<WHL_bus_Dressup> kLayout[];
+    static const LayoutRow<WHL_bus_Dressup> kPanelLayout[];
+
     void buildItemPanel();
     void placeBus();
     void touchDressButton(int button);
@@ -67,14 +68,22 @@ private:
     fq::Sprite* closeButton = nullptr;
     std::array<std::array<fq::Sprite*, kPanelIcons>, kItemSets> panelIcons{};
     fq::Sprite* background = nullptr;
-    std::array<fq::Sprite*, kDressButtons> dressButtons{};
-    std::array<fq::Sprite*, 2> tyres{};
+    fq::Sprite* backgroundButton = nullptr;
+    fq::Sprite* colourButton = nullptr;
+    fq::Sprite* tyreButton = nullptr;
+    fq::Sprite* panel4Button = nullptr;
+    fq::Sprite* panel5Button = nullptr;
+    std::array<fq::Sprite*, kDressButtons> dressButtons{};  // the five above, by button number - 1
+    fq::Sprite* tyre1 = nullptr;
+    fq::Sprite* tyre2 = nullptr;
     fq::Sprite* bus = nullptr;
     fq::ParticleSystem* celebration = nullptr;  // the most recent one; it removes itself when done
 
     // Placed items per set, in placing order (owned by the node tree).
     std::array<std::vector<fq::Sprite*>, kItemSets> placedItems;
-    std::array<int, kItemSets> draggedItem{};  // 1-based index into placedItems, 0 = none
+    // The dragged item of each set: the held tool's id is its 1-based index in
+    // placedItems, 0 = none.
+    std::array<DragDrop, kItemSets> itemDrags;
 
     int backgroundNumber = 0;
     int colourNumber = 0;

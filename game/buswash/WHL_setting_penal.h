@@ -1,24 +1,24 @@
-// Stand-in for the bus-wash corner button until the shared one lands: a button
-// at (860, 700) that opens the exit popup, blocked while the dress-up's item
-// panel is open.
+// The bus wash's corner button: a tap plays a short press animation and opens the
+// exit popup over the screen, through which the child leaves for the activity map.
+// Unlike the room levels' panel it has no sound and no gate, keeps the button's
+// running actions (the dress-up's completion pulse), and the dress-up's open item
+// panel (`layer_bool`) blocks it. It does not swallow touches.
 #pragma once
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class WHL_setting_penal : public Screen {
+class WHL_setting_penal : public ScreenClass<WHL_setting_penal, "WHL_setting_penal"> {
 public:
-    static WHL_setting_penal* create() { return fq::createWithInit<WHL_setting_penal>(); }
     bool init() override;
-
-    fq::Sprite* cornerButton() const { return button; }
-
     void onTouchesBegan(const fq::Touches& touches) override;
-    const char* className() const override { return "WHL_setting_penal"; }
+
+    /// The corner button, which the dress-up pulses when it is complete.
+    fq::Sprite* settingButton = nullptr;
 
 private:
-    fq::Sprite* button = nullptr;
+    static const LayoutRow<WHL_setting_penal> kLayout[];
 };
 
 }  // namespace felquist

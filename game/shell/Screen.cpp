@@ -3,6 +3,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/ViewScale.h"
@@ -13,6 +14,13 @@ fq::Scene* Screen::sceneWith(fq::Layer* screen) {
     fq::Scene* scene = fq::Scene::create();
     if (scene && screen) scene->addChild(screen, 0);
     return scene;
+}
+
+const Screen* Screen::hostOf(const fq::Node* node) {
+    for (const fq::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+        if (const auto* screen = dynamic_cast<const Screen*>(n)) return screen;
+    }
+    return nullptr;
 }
 
 void Screen::computeLayoutScale() {
@@ -68,6 +76,35 @@ fq::Sprite* Screen::addBackground(const std::string& file, int z) {
     return sprite;
 }
 
+fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
+    fq::Sprite* sprite = fq::Sprite::create(row.file ? row.file : "");
+    switch (row.fit) {
+        case Fit::Mean:
+            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
+            sprite->setScale(scalefactor * row.k);
+            break;
+        case Fit::Stretch:
+            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
+            sprite->setScale(scalefactorx * row.k, scalefactory * row.k);
+            break;
+        case Fit::Background:
+            sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
+            sprite->setScale(scalefactorx, scalefactory);
+            break;
+        case Fit::Raw:
+            sprite->setPosition(row.at);
+            sprite->setScale(row.k);
+            break;
+    }
+    sprite->setAnchorPoint(row.anchor);
+    if (row.opacity != 255) sprite->setOpacity(row.opacity);
+    sprite->setVisible(row.visible);
+    if (row.rotation != 0.0f) sprite->setRotation(row.rotation);
+    if (row.tag != -1) sprite->setTag(row.tag);
+    parent->addChild(sprite, row.z);
+    return sprite;
+}
+
 void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key) {
     touchGate = true;
     button->stopAllActions();
@@ -78,6 +115,12 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<vo
 }
 
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+void Screen::playPraiseVoice() {
+    // The lowest two bits of a random draw pick the line.
+    static constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
+    playEffect(kPraiseVoices[fq::Random::next() & 3u]);
+}
 
 void Screen::storeBool(const char* key, bool value) {
     fq::SettingsStore& store = fq::SettingsStore::shared();
