@@ -15,7 +15,7 @@
 #include "game/buswash/WHL_bus_Dressup.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -365,4 +365,4 @@ TEST_F(BusDressup, AFullSetCheersButPlacesNothingMore) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test
