@@ -302,13 +302,15 @@ for i in range(1, 11):
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
 for i in range(1, 6):
     pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2))
-COLS = ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"]
+# Four paints per bus, none of them the bus's own colour, so every press of the paint button shows a change.
+PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB77", "#9B5DE5", "#4D96FF"],
+          3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=COLS[c - 1], arches=ARCH[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], arches=ARCH[b], paint=c)
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
-    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png", rim=TYCOL[i - 1], n=i)
+    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)
 for r in range(1, 3):
     for c in range(1, 11):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)

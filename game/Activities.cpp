@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "game/buswash/WHL_level_Screen.h"
+#include "game/buswash/WHL_bus_Dressup.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_2.h"
 #include "game/routine/MRN_level_3.h"
@@ -21,7 +22,7 @@ constexpr Activity kActivities[] = {
     {5, nullptr, false},                    // dress up
     {6, nullptr, true},                     // pack the bag
     {7, &WHL_level_Screen::createScene, false},  // bus wash
-    {8, nullptr, true},                     // bus dress-up
+    {8, &WHL_bus_Dressup::createScene, true},    // bus dress-up
 };
 
 }  // namespace

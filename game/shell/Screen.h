@@ -84,8 +84,10 @@ protected:
     void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
 
     static void playEffect(const char* file);
-    /// A numbered file name: `format` with its one %d replaced by `n`.
-    static std::string numbered(const char* format, int n);
+    /// A numbered file name: `format` with its %d (or two) replaced by `n` (and `m`).
+    static std::string numbered(const char* format, int n, int m = 0);
+    /// One of the four praise lines, drawn uniformly.
+    static void playPraiseVoice();
     static void storeBool(const char* key, bool value);
     static void storeInt(const char* key, int value);
 

@@ -11,19 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
-    return n;
-}
-
-bool hasChildOfClass(const Json& node, const std::string& cls) {
-    for (const Json& child : node["children"]) {
-        if (child["class"] == cls || hasChildOfClass(child, cls)) return true;
-    }
-    return false;
-}
-
 TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     options_.assets.clear();
     options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/wake_up.script";
