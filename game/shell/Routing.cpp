@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
+#include "game/routine/MRN_level_4.h"
+#include "game/routine/MRN_level_5.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/HostCalls.h"
 
@@ -14,8 +16,8 @@ constexpr Activity kActivities[] = {
     {2, nullptr, true},                     // freshen up
     {3, nullptr, false},                    // breakfast
     {4, nullptr, true},                     // lunch box
-    {5, nullptr, false},                    // dress up
-    {6, nullptr, true},                     // pack the bag
+    {5, &MRN_level_4::createScene, false},  // dress up
+    {6, &MRN_level_5::createScene, true},   // pack the bag
     {7, nullptr, false},                    // bus wash
     {8, nullptr, true},                     // bus dress-up
 };

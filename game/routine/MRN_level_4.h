@@ -1,0 +1,63 @@
+// Dress up: the boy stands on the right, a panel on the left shows the clothes
+// of one of four categories (six on the first page, a seventh on the other).
+// Tapping an item puts it on the boy at once and writes the choice to the
+// shared `drees_up_*` globals; once every category has a piece on, each choice
+// finishes the level again.
+#pragma once
+
+#include <array>
+
+#include "game/routine/RoutineLevel.h"
+
+namespace felquist {
+
+class MRN_level_4 : public RoutineLevel {
+public:
+    static constexpr int kCategories = 4;
+    static constexpr int kItems = 7;
+
+    static MRN_level_4* create() { return fq::createWithInit<MRN_level_4>(); }
+    static fq::Scene* createScene() { return sceneWith(create()); }
+    MRN_level_4();
+    bool init() override;
+
+    void touch_ture() { touchGate = false; }
+    void first_Sound();
+    void penal_effect();
+    void sub_penal_effect();
+
+    int currentCategory() const { return category; }
+    int currentPage() const { return page; }
+    const char* className() const override { return "MRN_level_4"; }
+
+protected:
+    void touchRoom(fq::Vec2 point) override;
+    void reopenTouchGate() override { touch_ture(); }
+    fq::Scene* restartScene() override { return createScene(); }
+
+private:
+    /// Turns the page by `step` (+1 next, -1 previous); `pressed` is the arrow tapped.
+    void turnPage(int step, fq::Sprite* pressed, fq::Sprite* other);
+    void selectCategory(int c);
+    void chooseItem(int c, int j);
+    void setArrows(fq::Sprite* enabled, fq::Sprite* disabled);
+    fq::Sprite*& itemIcon(int c, int j) { return itemIcons[static_cast<std::size_t>((c - 1) * kItems + (j - 1))]; }
+
+    static const LayoutRow<MRN_level_4> kLayout[];
+    static const LayoutRow<MRN_level_4> kLayoutAfterCategories[];
+
+    int category = 1;
+    int page = 0;  // 0 shows items 1 to 6; any other value item 7 alone
+    int chosenItem = 0;
+    std::array<bool, kCategories> worn{};
+    fq::Sprite* background = nullptr;
+    fq::Sprite* panel = nullptr;
+    std::array<fq::Sprite*, kCategories> categoryIcons{};
+    std::array<fq::Sprite*, kCategories> wornPieces{};
+    std::array<fq::Sprite*, kCategories * kItems> itemIcons{};
+    fq::Sprite* nextPageArrow = nullptr;
+    fq::Sprite* prevPageArrow = nullptr;
+    fq::Sprite* boy = nullptr;
+};
+
+}  // namespace felquist

@@ -1,0 +1,66 @@
+// Pack the bag: the boy, in the clothes chosen in dress up, walks in with his
+// bag. A thought bubble asks for one of nine things at a time, in an order drawn
+// at build; the child drags the wanted thing into the bag. A wrong thing gets an
+// "oh no" and stays in the finger; the ninth closes the bag and ends the level.
+#pragma once
+
+#include <array>
+
+#include "game/routine/RoutineLevel.h"
+
+namespace felquist {
+
+class MRN_level_5 : public RoutineLevel {
+public:
+    static constexpr int kItems = 9;
+
+    static MRN_level_5* create() { return fq::createWithInit<MRN_level_5>(); }
+    static fq::Scene* createScene() { return sceneWith(create()); }
+    MRN_level_5();
+    bool init() override;
+
+    void touch_ture() { touchGate = false; }
+    void first_Sound();
+    /// Draws the wanted order into the first `slots` entries; the second argument has no effect.
+    void Rendome_number(int slots, int unused);
+    void think_effect();
+    void complate_partical();
+    void Wrong_stop() { wrongGate = false; }
+
+    void onTouchesMoved(const fq::Touches& touches) override;
+    void onTouchesEnded(const fq::Touches& touches) override;
+
+    /// The wanted item at place 1 to 9 of the order.
+    int wantedAt(int at) const { return order[static_cast<std::size_t>(at)]; }
+    int currentPosition() const { return position; }
+    int selectedItem() const { return selection; }
+    const char* className() const override { return "MRN_level_5"; }
+
+protected:
+    void touchRoom(fq::Vec2 point) override;
+    void reopenTouchGate() override { touch_ture(); }
+    fq::Scene* restartScene() override { return createScene(); }
+
+private:
+    void packIntoBag(fq::Sprite* item);
+    fq::Sprite* item(int n) const { return items[static_cast<std::size_t>(n - 1)]; }
+
+    static const LayoutRow<MRN_level_5> kLayout[];
+    static const LayoutRow<MRN_level_5> kLayoutAfterBoy[];
+
+    // Indexed 1 to 9, as the order is numbered; entry 0 is unused.
+    std::array<int, kItems + 1> order{};
+    std::array<bool, kItems + 1> filled{};
+    int position = 1;
+    int selection = 0;  // 0 = nothing in the hand, else the item's number
+    bool wrongGate = false;
+    fq::Sprite* background = nullptr;
+    fq::Sprite* boy = nullptr;
+    fq::Sprite* bag = nullptr;
+    fq::Sprite* bubble = nullptr;
+    fq::Sprite* thoughtItem = nullptr;
+    std::array<fq::Sprite*, 4> wornPieces{};
+    std::array<fq::Sprite*, kItems> items{};
+};
+
+}  // namespace felquist
