@@ -22,6 +22,9 @@ constexpr RoutineLevelLook kLook{
     .praiseVoice = true,
     .praiseMovesLips = true,
     .hintZ = 0,
+    .hintStyle = HintStyle::None,
+    .firstHintDelay = 0.0f,
+    .voicePrompt = "Help him get ready for the school.mp3",
 };
 
 constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
@@ -57,41 +60,43 @@ std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1);
 
 }  // namespace
 
-const LayoutRow<MRN_level_4> MRN_level_4::kLayout[] = {
-    {RowKind::Background, "level_1_bg_ipad.png", 0, 0, 1, 1, &MRN_level_4::background},
-    {RowKind::Sprite, "level_4_penal.png", 344, 316, 1, 1, &MRN_level_4::panel},
+using L = MRN_level_4;
+// The rows before and after the four categories' icons and pieces (see init).
+const LayoutRow<L> MRN_level_4::kLayout[] = {
+    {"level_1_bg_ipad.png", {}, 1, 1, &L::background, Fit::Background},
+    {"level_4_penal.png", {344, 316}, 1, 1, &L::panel},
 };
 
-const LayoutRow<MRN_level_4> MRN_level_4::kLayoutAfterCategories[] = {
-    {RowKind::Sprite, "arrow-next.png", 610, 300, 1, 1, &MRN_level_4::nextPageArrow},
-    {RowKind::Sprite, "arrow-prev.png", 75, 300, 1, 1, &MRN_level_4::prevPageArrow},
-    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::Sprite, "dressup_boy.png", 786, 342, 1, 1, &MRN_level_4::boy},
+const LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
+    {"arrow-next.png", {610, 300}, 1, 1, &L::nextPageArrow},
+    {"arrow-prev.png", {75, 300}, 1, 1, &L::prevPageArrow},
+    {.piece = NextButtonPiece},
+    {.piece = ReloadButtonPiece},
+    {"dressup_boy.png", {786, 342}, 1, 1, &L::boy},
 };
 
-MRN_level_4::MRN_level_4() : RoutineLevel(kLook) {}
+MRN_level_4::MRN_level_4() : ScreenClass(kLook) {}
+
+Sprite* MRN_level_4::addFamilyRow(const std::string& file, Vec2 at, float k, int z) {
+    return addRow({file.c_str(), at, k, 0.0f, z, Fit::Mean, {0.5f, 0.5f}, 255, true, 0.0f, -1, {}}, this);
+}
 
 bool MRN_level_4::init() {
     if (!buildFrame()) return false;
     const float sx = scalefactorx, sy = scalefactory;
 
     addLayout<MRN_level_4>(this, kLayout);
+    // For each category in turn: its icon (hung by its top centre), its worn piece
+    // (hidden, placed once all are added) and its seven item icons (scale 0 until shown).
     for (int c = 1; c <= kCategories; ++c) {
-        const Vec2 at = kCategoryAt[index(c)];
-        Sprite* icon = addSprite(numbered("icon_%d.png", c), at.x, at.y);
+        Sprite* icon = addFamilyRow(numbered("icon_%d.png", c), kCategoryAt[index(c)], 1.0f, 1);
         icon->setAnchorPoint({0.5f, 1.0f});
         categoryIcons[index(c)] = icon;
-
-        Sprite* piece = addSprite(numbered("main_item_%d_%d.png", c, 1), 0, 0, 1.0f, 5);
+        Sprite* piece = addFamilyRow(numbered("main_item_%d_%d.png", c, 1), {}, 1.0f, 5);
         piece->setVisible(false);
         wornPieces[index(c)] = piece;
-
         for (int j = 1; j <= kItems; ++j) {
-            const Vec2 slot = kItemSlots[index(j)];
-            Sprite* item = addSprite(numbered("icon_%d_%d.png", c, j), slot.x, slot.y, 0.0f, 5);
-            item->setOpacity(255);
-            itemIcon(c, j) = item;
+            itemIcon(c, j) = addFamilyRow(numbered("icon_%d_%d.png", c, j), kItemSlots[index(j)], 0.0f, 5);
         }
     }
     for (int c = 1; c <= kCategories; ++c) {
@@ -109,12 +114,9 @@ bool MRN_level_4::init() {
         RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
     penal_effect();
     addCompletionBurst();
-    scheduleOnce([this](float) { first_Sound(); }, 1.0f, "first_Sound");
-    registerListeners();
+    finishBuild();
     return true;
 }
-
-void MRN_level_4::first_Sound() { playEffect("Help him get ready for the school.mp3"); }
 
 void MRN_level_4::touchRoom(Vec2 p) {
     auto enabledAt = [&](Sprite* arrow) {

@@ -6,34 +6,31 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "game/routine/RoutineLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_level_4 : public RoutineLevel {
+class MRN_level_4 : public ScreenClass<MRN_level_4, "MRN_level_4", RoutineLevel> {
 public:
     static constexpr int kCategories = 4;
     static constexpr int kItems = 7;
 
-    static MRN_level_4* create() { return fq::createWithInit<MRN_level_4>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     MRN_level_4();
     bool init() override;
 
     void touch_ture() { touchGate = false; }
-    void first_Sound();
     void penal_effect();
     void sub_penal_effect();
 
     int currentCategory() const { return category; }
     int currentPage() const { return page; }
-    const char* className() const override { return "MRN_level_4"; }
 
 protected:
     void touchRoom(fq::Vec2 point) override;
     void reopenTouchGate() override { touch_ture(); }
-    fq::Scene* restartScene() override { return createScene(); }
 
 private:
     /// Turns the page by `step` (+1 next, -1 previous); `pressed` is the arrow tapped.
@@ -45,6 +42,8 @@ private:
 
     static const LayoutRow<MRN_level_4> kLayout[];
     static const LayoutRow<MRN_level_4> kLayoutAfterCategories[];
+    /// One sprite of a numbered family (icons and worn pieces), added to the level.
+    fq::Sprite* addFamilyRow(const std::string& file, fq::Vec2 at, float k, int z);
 
     int category = 1;
     int page = 0;  // 0 shows items 1 to 6; any other value item 7 alone

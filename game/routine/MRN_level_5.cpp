@@ -25,6 +25,9 @@ constexpr RoutineLevelLook kLook{
     .praiseVoice = true,
     .praiseMovesLips = false,
     .hintZ = 0,
+    .hintStyle = HintStyle::None,
+    .firstHintDelay = 0.0f,
+    .voicePrompt = "Help him pack his school bag.mp3",
 };
 
 constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
@@ -64,18 +67,26 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
-const LayoutRow<MRN_level_5> MRN_level_5::kLayout[] = {
-    {RowKind::Background, "level_5_bg.png", 0, 0, 1, 1, &MRN_level_5::background},
-    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::Sprite, "dressup_boy.png", 1786, 342, 1, 1, &MRN_level_5::boy},
+using L = MRN_level_5;
+// The room up to the next button; the worn pieces, the bubble and the nine items
+// follow in init (their pictures depend on the choices and on the item number).
+const LayoutRow<L> MRN_level_5::kLayout[] = {
+    {"level_5_bg.png", {}, 1, 1, &L::background, Fit::Background},
+    {.piece = ReloadButtonPiece},
+    {"dressup_boy.png", {1786, 342}, 1, 1, &L::boy},
 };
 
-const LayoutRow<MRN_level_5> MRN_level_5::kLayoutAfterBoy[] = {
-    {RowKind::Sprite, "level_5_bag_2.png", 1865, 144, 1, 1, &MRN_level_5::bag},
-    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
+const LayoutRow<L> MRN_level_5::kLayoutAfterBoy[] = {
+    {"level_5_bag_2.png", {1865, 144}, 1, 1, &L::bag},
+    {.piece = NextButtonPiece},
 };
 
-MRN_level_5::MRN_level_5() : RoutineLevel(kLook) {}
+const LayoutRow<L> MRN_level_5::kThoughtLayout[] = {
+    {"think.png", {706, 454}, 0, 1, &L::bubble, Fit::Mean, -1, {0.8f, 0.0f}},
+    {"think_item_1.png", {129, 114}, 1, 1, &L::thoughtItem, Fit::Raw, 0},
+};
+
+MRN_level_5::MRN_level_5() : ScreenClass(kLook) {}
 
 bool MRN_level_5::init() {
     if (!buildFrame()) return false;
@@ -91,21 +102,16 @@ bool MRN_level_5::init() {
     addLayout<MRN_level_5>(this, kLayoutAfterBoy);
     for (std::size_t i = 0; i < wornPieces.size(); ++i) {
         const WornPiece& worn = kWorn[i];
-        wornPieces[i] = Sprite::create(numbered(worn.format, *worn.variant));
-        wornPieces[i]->setPosition(worn.at);
-        boy->addChild(wornPieces[i], 5);
+        const std::string file = numbered(worn.format, *worn.variant);
+        wornPieces[i] = addRow({file.c_str(), worn.at, 1, 0, 5, Fit::Raw, {0.5f, 0.5f}, 255, true, 0, -1, {}}, boy);
     }
-    bubble = addSprite("think.png", 706, 454, 0.0f);
-    bubble->setAnchorPoint({0.8f, 0.0f});
-    thoughtItem = Sprite::create("think_item_1.png");
-    thoughtItem->setPosition(129, 114);
-    bubble->addChild(thoughtItem);
+    addLayout<MRN_level_5>(this, kThoughtLayout);
     for (int n = 1; n <= kItems; ++n) {
-        const Vec2 home = kHomes[n - 1];
-        Sprite* thing = addSprite(numbered("level_5_tiem_%d.png", n), home.x, home.y, 1.0f, 5);
-        thing->setTag(n);
-        items[static_cast<std::size_t>(n - 1)] = thing;
+        const std::string file = numbered("level_5_tiem_%d.png", n);
+        items[static_cast<std::size_t>(n - 1)] =
+            addRow({file.c_str(), kHomes[n - 1], 1, 0, 5, Fit::Mean, {0.5f, 0.5f}, 255, true, 0, n, {}}, this);
     }
+    drag.setLayoutScale(sx, sy);
     addCompletionBurst();
 
     boy->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, {kBoyArrives.x * sx, kBoyArrives.y * sy})));
@@ -114,12 +120,9 @@ bool MRN_level_5::init() {
                                     DelayTime::create(0.5f), Animate::create({"level_5_bag_1.png"}, 0.1f)));
 
     scheduleOnce([this](float) { think_effect(); }, 2.5f, "think_effect");
-    scheduleOnce([this](float) { first_Sound(); }, 1.0f, "first_Sound");
-    registerListeners();
+    finishBuild();
     return true;
 }
-
-void MRN_level_5::first_Sound() { playEffect("Help him pack his school bag.mp3"); }
 
 void MRN_level_5::Rendome_number(int slots, int /*unused*/) {
     // Only nine different numbers exist, so more than nine slots could never settle.
@@ -156,22 +159,21 @@ void MRN_level_5::touchRoom(Vec2 p) {
     for (int n = 1; n <= kItems; ++n) {
         if (item(n)->getBoundingBox().containsPoint(p) && !touchGate) {
             touchGate = true;
-            selection = n;
+            drag.pick({.id = n, .inHand = item(n), .home = kHomes[n - 1], .homeDuration = 0.3f});
         }
     }
 }
 
-void MRN_level_5::onTouchesMoved(const Touches& touches) {
-    const Vec2 p = touchPoint(touches);
-    if (isExitShow || selection == 0) return;
-    Sprite* held = item(selection);
-    held->setPosition(p);
+void MRN_level_5::moveInRoom(Vec2 p) {
+    if (!drag.follow(p)) return;
     const float sx = scalefactorx, sy = scalefactory;
-    const Rect finger{p.x, p.y, kFingerBox.width * sx, kFingerBox.height * sy};
+    const Rect finger{p.x, p.y, kFingerBox.width * sx, kFingerBox.height * sy};  // from its lower left corner
     const Rect bagZone{kBagZone.origin.x * sx, kBagZone.origin.y * sy, kBagZone.size.width * sx,
                        kBagZone.size.height * sy};
     if (!finger.intersectsRect(bagZone)) return;
+    Sprite* held = drag.tool().inHand;
     if (held->getTag() == wantedAt(position)) {
+        drag.finish();
         packIntoBag(held);
     } else if (!wrongGate) {
         wrongGate = true;
@@ -187,20 +189,14 @@ void MRN_level_5::packIntoBag(Sprite* held) {
         Spawn::create(MoveTo::create(0.5f, {kHopTop.x * sx, kHopTop.y * sy}), RotateTo::create(0.5f, 720.0f)),
         Spawn::create(MoveTo::create(0.5f, {kInTheBag.x * sx, kInTheBag.y * sy}), RotateTo::create(0.5f, 720.0f),
                       ScaleTo::create(0.3f, 0.0f))));
-    selection = 0;
     boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
     bubble->runAction(ScaleTo::create(0.8f, 0.0f));
     scheduleOnce([this](float) { touch_ture(); }, 1.0f, "touch_ture");
     scheduleOnce([this](float) { complate_partical(); }, 1.0f, "complate_partical");
 }
 
-void MRN_level_5::onTouchesEnded(const Touches& touches) {
-    touchPoint(touches);
-    if (isExitShow || selection == 0) return;
-    const Vec2 home = kHomes[selection - 1];
-    item(selection)->runAction(MoveTo::create(0.3f, {home.x * scalefactorx, home.y * scalefactory}));
-    selection = 0;
-    scheduleOnce([this](float) { touch_ture(); }, 0.5f, "touch_ture");
+void MRN_level_5::releaseInRoom(Vec2) {
+    if (drag.release()) scheduleOnce([this](float) { touch_ture(); }, 0.5f, "touch_ture");
 }
 
 void MRN_level_5::complate_partical() {

@@ -7,39 +7,35 @@
 #include <array>
 
 #include "game/routine/RoutineLevel.h"
+#include "game/shell/DragDrop.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_level_5 : public RoutineLevel {
+class MRN_level_5 : public ScreenClass<MRN_level_5, "MRN_level_5", RoutineLevel> {
 public:
     static constexpr int kItems = 9;
 
-    static MRN_level_5* create() { return fq::createWithInit<MRN_level_5>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     MRN_level_5();
     bool init() override;
 
     void touch_ture() { touchGate = false; }
-    void first_Sound();
     /// Draws the wanted order into the first `slots` entries; the second argument has no effect.
     void Rendome_number(int slots, int unused);
     void think_effect();
     void complate_partical();
     void Wrong_stop() { wrongGate = false; }
 
-    void onTouchesMoved(const fq::Touches& touches) override;
-    void onTouchesEnded(const fq::Touches& touches) override;
-
     /// The wanted item at place 1 to 9 of the order.
     int wantedAt(int at) const { return order[static_cast<std::size_t>(at)]; }
     int currentPosition() const { return position; }
-    int selectedItem() const { return selection; }
-    const char* className() const override { return "MRN_level_5"; }
+    int selectedItem() const { return drag.held(); }
 
 protected:
     void touchRoom(fq::Vec2 point) override;
+    void moveInRoom(fq::Vec2 point) override;
+    void releaseInRoom(fq::Vec2 point) override;
     void reopenTouchGate() override { touch_ture(); }
-    fq::Scene* restartScene() override { return createScene(); }
 
 private:
     void packIntoBag(fq::Sprite* item);
@@ -47,12 +43,13 @@ private:
 
     static const LayoutRow<MRN_level_5> kLayout[];
     static const LayoutRow<MRN_level_5> kLayoutAfterBoy[];
+    static const LayoutRow<MRN_level_5> kThoughtLayout[];
 
     // Indexed 1 to 9, as the order is numbered; entry 0 is unused.
     std::array<int, kItems + 1> order{};
     std::array<bool, kItems + 1> filled{};
     int position = 1;
-    int selection = 0;  // 0 = nothing in the hand, else the item's number
+    DragDrop drag;  // the item in the hand: its id is the item's number, 0 = none
     bool wrongGate = false;
     fq::Sprite* background = nullptr;
     fq::Sprite* boy = nullptr;
