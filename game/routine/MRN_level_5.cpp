@@ -191,12 +191,12 @@ void MRN_level_5::packIntoBag(Sprite* held) {
                       ScaleTo::create(0.3f, 0.0f))));
     boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
     bubble->runAction(ScaleTo::create(0.8f, 0.0f));
-    scheduleOnce([this](float) { touch_ture(); }, 1.0f, "touch_ture");
+    closeTouchGate(1.0f);
     scheduleOnce([this](float) { complate_partical(); }, 1.0f, "complate_partical");
 }
 
 void MRN_level_5::releaseInRoom(Vec2) {
-    if (drag.release()) scheduleOnce([this](float) { touch_ture(); }, 0.5f, "touch_ture");
+    if (drag.release()) closeTouchGate(0.5f);
 }
 
 void MRN_level_5::complate_partical() {
