@@ -191,6 +191,30 @@ TEST_F(Level5, NineItemsCloseTheBagAndStoreSevenOneSecondAfterTheLast) {
     EXPECT_EQ(host().methods().back(), "cacheInterstitial");
 }
 
+class MapButtons : public GameTest {};
+
+TEST_F(MapButtons, FiveStartsDressUpAndSixPackTheBagAfterAnInterstitial) {
+    struct Case {
+        fq::Vec2 button;
+        int activity;
+        const char* screen;
+        bool interstitial;
+    };
+    for (const Case c : {Case{{224, 288}, 5, "MRN_level_4", false}, Case{{446, 286}, 6, "MRN_level_5", true}}) {
+        SCOPED_TRACE(c.screen);
+        store().setInt("Total_Level", 7);
+        Director::getInstance()->replaceScene(MRN_level_Screen::createScene());
+        frames(1);
+        host().clear();
+        tap(c.button.x, c.button.y);
+        wait(0.4f);
+        EXPECT_EQ(screenClass(), c.screen);
+        EXPECT_EQ(whichLevel, c.activity);
+        const auto methods = host().methods();
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), c.interstitial ? 1 : 0);
+    }
+}
+
 // The boy's clothes: children of the boy in his own space, pictures by the choices.
 struct Dressed {
     int choice[4];
