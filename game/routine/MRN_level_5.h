@@ -23,7 +23,9 @@ public:
     /// Draws the wanted order into the first `slots` entries; the second argument has no effect.
     void Rendome_number(int slots, int unused);
     void think_effect();
+    /// The praise at the bag, then the next round or the end.
     void complate_partical();
+    using RoutineLevel::complate_partical;
     void Wrong_stop() { wrongGate = false; }
 
     /// The wanted item at place 1 to 9 of the order.

@@ -11,7 +11,7 @@
 #include "game/routine/MRN_level_4.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -257,4 +257,4 @@ TEST_F(Level4, OnlyOnePraiseVoiceInFiveSecondsButABurstAndClickEveryChoice) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -13,7 +13,7 @@
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -263,4 +263,4 @@ INSTANTIATE_TEST_SUITE_P(Choices, DressedBoy,
                                            Dressed{{3, 7, 2, 5}}));
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test
