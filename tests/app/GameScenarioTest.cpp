@@ -45,6 +45,12 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
+    const Json dressed = readJson(out() / "dress-up-4-dressed.json");
+    EXPECT_EQ(dressed["scene"], "MRN_level_4");
+    EXPECT_EQ(dressed["store"]["Total_Level"], 6);
+    const Json packed = readJson(out() / "pack-3-packed.json");
+    EXPECT_EQ(packed["scene"], "MRN_level_5");
+    EXPECT_EQ(packed["store"]["Total_Level"], 7);
 }
 
 }  // namespace
