@@ -1,10 +1,10 @@
 #include "game/routine/MRN_level_4.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -50,12 +50,6 @@ constexpr float kItemGate = 0.5f;
 constexpr float kPopInDelay = 0.5f;
 constexpr float kPopInTime = 0.2f;
 
-std::string numbered(const char* format, int a, int b = 0) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
 
 }  // namespace
@@ -89,14 +83,14 @@ bool MRN_level_4::init() {
     // For each category in turn: its icon (hung by its top centre), its worn piece
     // (hidden, placed once all are added) and its seven item icons (scale 0 until shown).
     for (int c = 1; c <= kCategories; ++c) {
-        Sprite* icon = addFamilyRow(numbered("icon_%d.png", c), kCategoryAt[index(c)], 1.0f, 1);
+        Sprite* icon = addFamilyRow(numberedFile("icon_%d.png", c), kCategoryAt[index(c)], 1.0f, 1);
         icon->setAnchorPoint({0.5f, 1.0f});
         categoryIcons[index(c)] = icon;
-        Sprite* piece = addFamilyRow(numbered("main_item_%d_%d.png", c, 1), {}, 1.0f, 5);
+        Sprite* piece = addFamilyRow(numberedFile("main_item_%d_%d.png", c, 1), {}, 1.0f, 5);
         piece->setVisible(false);
         wornPieces[index(c)] = piece;
         for (int j = 1; j <= kItems; ++j) {
-            itemIcon(c, j) = addFamilyRow(numbered("icon_%d_%d.png", c, j), kItemSlots[index(j)], 0.0f, 5);
+            itemIcon(c, j) = addFamilyRow(numberedFile("icon_%d_%d.png", c, j), kItemSlots[index(j)], 0.0f, 5);
         }
     }
     for (int c = 1; c <= kCategories; ++c) {
@@ -209,7 +203,7 @@ void MRN_level_4::sub_penal_effect() {
     complate_partical(piece->getPosition());
     worn[index(category)] = true;
     piece->setVisible(true);
-    piece->setTexture(numbered("main_item_%d_%d.png", category, chosenItem));
+    piece->setTexture(numberedFile("main_item_%d_%d.png", category, chosenItem));
     for (bool on : worn) {
         if (!on) return;
     }

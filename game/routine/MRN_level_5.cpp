@@ -1,13 +1,13 @@
 #include "game/routine/MRN_level_5.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/action/Special.h"
 #include "engine/base/Random.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -59,12 +59,6 @@ constexpr Vec2 kHopStart{850, 235};
 constexpr Vec2 kHopTop{880, 387};
 constexpr Vec2 kInTheBag{845, 111};
 
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-
 }  // namespace
 
 using L = MRN_level_5;
@@ -102,12 +96,12 @@ bool MRN_level_5::init() {
     addLayout<MRN_level_5>(this, kLayoutAfterBoy);
     for (std::size_t i = 0; i < wornPieces.size(); ++i) {
         const WornPiece& worn = kWorn[i];
-        const std::string file = numbered(worn.format, *worn.variant);
+        const std::string file = numberedFile(worn.format, *worn.variant);
         wornPieces[i] = addRow({file.c_str(), worn.at, 1, 0, 5, Fit::Raw, {0.5f, 0.5f}, 255, true, 0, -1, {}}, boy);
     }
     addLayout<MRN_level_5>(this, kThoughtLayout);
     for (int n = 1; n <= kItems; ++n) {
-        const std::string file = numbered("level_5_tiem_%d.png", n);
+        const std::string file = numberedFile("level_5_tiem_%d.png", n);
         items[static_cast<std::size_t>(n - 1)] =
             addRow({file.c_str(), kHomes[n - 1], 1, 0, 5, Fit::Mean, {0.5f, 0.5f}, 255, true, 0, n, {}}, this);
     }
@@ -150,7 +144,7 @@ void MRN_level_5::Rendome_number(int slots, int /*unused*/) {
 }
 
 void MRN_level_5::think_effect() {
-    thoughtItem->setTexture(numbered("think_item_%d.png", wantedAt(position)));
+    thoughtItem->setTexture(numberedFile("think_item_%d.png", wantedAt(position)));
     bubble->runAction(ScaleTo::create(0.8f, scalefactor));
 }
 
