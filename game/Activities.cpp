@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
+#include "game/routine/MRN_level_2.h"
+#include "game/routine/MRN_level_3.h"
 #include "game/routine/MRN_level_4.h"
 #include "game/routine/MRN_level_5.h"
 #include "game/routine/MRN_level_Screen.h"
@@ -14,8 +16,8 @@ namespace {
 // Activities not built yet have no scene and route like an unknown number.
 constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
-    {2, nullptr, true},                     // freshen up
-    {3, nullptr, false},                    // breakfast
+    {2, &MRN_level_2::createScene, true},   // freshen up
+    {3, &MRN_level_3::createScene, false},  // breakfast
     {4, nullptr, true},                     // lunch box
     {5, &MRN_level_4::createScene, false},  // dress up
     {6, &MRN_level_5::createScene, true},   // pack the bag

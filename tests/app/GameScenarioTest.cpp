@@ -45,6 +45,12 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
+    // Freshen up and breakfast are played to their ends.
+    EXPECT_EQ(sceneAt("10-next"), "MRN_level_2");
+    EXPECT_EQ(readJson(out() / "18-fresh.json")["store"]["Total_Level"], 3);
+    EXPECT_EQ(sceneAt("19-breakfast"), "MRN_level_3");
+    EXPECT_EQ(readJson(out() / "25-fed.json")["store"]["Total_Level"], 4);
+    EXPECT_EQ(readJson(out() / "26-loading.json")["globals"]["whichLevel"], 4);
     const Json dressed = readJson(out() / "dress-up-4-dressed.json");
     EXPECT_EQ(dressed["scene"], "MRN_level_4");
     EXPECT_EQ(dressed["store"]["Total_Level"], 6);
