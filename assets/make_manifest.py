@@ -86,12 +86,19 @@ for k in range(1, 8):
 for k in range(1, 8):
     pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
         text=["Wake up", "Fresh up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1], color=col(k))
-pic("level_boy.png", 124, 250, "boy_small", "clothing children at (61, 217), (62, 54), (63, 94), (70, 13): a 124 x 250 boy puts them on head, legs, body and feet")
+pic("level_boy.png", 124, 250, "boy_small",
+    "the dressup boy at 250/550 of his size: the clothing children at (61, 217), (62, 54), (63, 94), (70, 13) are the "
+    "level 5 worn points scaled alike, so the same drawings fit him")
 CAT = ["hat", "pants", "shirt", "shoes"]
+MAP_SCALE = 250 / 550
+# The map's pieces: their child point in level_boy.png and the size that holds the garment drawn over him there.
+MAP_WORN = [((61, 217), (100, 100)), ((62, 54), (90, 96)), ((63, 94), (100, 90)), ((70, 13), (90, 60))]
 for c in range(1, 5):
+    at, (w, h) = MAP_WORN[c - 1]
     for j in range(1, 8):
-        pic(f"level_item_{c}_{j}.png", 90, 70, "clothes", "family level_item_%d_%d shares one size; drawn at the body part of its category",
-            cat=CAT[c - 1], color=col(j), n=j, small=True)
+        pic(f"level_item_{c}_{j}.png", w, h, "clothes",
+            "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
+            cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", arches=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
@@ -190,12 +197,16 @@ for c in range(1, 5):
         pic(f"icon_{c}_{j}.png", 130, 120, "clothes",
             "family icon_%d_%d: item slots stand 155 apart in x and 135 in y, so 130 x 120 icons never overlap",
             cat=CAT[c - 1], color=col(j), n=j, framed=True)
+# The worn pieces: their child point in dressup_boy.png (level 5) and the size that holds the garment drawn
+# over him there. Level 4 puts them at its own points over the boy, within 5 points of these.
+WORN = [((118, 475), (230, 210)), ((136, 119), (220, 200)), ((139, 203), (220, 180)), ((153, 34), (220, 120))]
 for c in range(1, 5):
+    at, (w, h) = WORN[c - 1]
     for j in range(1, 8):
-        pic(f"main_item_{c}_{j}.png", 220, 170, "clothes",
-            "family main_item_%d_%d shares one size (setTexture keeps the rectangle of main_item_c_1). Worn positions (768, 542), "
-            "(782, 191), (784, 272), (799, 98) over the boy at (786, 342): hat on the head, pants, shirt, shoes",
-            cat=CAT[c - 1], color=col(j), n=j, worn=True)
+        pic(f"main_item_{c}_{j}.png", w, h, "clothes",
+            "family main_item_c_%d shares one size per category (setTexture keeps the rectangle of main_item_c_1). "
+            "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
+            cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
 pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
 pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "

@@ -6,6 +6,8 @@
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_2.h"
 #include "game/routine/MRN_level_3.h"
+#include "game/routine/MRN_level_4.h"
+#include "game/routine/MRN_level_5.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/routine/MRN_main_Screen.h"
 #include "game/shell/HostCalls.h"
@@ -19,8 +21,8 @@ constexpr Activity kActivities[] = {
     {2, &MRN_level_2::createScene, true},   // freshen up
     {3, &MRN_level_3::createScene, false},  // breakfast
     {4, nullptr, true},                     // lunch box
-    {5, nullptr, false},                    // dress up
-    {6, nullptr, true},                     // pack the bag
+    {5, &MRN_level_4::createScene, false},  // dress up
+    {6, &MRN_level_5::createScene, true},   // pack the bag
     {7, &WHL_level_Screen::createScene, false},  // bus wash
     {8, &WHL_bus_Dressup::createScene, true},    // bus dress-up
 };

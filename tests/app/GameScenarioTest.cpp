@@ -51,6 +51,12 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_EQ(sceneAt("19-breakfast"), "MRN_level_3");
     EXPECT_EQ(readJson(out() / "25-fed.json")["store"]["Total_Level"], 4);
     EXPECT_EQ(readJson(out() / "26-loading.json")["globals"]["whichLevel"], 4);
+    const Json dressed = readJson(out() / "dress-up-4-dressed.json");
+    EXPECT_EQ(dressed["scene"], "MRN_level_4");
+    EXPECT_EQ(dressed["store"]["Total_Level"], 6);
+    const Json packed = readJson(out() / "pack-3-packed.json");
+    EXPECT_EQ(packed["scene"], "MRN_level_5");
+    EXPECT_EQ(packed["store"]["Total_Level"], 7);
 
     EXPECT_EQ(sceneAt("wash-01-select"), "WHL_level_Screen");
     EXPECT_EQ(sceneAt("wash-03-dirty"), "WHL_level_1");
