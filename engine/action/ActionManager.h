@@ -1,8 +1,17 @@
 // Owns every running action, stepping each once a frame while its target is in
 // the running scene. Targets are not retained between frames: a node removes its
 // actions when it is cleaned up or destroyed.
+//
+// Cost: a step touches only the live entries, with no reference counting; the
+// actions of one target are found through a per-target index, so removing a
+// node's actions costs what it has, not what the whole manager holds. Removed
+// entries are dropped in one pass once they make up half of the list (or at the
+// end of a frame that left many), which keeps a teardown of N nodes O(N).
+// Actions step in the order they were started.
 #pragma once
 
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -11,13 +20,19 @@ namespace fq {
 
 class ActionManager {
 public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
     void add(Node* target, ActionPtr action);
     void remove(Node* target, Action* action);
     void removeAllFromTarget(Node* target);
     /// Steps every action whose target is running; finished actions are stopped and dropped.
     void update(float dt);
     void clear();
-    std::size_t size() const { return entries_.size(); }
+    /// Actions running or waiting for their target to run.
+    std::size_t size() const { return live_; }
 
 private:
     struct Entry {
@@ -25,11 +40,19 @@ private:
         ActionPtr action;
         bool removed;
     };
-    void compact();
+    /// Marks `entry` removed and takes it out of its target's index.
+    void retire(Entry* entry);
+    /// Frees the action of a retired entry, at once or after the step in progress.
+    void dropAction(Entry* entry);
+    void compactIfWorthIt();
 
-    std::vector<Entry> entries_;
+    // Entries live on the heap so the index and a step in progress keep valid
+    // pointers while the list grows or is compacted.
+    std::vector<Entry*> entries_;
+    std::unordered_map<Node*, std::vector<Entry*>> byTarget_;
+    std::vector<Entry*> dropLater_;
+    std::size_t live_ = 0;
     int depth_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace fq

@@ -53,7 +53,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::update(float t) {
     const double now = static_cast<double>(t) * duration_;
     while (target_ && current_ < actions_.size()) {
-        const FiniteActionPtr action = actions_[current_];
+        FiniteTimeAction* action = actions_[current_].get();
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
@@ -108,7 +108,7 @@ void Spawn::update(float t) {
     const double now = static_cast<double>(t) * duration_;
     for (std::size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
-        const FiniteActionPtr action = actions_[i];
+        FiniteTimeAction* action = actions_[i].get();
         const float d = action->getDuration();
         if (now + kTimeEpsilon >= d) {
             finished_[i] = true;
@@ -186,9 +186,7 @@ void RepeatForever::step(float dt) {
     // Carry the time that ran past the end into the next cycle, which starts
     // from the target's current values.
     double overshoot = 0.0;
-    if (auto* interval = dynamic_cast<ActionInterval*>(inner_.get())) {
-        overshoot = std::max(0.0, interval->getElapsed() - interval->getDuration());
-    }
+    if (interval_) overshoot = std::max(0.0, interval_->getElapsed() - interval_->getDuration());
     inner_->stop();
     inner_->startWithTarget(target_);
     inner_->step(0.0f);

@@ -79,8 +79,10 @@ public:
     void stop() override;
 
 private:
-    explicit RepeatForever(FiniteActionPtr action) : inner_(std::move(action)) {}
+    explicit RepeatForever(FiniteActionPtr action)
+        : inner_(std::move(action)), interval_(dynamic_cast<ActionInterval*>(inner_.get())) {}
     FiniteActionPtr inner_;
+    ActionInterval* interval_;  ///< inner_ as an interval action (null for an instant one), looked up once
 };
 
 }  // namespace fq

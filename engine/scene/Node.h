@@ -124,6 +124,10 @@ public:
     /// Stops actions, timers and listeners of this node and its subtree.
     virtual void cleanup();
 
+    /// Changes whenever a node is added, removed, re-ordered or destroyed anywhere:
+    /// lets the input dispatcher keep its listener order between events.
+    static unsigned long long treeVersion() { return treeVersion_; }
+
     // Bookkeeping for the managers that own this node's actions.
     void adjustActionCount(int delta) { actionCount_ += delta; }
     bool hasListeners() const { return listenerCount_ > 0; }
@@ -136,6 +140,8 @@ public:
 private:
     void insertChild(Node* child);
     void detachChild(std::size_t index, bool cleanup);
+
+    static inline unsigned long long treeVersion_ = 0;
 
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
