@@ -5,9 +5,8 @@
 // Cost: a step touches only the live entries, with no reference counting; the
 // actions of one target are found through a per-target index, so removing a
 // node's actions costs what it has, not what the whole manager holds. Removed
-// entries are dropped in one pass once they make up half of the list (or at the
-// end of a frame that left many), which keeps a teardown of N nodes O(N).
-// Actions step in the order they were started.
+// entries are dropped in one pass once they make up half of the list, which
+// keeps a teardown of N nodes O(N). Actions step in the order they were started.
 #pragma once
 
 #include <memory>
@@ -20,11 +19,6 @@ namespace fq {
 
 class ActionManager {
 public:
-    ActionManager();
-    ~ActionManager();
-    ActionManager(const ActionManager&) = delete;
-    ActionManager& operator=(const ActionManager&) = delete;
-
     void add(Node* target, ActionPtr action);
     void remove(Node* target, Action* action);
     void removeAllFromTarget(Node* target);
@@ -37,20 +31,18 @@ public:
 private:
     struct Entry {
         Node* target;
-        ActionPtr action;
-        bool removed;
+        Action* action;  ///< Null once removed.
+        ActionPtr owner;
     };
-    /// Marks `entry` removed and takes it out of its target's index.
-    void retire(Entry* entry);
+    /// Marks entry `index` removed; its target's index is the caller's to update.
+    void retire(std::size_t index);
     /// Frees the action of a retired entry, at once or after the step in progress.
-    void dropAction(Entry* entry);
+    void dropAction(std::size_t index);
     void compactIfWorthIt();
 
-    // Entries live on the heap so the index and a step in progress keep valid
-    // pointers while the list grows or is compacted.
-    std::vector<Entry*> entries_;
-    std::unordered_map<Node*, std::vector<Entry*>> byTarget_;
-    std::vector<Entry*> dropLater_;
+    std::vector<Entry> entries_;
+    std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
+    std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;
     int depth_ = 0;
 };

@@ -11,7 +11,7 @@ std::shared_ptr<Animate> Animate::create(const std::vector<std::string>& frames,
     std::vector<TexturePtr> textures;
     textures.reserve(frames.size());
     for (const std::string& f : frames) textures.push_back(TextureCache::shared().addImage(f));
-    return std::shared_ptr<Animate>(new Animate(frames, std::move(textures), delayPerFrame));
+    return makeAction<Animate>(frames, std::move(textures), delayPerFrame);
 }
 
 Animate::Animate(std::vector<std::string> files, std::vector<TexturePtr> textures, float delay)

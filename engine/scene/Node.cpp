@@ -74,9 +74,10 @@ void Node::detachChild(std::size_t index, bool cleanupChild) {
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    detachChild(static_cast<std::size_t>(it - children_.begin()), cleanupChild);
+    // From the back: the newest children are the ones most often taken off again.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it == children_.rend()) return;
+    detachChild(static_cast<std::size_t>(children_.rend() - it) - 1, cleanupChild);
 }
 
 void Node::removeFromParent(bool cleanupChild) {
