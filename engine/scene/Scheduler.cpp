@@ -30,6 +30,15 @@ Scheduler::Timer* Scheduler::live(std::uint32_t slot, unsigned long long sequenc
 void Scheduler::arm(std::uint32_t slot) {
     Timer& t = slots_[slot];
     ++t.arm;
+    // A repeating timer of interval 0 is due in every frame it counts: it sits
+    // in a plain list instead of going through the heap each frame.
+    if (!t.once && t.interval <= 0.0f) {
+        if (!t.everyFrame) {
+            t.everyFrame = true;
+            everyFrame_.emplace_back(slot, t.sequence);
+        }
+        return;
+    }
     heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
     std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
 }
@@ -77,6 +86,7 @@ void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float d
     t.sequence = ++sequence_;
     t.frameScheduled = frame_;
     t.once = once;
+    t.everyFrame = false;
     t.state = State::Pending;
     pending_.emplace_back(slot, t.sequence);
     byTarget_[target].push_back(slot);
@@ -215,6 +225,16 @@ void Scheduler::collectDue() {
             notYet_.push_back(item);
         }
     }
+    std::size_t kept = 0;
+    for (const auto& [slot, sequence] : everyFrame_) {
+        Timer* t = live(slot, sequence);
+        if (!t) continue;  // unscheduled: drop it from the list
+        everyFrame_[kept++] = {slot, sequence};
+        if (t->state != State::Active) continue;
+        const double elapsed = clock_ - t->base;
+        due_.push_back({elapsed, t->sequence, slot, static_cast<float>(elapsed)});
+    }
+    everyFrame_.resize(kept);
     for (const HeapItem& item : notYet_) {
         heap_.push_back(item);
         std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
@@ -271,7 +291,7 @@ void Scheduler::rebuildHeapIfStale() {
     heap_.clear();
     for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
         Timer& t = slots_[slot];
-        if (t.state != State::Active) continue;
+        if (t.state != State::Active || t.everyFrame) continue;
         ++t.arm;
         heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
     }
@@ -296,6 +316,7 @@ void Scheduler::clear() {
     freeSlots_.clear();
     byTarget_.clear();
     pending_.clear();
+    everyFrame_.clear();
     heap_.clear();
     due_.clear();
     for (Update* u : updates_) delete u;

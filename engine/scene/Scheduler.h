@@ -62,6 +62,7 @@ private:
         unsigned long long frameScheduled = 0;
         std::uint32_t arm = 0;  ///< Which heap item is this timer's live one.
         bool once = false;
+        bool everyFrame = false;  ///< Listed in everyFrame_ rather than the heap.
         State state = State::Free;
 
         double threshold() const { return once ? delay : interval; }
@@ -98,6 +99,7 @@ private:
     std::unordered_map<Node*, std::vector<std::uint32_t>> byTarget_;
     std::vector<std::pair<std::uint32_t, unsigned long long>> pending_;  // slot, sequence
     std::vector<HeapItem> heap_;
+    std::vector<std::pair<std::uint32_t, unsigned long long>> everyFrame_;  // slot, sequence
     std::vector<HeapItem> notYet_;
     std::vector<Due> due_;
     std::vector<Update*> updates_;
