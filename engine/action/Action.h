@@ -16,6 +16,8 @@ namespace fq {
 
 class Node;
 class Action;
+struct FlatPlan;
+struct TweenSpec;
 using ActionPtr = std::shared_ptr<Action>;
 
 class Action {
@@ -28,6 +30,11 @@ public:
     virtual bool isDone() const = 0;
     /// Applies the action at time fraction t in [0, 1] (eases may pass values outside).
     virtual void update(float t) {}
+    /// Fills `plan` and returns true when the action manager may step this action
+    /// itself (see Tween.h); the action is then never started or stepped.
+    virtual bool plan(FlatPlan&) const { return false; }
+    /// The step this action is, when it is a plain tween or instant action.
+    virtual const TweenSpec* tweenSpec() const { return nullptr; }
 
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }

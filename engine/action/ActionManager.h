@@ -7,13 +7,23 @@
 // node's actions costs what it has, not what the whole manager holds. Removed
 // entries are dropped in one pass once they make up half of the list, which
 // keeps a teardown of N nodes O(N). Actions step in the order they were started.
+//
+// Flat actions: an action that offers a `FlatPlan` (a tween, a sequence of tweens
+// and instant actions, or either repeated for ever; see Tween.h) is stepped here
+// from the plan, with its running state inside its entry: one contiguous array
+// is read per frame instead of a tree of objects and virtual calls. The action
+// object is then only its description and identity; it is never started. The
+// flat steps mirror ActionInterval::step, Sequence::update and
+// RepeatForever::step exactly, so both paths give the same results.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/Tween.h"
 
 namespace fq {
 
@@ -29,18 +39,40 @@ public:
     std::size_t size() const { return live_; }
 
 private:
+    /// The running state of a flat action (the fields of the objects it stands for).
+    struct Flat {
+        const FlatStep* steps = nullptr;
+        double elapsed = 0.0;
+        float duration = 0.0f;
+        std::uint16_t count = 0;
+        std::uint16_t current = 0;  ///< The sequence's step.
+        bool used = false;          ///< False: the action steps itself.
+        bool sequence = false;
+        bool forever = false;
+        bool firstStep = true;
+        bool currentStarted = false;
+        TweenRun run;
+    };
+    /// Stepped every frame; what only adding and dropping touch is in owners_.
     struct Entry {
         Node* target;
         Action* action;  ///< Null once removed.
-        ActionPtr owner;
+        Flat flat;
     };
     /// Marks entry `index` removed; its target's index is the caller's to update.
     void retire(std::size_t index);
     /// Frees the action of a retired entry, at once or after the step in progress.
     void dropAction(std::size_t index);
     void compactIfWorthIt();
+    /// One frame of flat entry `index`; true when it has finished.
+    bool stepFlat(std::size_t index, float dt);
+    /// ActionInterval::step of the flat entry (its sequence or tween).
+    void advanceFlat(std::size_t index, float dt);
+    void runFlatSequence(std::size_t index, float t);
+    static bool flatDone(const Flat& f);
 
     std::vector<Entry> entries_;
+    std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
     std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
     std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;

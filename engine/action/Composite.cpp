@@ -39,11 +39,22 @@ Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     float start = 0.0f;
     steps_.reserve(actions_.size());
+    isFlat_ = actions_.size() <= UINT16_MAX;
     for (const auto& a : actions_) {
         const float d = a->getDuration();
         steps_.push_back({a.get(), static_cast<double>(start), static_cast<double>(start) + d, d});
+        const TweenSpec* spec = a->tweenSpec();
+        if (spec) flat_.push_back({start, d, *spec});
+        isFlat_ = isFlat_ && spec;
         start += d;
     }
+    if (!isFlat_) flat_.clear();
+}
+
+bool Sequence::plan(FlatPlan& plan) const {
+    if (!isFlat_) return false;
+    plan = {flat_.data(), static_cast<std::uint16_t>(flat_.size()), true, false, duration_};
+    return true;
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -192,6 +203,12 @@ void RepeatForever::step(float dt) {
     inner_->startWithTarget(target_);
     inner_->step(0.0f);
     if (target_ && overshoot > kTimeEpsilon) inner_->step(static_cast<float>(overshoot));
+}
+
+bool RepeatForever::plan(FlatPlan& plan) const {
+    if (!interval_ || !inner_->plan(plan)) return false;
+    plan.forever = true;
+    return true;
 }
 
 void RepeatForever::stop() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/action/Action.h"
+#include "engine/action/Tween.h"
 
 namespace fq {
 
@@ -21,6 +22,8 @@ public:
     void stop() override;
     /// Not before every action has run, even when its target left the stage mid-step.
     bool isDone() const override;
+    /// Flat when every action is a tween or an instant action.
+    bool plan(FlatPlan& plan) const override;
 
 protected:
     explicit Sequence(std::vector<FiniteActionPtr> actions, float duration);
@@ -33,6 +36,8 @@ protected:
     };
     std::vector<FiniteActionPtr> actions_;  // owns what steps_ points at
     std::vector<Step> steps_;
+    std::vector<FlatStep> flat_;  ///< The same steps for the action manager, when all are flat.
+    bool isFlat_ = false;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };
@@ -84,6 +89,8 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
+    /// Flat when the repeated action is, and not instant.
+    bool plan(FlatPlan& plan) const override;
 
 protected:
     explicit RepeatForever(FiniteActionPtr action)

@@ -12,9 +12,11 @@ void Hide::execute() {
     if (target_) target_->setVisible(false);
 }
 
-void CallFunc::execute() {
+void CallFunc::execute() { call(target_); }
+
+void CallFunc::call(Node* target) const {
     if (!fn_) return;
-    RefGuard guard(target_);
+    RefGuard guard(target);
     // No copy of fn_: the action manager keeps a running action alive until its
     // step is over, even when the call stops it.
     fn_();

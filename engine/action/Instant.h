@@ -4,23 +4,32 @@
 #include <functional>
 
 #include "engine/action/Action.h"
+#include "engine/action/Tween.h"
 
 namespace fq {
 
 class Show : public ActionInstant {
 public:
     static std::shared_ptr<Show> create() { return makeAction<Show>(); }
+    const TweenSpec* tweenSpec() const override { return &spec_; }
 
 protected:
     void execute() override;
+
+private:
+    static constexpr TweenSpec spec_{TweenKind::Show};
 };
 
 class Hide : public ActionInstant {
 public:
     static std::shared_ptr<Hide> create() { return makeAction<Hide>(); }
+    const TweenSpec* tweenSpec() const override { return &spec_; }
 
 protected:
     void execute() override;
+
+private:
+    static constexpr TweenSpec spec_{TweenKind::Hide};
 };
 
 /// Calls `fn` once; the target is kept alive during the call.
@@ -29,13 +38,17 @@ public:
     static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
         return makeAction<CallFunc>(std::move(fn));
     }
+    const TweenSpec* tweenSpec() const override { return &spec_; }
+    /// Calls the function with `target` kept alive during the call.
+    void call(Node* target) const;
 
 protected:
     void execute() override;
 
 protected:
-    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
+    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) { spec_.call = this; }
     std::function<void()> fn_;
+    TweenSpec spec_{TweenKind::Call};
 };
 
 }  // namespace fq

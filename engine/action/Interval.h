@@ -3,26 +3,34 @@
 #pragma once
 
 #include "engine/action/Action.h"
+#include "engine/action/Tween.h"
 #include "engine/base/Types.h"
 
 namespace fq {
 
-class MoveTo : public ActionInterval {
+/// An interval action that changes one property linearly from its start value
+/// (or, for DelayTime, nothing): the shared base of the classes below.
+class Tween : public ActionInterval {
 public:
-    static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
-        return makeAction<MoveTo>(duration, to, false);
-    }
     void startWithTarget(Node* target) override;
     void update(float t) override;
+    bool plan(FlatPlan& plan) const override;
+    const TweenSpec* tweenSpec() const override { return &step_.spec; }
 
 protected:
-    MoveTo(float duration, Vec2 v, bool relative) : ActionInterval(duration), value_(v), relative_(relative) {}
+    Tween(float duration, TweenSpec spec);
+    FlatStep step_;  ///< The whole action as one flat step.
+    TweenRun run_;
+};
+
+class MoveTo : public Tween {
+public:
+    static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
+        return makeAction<MoveTo>(duration, to, TweenKind::MoveTo);
+    }
 
 protected:
-    Vec2 value_;
-    bool relative_;
-    Vec2 start_;
-    Vec2 delta_;
+    MoveTo(float duration, Vec2 v, TweenKind kind) : Tween(duration, {kind, 0, v.x, v.y}) {}
 };
 
 class MoveBy : public MoveTo {
@@ -32,69 +40,50 @@ public:
     }
 
 protected:
-    MoveBy(float duration, Vec2 by) : MoveTo(duration, by, true) {}
+    MoveBy(float duration, Vec2 by) : MoveTo(duration, by, TweenKind::MoveBy) {}
 };
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public Tween {
 public:
     static std::shared_ptr<ScaleTo> create(float duration, float s) { return create(duration, s, s); }
     static std::shared_ptr<ScaleTo> create(float duration, float sx, float sy) {
         return makeAction<ScaleTo>(duration, sx, sy);
     }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
-    float endX_, endY_;
-    float startX_ = 1.0f, startY_ = 1.0f;
+    ScaleTo(float duration, float sx, float sy) : Tween(duration, {TweenKind::ScaleTo, 0, sx, sy}) {}
 };
 
-/// Turns the shorter way to an absolute angle (see startWithTarget for the rule).
-class RotateTo : public ActionInterval {
+/// Turns the shorter way to an absolute angle (see tweenStart for the rule).
+class RotateTo : public Tween {
 public:
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
         return makeAction<RotateTo>(duration, degrees);
     }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
-    float end_;
-    float start_ = 0.0f;
-    float diff_ = 0.0f;
+    RotateTo(float duration, float degrees) : Tween(duration, {TweenKind::RotateTo, 0, degrees, 0}) {}
 };
 
-class RotateBy : public ActionInterval {
+class RotateBy : public Tween {
 public:
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
         return makeAction<RotateBy>(duration, degrees);
     }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    RotateBy(float duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
-    float delta_;
-    float start_ = 0.0f;
+    RotateBy(float duration, float degrees) : Tween(duration, {TweenKind::RotateBy, 0, degrees, 0}) {}
 };
 
 /// Opacity moves linearly, rounded to a whole value in 0..255.
-class FadeTo : public ActionInterval {
+class FadeTo : public Tween {
 public:
     static std::shared_ptr<FadeTo> create(float duration, int opacity) {
         return makeAction<FadeTo>(duration, opacity);
     }
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    FadeTo(float duration, int opacity) : ActionInterval(duration), end_(opacity) {}
-
-protected:
-    int end_;
-    int start_ = 255;
+    FadeTo(float duration, int opacity) : Tween(duration, {TweenKind::FadeTo, opacity, 0, 0}) {}
 };
 
 class FadeIn : public FadeTo {
@@ -113,14 +102,14 @@ protected:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
-class DelayTime : public ActionInterval {
+class DelayTime : public Tween {
 public:
     static std::shared_ptr<DelayTime> create(float duration) {
         return makeAction<DelayTime>(duration);
     }
 
 protected:
-    explicit DelayTime(float duration) : ActionInterval(duration) {}
+    explicit DelayTime(float duration) : Tween(duration, {TweenKind::Delay, 0, 0, 0}) {}
 };
 
 /// n blinks in the duration; the node gets back the visibility it had at the start

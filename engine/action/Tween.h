@@ -1,0 +1,114 @@
+// The property changes most actions come down to, as small tagged structs: what
+// a step changes and to what (`TweenSpec`, fixed when the action is made), and
+// where it started (`TweenRun`, read from the target when the step starts).
+//
+// The tween action classes (MoveTo, ScaleTo, ...) and the action manager's flat
+// stepping both go through `tweenStart` / `tweenApply`, so the two paths do the
+// same arithmetic to the last bit. A `FlatPlan` describes an action tree that the
+// manager may step on its own, without a virtual call per step: a tween, a
+// sequence of tweens and instant actions, or either of those repeated for ever.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+
+namespace fq {
+
+class CallFunc;
+
+enum class TweenKind : std::uint8_t { MoveTo, MoveBy, ScaleTo, RotateTo, RotateBy, FadeTo, Delay, Show, Hide, Call };
+
+/// What one step does. x, y: the end position or the offset, the end scales, or
+/// the angle (x); `opacity` the end opacity; `call` the CallFunc of a Call step.
+struct TweenSpec {
+    TweenKind kind = TweenKind::Delay;
+    int opacity = 0;
+    float x = 0.0f;
+    float y = 0.0f;
+    const CallFunc* call = nullptr;
+};
+
+/// Start values of a running step: a and b the start (position, scales, angle),
+/// c and d the change (position); `from` the start opacity.
+struct TweenRun {
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    int from = 255;
+};
+
+inline bool isInstant(TweenKind kind) { return kind >= TweenKind::Show; }
+
+inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target) {
+    switch (spec.kind) {
+        case TweenKind::MoveTo:
+        case TweenKind::MoveBy: {
+            const Vec2 start = target->getPosition();
+            const Vec2 delta = spec.kind == TweenKind::MoveBy ? Vec2{spec.x, spec.y} : Vec2{spec.x, spec.y} - start;
+            run.a = start.x;
+            run.b = start.y;
+            run.c = delta.x;
+            run.d = delta.y;
+            break;
+        }
+        case TweenKind::ScaleTo:
+            run.a = target->getScaleX();
+            run.b = target->getScaleY();
+            break;
+        case TweenKind::RotateTo: {
+            // fmod keeps the sign, so the start lies in (-360, 360); the turn takes the shorter way.
+            const float start = std::fmod(target->getRotation(), 360.0f);
+            float diff = spec.x - start;
+            if (diff > 180.0f) diff -= 360.0f;
+            if (diff < -180.0f) diff += 360.0f;
+            run.a = start;
+            run.b = diff;
+            break;
+        }
+        case TweenKind::RotateBy: run.a = target->getRotation(); break;
+        case TweenKind::FadeTo: run.from = target->getOpacity(); break;
+        default: break;
+    }
+}
+
+/// Applies a tween at fraction t; instant steps take effect whatever t is, except
+/// Call, which its runner calls (it may call out of the engine).
+inline void tweenApply(const TweenSpec& spec, const TweenRun& run, Node* target, float t) {
+    switch (spec.kind) {
+        case TweenKind::MoveTo:
+        case TweenKind::MoveBy: target->setPosition(Vec2{run.a, run.b} + Vec2{run.c, run.d} * t); break;
+        case TweenKind::ScaleTo: target->setScale(run.a + (spec.x - run.a) * t, run.b + (spec.y - run.b) * t); break;
+        case TweenKind::RotateTo: target->setRotation(run.a + run.b * t); break;
+        case TweenKind::RotateBy: target->setRotation(run.a + spec.x * t); break;
+        case TweenKind::FadeTo: {
+            // Opacity moves linearly, rounded to a whole value in 0..255.
+            const float value = static_cast<float>(run.from) + static_cast<float>(spec.opacity - run.from) * t;
+            const long rounded = std::lround(value);
+            target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
+            break;
+        }
+        case TweenKind::Show: target->setVisible(true); break;
+        case TweenKind::Hide: target->setVisible(false); break;
+        default: break;
+    }
+}
+
+/// One step of a flat timeline: the float sum of the durations before it (a
+/// sequence's own step boundaries), its duration and what it does.
+struct FlatStep {
+    float start = 0.0f;
+    float duration = 0.0f;
+    TweenSpec spec;
+};
+
+/// An action tree the action manager can step without calling into it.
+struct FlatPlan {
+    const FlatStep* steps = nullptr;  ///< Owned by the action, which outlives its entry.
+    std::uint16_t count = 0;
+    bool sequence = false;  ///< A Sequence of `count` steps, else one tween.
+    bool forever = false;   ///< Inside a RepeatForever.
+    float duration = 0.0f;  ///< Of the sequence or the tween (one cycle when repeated).
+};
+
+}  // namespace fq
