@@ -6,34 +6,49 @@
 #include "engine/scene/Node.h"
 
 namespace fq {
+namespace {
+
+/// ActionInterval::isDone, and Sequence::isDone's wait for the last step.
+bool flatDone(bool firstStep, double elapsed, float duration, bool sequence, unsigned current, unsigned count) {
+    return !firstStep && (duration <= 0.0f || elapsed + kTimeEpsilon >= duration) && (!sequence || current >= count);
+}
+
+}  // namespace
 
 void ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return;
-    Entry entry{target, action.get(), {}};
+    Entry e{};
+    e.target = target;
+    e.live = true;
+    e.firstStep = true;
     FlatPlan plan;
+    const FlatStep* steps = nullptr;
     if (action->plan(plan)) {
-        Flat& f = entry.flat;
-        f.steps = plan.steps;
-        f.count = plan.count;
-        f.duration = plan.duration;
-        f.sequence = plan.sequence;
-        f.forever = plan.forever;
-        f.used = true;
+        steps = plan.steps;
+        e.flat = true;
+        e.count = plan.count;
+        e.duration = plan.duration;
+        e.sequence = plan.sequence;
+        e.forever = plan.forever;
         // A tween reads its start values when it starts; a sequence's steps when reached.
-        if (!f.sequence) tweenStart(f.steps->spec, f.run, target);
+        if (!e.sequence) {
+            e.stepDuration = steps->duration;
+            e.spec = steps->spec;
+            tweenStart(e.spec, e.run, target);
+        }
     } else {
         action->startWithTarget(target);
     }
     byTarget_[target].push_back(entries_.size());
-    entries_.push_back(entry);
-    owners_.push_back(std::move(action));
+    entries_.push_back(e);
+    held_.push_back({std::move(action), steps});
     ++live_;
     target->adjustActionCount(1);
 }
 
 void ActionManager::retire(std::size_t index) {
     Entry& e = entries_[index];
-    e.action = nullptr;
+    e.live = false;
     --live_;
     e.target->adjustActionCount(-1);
 }
@@ -44,7 +59,7 @@ void ActionManager::dropAction(std::size_t index) {
     if (depth_ > 0) {
         dropLater_.push_back(index);
     } else {
-        owners_[index].reset();
+        held_[index].owner.reset();
     }
 }
 
@@ -55,10 +70,10 @@ void ActionManager::remove(Node* target, Action* action) {
     std::vector<std::size_t>& list = it->second;
     for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t index = list[k];
-        if (entries_[index].action != action) continue;
+        if (held_[index].owner.get() != action) continue;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         if (list.empty()) byTarget_.erase(it);
-        const bool flat = entries_[index].flat.used;
+        const bool flat = entries_[index].flat;
         retire(index);
         if (!flat) action->stop();  // a flat action has nothing to undo
         dropAction(index);
@@ -75,10 +90,9 @@ void ActionManager::removeAllFromTarget(Node* target) {
     stopped.swap(it->second);
     byTarget_.erase(it);
     std::vector<Action*> actions;
-    actions.reserve(stopped.size());
     for (std::size_t index : stopped) {
-        if (!entries_[index].flat.used) actions.push_back(entries_[index].action);
-        entries_[index].action = nullptr;
+        if (!entries_[index].flat) actions.push_back(held_[index].owner.get());
+        entries_[index].live = false;
         --live_;
     }
     target->adjustActionCount(-static_cast<int>(stopped.size()));
@@ -90,112 +104,129 @@ void ActionManager::removeAllFromTarget(Node* target) {
 void ActionManager::update(float dt) {
     ++depth_;
     const std::size_t count = entries_.size();
+    constexpr std::size_t kPrefetchAhead = 8;  // targets lie scattered in memory
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].target);
         // Entries may be added while an action steps: read through the index.
-        Action* action = entries_[i].action;
-        if (!action) continue;
-        Node* target = entries_[i].target;
+        Entry& e = entries_[i];
+        if (!e.live) continue;
+        Node* target = e.target;
         if (!target->isRunning()) continue;
         // No retain here: only a CallFunc calls out of the engine, and it keeps
         // its node alive itself. A target that dies in its step retires the
         // entry first, so it is not touched afterwards.
         bool done;
-        const bool flat = entries_[i].flat.used;
-        if (flat) {
+        Action* action = nullptr;
+        if (e.flat) {
+            // Most frames fall inside the running step of a timeline that goes
+            // on: the same arithmetic as advanceFlat, without its turns.
+            if (!e.firstStep && e.duration > 0.0f && (!e.sequence || e.currentStarted)) {
+                const double elapsed = e.elapsed + dt;
+                if (elapsed + kTimeEpsilon < e.duration) {
+                    const float t = static_cast<float>(std::clamp(elapsed / e.duration, 0.0, 1.0));
+                    if (!e.sequence) {
+                        e.elapsed = elapsed;
+                        tweenApply(e.spec, e.run, target, t);
+                        continue;
+                    }
+                    const double now = static_cast<double>(t) * e.duration;
+                    if (now + kTimeEpsilon < static_cast<double>(e.stepStart) + e.stepDuration) {
+                        e.elapsed = elapsed;
+                        const double local = (now - e.stepStart) / e.stepDuration;
+                        tweenApply(e.spec, e.run, target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+                        continue;
+                    }
+                }
+            }
             done = stepFlat(i, dt);
         } else {
+            action = held_[i].owner.get();
             action->step(dt);
-            done = entries_[i].action && action->isDone();
+            done = entries_[i].live && action->isDone();
         }
         if (done) {
             auto it = byTarget_.find(target);
             std::erase(it->second, i);
             if (it->second.empty()) byTarget_.erase(it);
             retire(i);
-            if (!flat) action->stop();
+            if (action) action->stop();
             dropLater_.push_back(i);
         }
     }
     --depth_;
     if (depth_ == 0) {
-        for (std::size_t index : dropLater_) owners_[index].reset();
+        for (std::size_t index : dropLater_) held_[index].owner.reset();
         dropLater_.clear();
     }
     compactIfWorthIt();
 }
 
-bool ActionManager::flatDone(const Flat& f) {
-    return !f.firstStep && (f.duration <= 0.0f || f.elapsed + kTimeEpsilon >= f.duration) &&
-           (!f.sequence || f.current >= f.count);
-}
-
 bool ActionManager::stepFlat(std::size_t index, float dt) {
     advanceFlat(index, dt);
     Entry& e = entries_[index];
-    if (!e.action) return false;  // stopped by a call in its step
-    if (!e.flat.forever) return flatDone(e.flat);
-    if (!flatDone(e.flat)) return false;
-    // Start the next cycle from the target's current values and carry the time
-    // that ran past the end into it.
-    Flat& f = e.flat;
-    const double overshoot = std::max(0.0, f.elapsed - static_cast<double>(f.duration));
-    f.elapsed = 0.0;
-    f.firstStep = true;
-    f.current = 0;
-    f.currentStarted = false;
-    if (!f.sequence) tweenStart(f.steps->spec, f.run, e.target);
+    if (!e.live) return false;  // stopped by a call in its step
+    const bool done = flatDone(e.firstStep, e.elapsed, e.duration, e.sequence, e.current, e.count);
+    if (!e.forever || !done) return done;
+    // RepeatForever: start the next cycle from the target's current values and
+    // carry the time that ran past the end into it.
+    const double overshoot = std::max(0.0, e.elapsed - static_cast<double>(e.duration));
+    e.elapsed = 0.0;
+    e.firstStep = true;
+    e.current = 0;
+    e.currentStarted = false;
+    if (!e.sequence) tweenStart(e.spec, e.run, e.target);
     advanceFlat(index, 0.0f);
-    if (entries_[index].action && overshoot > kTimeEpsilon) advanceFlat(index, static_cast<float>(overshoot));
+    if (entries_[index].live && overshoot > kTimeEpsilon) advanceFlat(index, static_cast<float>(overshoot));
     return false;
 }
 
 void ActionManager::advanceFlat(std::size_t index, float dt) {
     Entry& e = entries_[index];
-    Flat& f = e.flat;
-    if (f.firstStep) {
-        f.firstStep = false;
-        f.elapsed = 0.0;
+    if (e.firstStep) {
+        e.firstStep = false;
+        e.elapsed = 0.0;
     } else {
-        f.elapsed += dt;
+        e.elapsed += dt;
     }
     float t = 1.0f;
-    if (f.duration > 0.0f) {
-        const double fraction = (f.elapsed + kTimeEpsilon) >= f.duration ? 1.0 : f.elapsed / f.duration;
+    if (e.duration > 0.0f) {
+        const double fraction = (e.elapsed + kTimeEpsilon) >= e.duration ? 1.0 : e.elapsed / e.duration;
         t = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     }
-    if (f.sequence) {
-        runFlatSequence(index, t);
-    } else {
-        tweenApply(f.steps->spec, f.run, e.target, t);
+    if (!e.sequence) {
+        tweenApply(e.spec, e.run, e.target, t);
+        return;
     }
+    runFlatSequence(index, static_cast<double>(t) * e.duration);
 }
 
-void ActionManager::runFlatSequence(std::size_t index, float t) {
-    const double now = static_cast<double>(t) * entries_[index].flat.duration;
+void ActionManager::runFlatSequence(std::size_t index, double now) {
     for (;;) {
         // Re-read after every step: a call may add entries and move the array.
         Entry& e = entries_[index];
-        Flat& f = e.flat;
-        if (!e.action || f.current >= f.count) return;
-        const FlatStep& step = f.steps[f.current];
-        if (!f.currentStarted) {
-            tweenStart(step.spec, f.run, e.target);
-            f.currentStarted = true;
+        if (!e.live || e.current >= e.count) return;
+        if (!e.currentStarted) {
+            const FlatStep& next = held_[index].steps[e.current];
+            e.stepStart = next.start;
+            e.stepDuration = next.duration;
+            e.spec = next.spec;
+            tweenStart(e.spec, e.run, e.target);
+            e.currentStarted = true;
         }
-        if (now + kTimeEpsilon < static_cast<double>(step.start) + step.duration) {
-            const double local = (now - step.start) / step.duration;
-            tweenApply(step.spec, f.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+        if (now + kTimeEpsilon < static_cast<double>(e.stepStart) + e.stepDuration) {
+            const double local = (now - e.stepStart) / e.stepDuration;
+            tweenApply(e.spec, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
             return;
         }
-        if (step.spec.kind == TweenKind::Call) {
-            step.spec.call->call(e.target);
-            if (!entries_[index].action) return;  // the call stopped this action
+        if (e.spec.kind == TweenKind::Call) {
+            held_[index].steps[e.current].call->call(e.target);  // `e` is stale afterwards
+            if (!entries_[index].live) return;                    // the call stopped this action
         } else {
-            tweenApply(step.spec, f.run, e.target, 1.0f);
+            tweenApply(e.spec, e.run, e.target, 1.0f);
         }
         Entry& after = entries_[index];
-        ++after.flat.current;
-        after.flat.currentStarted = false;
+        ++after.current;
+        after.currentStarted = false;
         // A call that replaced the scene or took the node off the stage: the rest
         // waits, like every other action of a node that is not running.
         if (!after.target->isRunning()) return;
@@ -208,30 +239,30 @@ void ActionManager::compactIfWorthIt() {
     if (removed == 0 || removed * 2 < entries_.size()) return;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].action) continue;
+        if (!entries_[i].live) continue;
         if (kept != i) {
             for (std::size_t& index : byTarget_[entries_[i].target]) {
                 if (index == i) index = kept;
             }
             entries_[kept] = entries_[i];
-            owners_[kept] = std::move(owners_[i]);
+            held_[kept] = std::move(held_[i]);
         }
         ++kept;
     }
     entries_.resize(kept);
-    owners_.resize(kept);
+    held_.resize(kept);
 }
 
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
-    std::vector<ActionPtr> oldOwners;
-    oldOwners.swap(owners_);
+    std::vector<Held> oldHeld;
+    oldHeld.swap(held_);
     byTarget_.clear();
     dropLater_.clear();
     live_ = 0;
     for (Entry& e : old) {
-        if (e.action) e.target->adjustActionCount(-1);
+        if (e.live) e.target->adjustActionCount(-1);
     }
 }
 

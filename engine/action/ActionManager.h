@@ -39,25 +39,29 @@ public:
     std::size_t size() const { return live_; }
 
 private:
-    /// The running state of a flat action (the fields of the objects it stands for).
-    struct Flat {
-        const FlatStep* steps = nullptr;
-        double elapsed = 0.0;
-        float duration = 0.0f;
-        std::uint16_t count = 0;
-        std::uint16_t current = 0;  ///< The sequence's step.
-        bool used = false;          ///< False: the action steps itself.
-        bool sequence = false;
-        bool forever = false;
-        bool firstStep = true;
-        bool currentStarted = false;
-        TweenRun run;
-    };
-    /// Stepped every frame; what only adding and dropping touch is in owners_.
+    /// One running action, stepped every frame: one cache line. A flat action's
+    /// running state is here (the fields of the objects it stands for); what only
+    /// adding, removing and new steps touch is in held_.
     struct Entry {
         Node* target;
-        Action* action;  ///< Null once removed.
-        Flat flat;
+        double elapsed;     ///< Of the sequence or tween.
+        TweenRun run;       ///< Start values of the running step.
+        float stepStart;    ///< The running step: where it starts in the sequence,
+        float stepDuration; ///< how long it lasts,
+        TweenSpec spec;     ///< and what it does.
+        float duration;     ///< Of one cycle.
+        std::uint8_t count;    ///< Steps in the sequence.
+        std::uint8_t current;  ///< The sequence's step.
+        bool live : 1;         ///< False once removed.
+        bool flat : 1;         ///< False: the action steps itself.
+        bool sequence : 1;
+        bool forever : 1;
+        bool firstStep : 1;
+        bool currentStarted : 1;
+    };
+    struct Held {
+        ActionPtr owner;
+        const FlatStep* steps;  ///< A flat action's plan.
     };
     /// Marks entry `index` removed; its target's index is the caller's to update.
     void retire(std::size_t index);
@@ -68,11 +72,11 @@ private:
     bool stepFlat(std::size_t index, float dt);
     /// ActionInterval::step of the flat entry (its sequence or tween).
     void advanceFlat(std::size_t index, float dt);
-    void runFlatSequence(std::size_t index, float t);
-    static bool flatDone(const Flat& f);
+    /// Sequence::update from the point where it reaches a new step.
+    void runFlatSequence(std::size_t index, double now);
 
     std::vector<Entry> entries_;
-    std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
+    std::vector<Held> held_;  ///< Parallel to entries_.
     std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
     std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action/Instant.h"
 #include "engine/scene/Node.h"
 
 namespace fq {
@@ -39,12 +40,15 @@ Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     float start = 0.0f;
     steps_.reserve(actions_.size());
-    isFlat_ = actions_.size() <= UINT16_MAX;
+    isFlat_ = actions_.size() <= UINT8_MAX;
     for (const auto& a : actions_) {
         const float d = a->getDuration();
         steps_.push_back({a.get(), static_cast<double>(start), static_cast<double>(start) + d, d});
         const TweenSpec* spec = a->tweenSpec();
-        if (spec) flat_.push_back({start, d, *spec});
+        if (spec) {
+            const bool isCall = spec->kind == TweenKind::Call;
+            flat_.push_back({start, d, *spec, isCall ? static_cast<const CallFunc*>(a.get()) : nullptr});
+        }
         isFlat_ = isFlat_ && spec;
         start += d;
     }
@@ -53,7 +57,7 @@ Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
 
 bool Sequence::plan(FlatPlan& plan) const {
     if (!isFlat_) return false;
-    plan = {flat_.data(), static_cast<std::uint16_t>(flat_.size()), true, false, duration_};
+    plan = {flat_.data(), static_cast<std::uint8_t>(flat_.size()), true, false, duration_};
     return true;
 }
 

@@ -46,9 +46,11 @@ protected:
     void execute() override;
 
 protected:
-    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) { spec_.call = this; }
+    explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
     std::function<void()> fn_;
-    TweenSpec spec_{TweenKind::Call};
+
+private:
+    static constexpr TweenSpec spec_{TweenKind::Call};
 };
 
 }  // namespace fq

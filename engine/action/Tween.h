@@ -22,20 +22,18 @@ class CallFunc;
 enum class TweenKind : std::uint8_t { MoveTo, MoveBy, ScaleTo, RotateTo, RotateBy, FadeTo, Delay, Show, Hide, Call };
 
 /// What one step does. x, y: the end position or the offset, the end scales, or
-/// the angle (x); `opacity` the end opacity; `call` the CallFunc of a Call step.
+/// the angle (x); `opacity` the end opacity.
 struct TweenSpec {
     TweenKind kind = TweenKind::Delay;
     int opacity = 0;
     float x = 0.0f;
     float y = 0.0f;
-    const CallFunc* call = nullptr;
 };
 
-/// Start values of a running step: a and b the start (position, scales, angle),
-/// c and d the change (position); `from` the start opacity.
+/// Start values of a running step: a and b the start (position, scales, angle;
+/// a holds the start opacity, a whole number, exactly), c and d the change of position.
 struct TweenRun {
     float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
-    int from = 255;
 };
 
 inline bool isInstant(TweenKind kind) { return kind >= TweenKind::Show; }
@@ -67,7 +65,7 @@ inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target)
             break;
         }
         case TweenKind::RotateBy: run.a = target->getRotation(); break;
-        case TweenKind::FadeTo: run.from = target->getOpacity(); break;
+        case TweenKind::FadeTo: run.a = static_cast<float>(target->getOpacity()); break;
         default: break;
     }
 }
@@ -83,7 +81,8 @@ inline void tweenApply(const TweenSpec& spec, const TweenRun& run, Node* target,
         case TweenKind::RotateBy: target->setRotation(run.a + spec.x * t); break;
         case TweenKind::FadeTo: {
             // Opacity moves linearly, rounded to a whole value in 0..255.
-            const float value = static_cast<float>(run.from) + static_cast<float>(spec.opacity - run.from) * t;
+            const int from = static_cast<int>(run.a);
+            const float value = static_cast<float>(from) + static_cast<float>(spec.opacity - from) * t;
             const long rounded = std::lround(value);
             target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
             break;
@@ -100,12 +99,13 @@ struct FlatStep {
     float start = 0.0f;
     float duration = 0.0f;
     TweenSpec spec;
+    const CallFunc* call = nullptr;  ///< For a Call step.
 };
 
 /// An action tree the action manager can step without calling into it.
 struct FlatPlan {
     const FlatStep* steps = nullptr;  ///< Owned by the action, which outlives its entry.
-    std::uint16_t count = 0;
+    std::uint8_t count = 0;
     bool sequence = false;  ///< A Sequence of `count` steps, else one tween.
     bool forever = false;   ///< Inside a RepeatForever.
     float duration = 0.0f;  ///< Of the sequence or the tween (one cycle when repeated).

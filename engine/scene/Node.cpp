@@ -27,8 +27,6 @@ Node::~Node() {
     }
 }
 
-void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
-
 // --- tree -------------------------------------------------------------------
 
 void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : -1); }

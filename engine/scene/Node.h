@@ -73,7 +73,7 @@ public:
     void setVisible(bool v) { visible_ = v; }
     bool isVisible() const { return visible_; }
     /// 0..255, kept exactly as set; cascades to children when drawn only.
-    void setOpacity(int o);
+    void setOpacity(int o) { opacity_ = o < 0 ? 0 : (o > 255 ? 255 : o); }
     int getOpacity() const { return opacity_; }
     void setTag(int t) { tag_ = t; }
     int getTag() const { return tag_; }
