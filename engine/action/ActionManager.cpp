@@ -104,9 +104,9 @@ void ActionManager::removeAllFromTarget(Node* target) {
 void ActionManager::update(float dt) {
     ++depth_;
     const std::size_t count = entries_.size();
-    constexpr std::size_t kPrefetchAhead = 8;  // targets lie scattered in memory
+    constexpr std::size_t kPrefetchAhead = 16;  // targets lie scattered in memory
     for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].target);
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].target, 1);
         // Entries may be added while an action steps: read through the index.
         Entry& e = entries_[i];
         if (!e.live) continue;
