@@ -23,7 +23,7 @@ void ActionManager::add(Node* target, ActionPtr action) {
     e.firstStep = true;
     FlatPlan plan;
     const FlatStep* steps = nullptr;
-    if (action->plan(plan)) {
+    if (flatStepping_ && action->plan(plan)) {
         steps = plan.steps;
         e.flat = true;
         e.count = plan.count;

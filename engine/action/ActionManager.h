@@ -37,6 +37,9 @@ public:
     void clear();
     /// Actions running or waiting for their target to run.
     std::size_t size() const { return live_; }
+    /// Off: actions started from now on step through their own objects, plans
+    /// or not (lets tests and benchmarks hold both paths against each other).
+    void setFlatStepping(bool on) { flatStepping_ = on; }
 
 private:
     /// One running action, stepped every frame: one cache line. A flat action's
@@ -81,6 +84,7 @@ private:
     std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;
     int depth_ = 0;
+    bool flatStepping_ = true;
 };
 
 }  // namespace fq

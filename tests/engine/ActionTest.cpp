@@ -405,5 +405,143 @@ TEST_F(AnimateTest, ProgressActionsMoveThePercentage) {
     EXPECT_FLOAT_EQ(bar->getPercentage(), 80);
 }
 
+// ------------------------------------------------------------ flat stepping
+
+// The action manager steps tweens, their sequences and endless repeats from a
+// flat plan; every other action steps through its objects. Both must leave a
+// node in the same state, bit for bit, in every frame: uneven frames (none,
+// short, ones that cross several steps), a stretch off the stage, and calls
+// that stop, start or remove actions and nodes in the middle of a step.
+struct NodeState {
+    Vec2 position;
+    float scaleX, scaleY, rotation;
+    int opacity;
+    bool visible, running;
+    int actions, calls;
+    bool operator==(const NodeState&) const = default;
+};
+
+struct FlatCase {
+    const char* name;
+    std::function<void(Node* node, int& calls)> start;
+};
+
+void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.name; }
+
+class FlatStepping : public EngineTest, public ::testing::WithParamInterface<FlatCase> {
+protected:
+    std::vector<NodeState> play(bool flat) {
+        director()->reset();
+        scene_ = Scene::create();
+        director()->runWithScene(scene_);
+        director()->getActionManager()->setFlatStepping(flat);
+        Node* node = addNode({5, -3});
+        node->retain();
+        node->setRotation(400);
+        node->setOpacity(200);
+        int calls = 0;
+        GetParam().start(node, calls);
+        const float frames[] = {kFrame, 0, kFrame, 0.25f, kFrame, kFrame, 0.7f, 2.5f, kFrame, 0.1f, 1.0f / 30};
+        std::vector<NodeState> states;
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame == 60 && node->getParent()) node->removeFromParent(false);
+            if (frame == 75 && !node->getParent()) scene_->addChild(node);
+            director()->step(frames[frame % std::size(frames)]);
+            states.push_back({node->getPosition(), node->getScaleX(), node->getScaleY(), node->getRotation(),
+                              node->getOpacity(), node->isVisible(), node->isRunning(),
+                              node->getNumberOfRunningActions(), calls});
+        }
+        node->release();
+        director()->getActionManager()->setFlatStepping(true);
+        return states;
+    }
+};
+
+TEST_P(FlatStepping, SameStateEveryFrameAsTheActionObjects) {
+    const std::vector<NodeState> flat = play(true);
+    const std::vector<NodeState> objects = play(false);
+    ASSERT_EQ(flat.size(), objects.size());
+    for (std::size_t frame = 0; frame < flat.size(); ++frame) {
+        ASSERT_EQ(flat[frame], objects[frame]) << "first difference in frame " << frame;
+    }
+}
+
+std::shared_ptr<CallFunc> counting(int& calls) {
+    return CallFunc::create([&calls] { ++calls; });
+}
+
+const FlatCase kFlatCases[] = {
+    {"LoopOfFiveSteps",
+     [](Node* n, int& calls) {
+         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {8, 4}), RotateTo::create(0.3f, 90),
+                                                             FadeTo::create(0.2f, 120), DelayTime::create(0.1f),
+                                                             counting(calls))));
+     }},
+    {"EveryKindInOneSequence",
+     [](Node* n, int& calls) {
+         n->runAction(Sequence::create(MoveTo::create(0.3f, {100, 50}), Hide::create(), ScaleTo::create(0.2f, 2, 0.5f),
+                                       Show::create(), RotateBy::create(0.4f, -270), FadeOut::create(0.1f),
+                                       FadeIn::create(0.15f), ScaleTo::create(0.25f, 1), counting(calls)));
+     }},
+    {"ZeroDurationSteps",
+     [](Node* n, int& calls) {
+         n->runAction(Sequence::create(MoveBy::create(0, {3, 3}), DelayTime::create(0), counting(calls),
+                                       RotateTo::create(0, 45), MoveBy::create(0.05f, {1, 0})));
+     }},
+    {"LoneTweensTogether",
+     [](Node* n, int&) {
+         n->runAction(MoveTo::create(1, {-20, 40}));
+         n->runAction(ScaleTo::create(0.5f, 3));
+         n->runAction(FadeTo::create(0.75f, 0));
+         n->runAction(RotateTo::create(0.6f, -170));
+         n->runAction(RepeatForever::create(RotateBy::create(0.25f, 90)));
+     }},
+    {"EndlessZeroLengthCycle",
+     [](Node* n, int& calls) {
+         n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), counting(calls))));
+     }},
+    {"CallStartsManyActions",
+     [](Node* n, int& calls) {
+         n->runAction(RepeatForever::create(Sequence::create(
+             DelayTime::create(0.2f), CallFunc::create([n, &calls] {
+                 ++calls;
+                 for (int i = 0; i < 20; ++i) n->runAction(MoveBy::create(0.1f, {1, 1}));
+             }),
+             MoveBy::create(0.1f, {0, -2}))));
+     }},
+    {"CallStopsAndRestarts",
+     [](Node* n, int& calls) {
+         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.3f, {5, 0}), CallFunc::create([n, &calls] {
+             ++calls;
+             n->stopAllActions();
+             n->runAction(ScaleTo::create(0.2f, 2));
+         }))));
+         n->runAction(RepeatForever::create(RotateBy::create(1, 30)));
+     }},
+    {"CallRemovesItsNode",
+     [](Node* n, int& calls) {
+         n->runAction(Sequence::create(MoveBy::create(0.4f, {10, 0}), CallFunc::create([n, &calls] {
+                                           ++calls;
+                                           n->removeFromParent();
+                                       }),
+                                       MoveBy::create(0.4f, {10, 0})));
+     }},
+    {"CallTakesItsNodeOffTheStage",
+     [](Node* n, int& calls) {
+         n->runAction(Sequence::create(MoveBy::create(0.2f, {10, 0}),
+                                       CallFunc::create([n] { n->removeFromParent(false); }),
+                                       MoveBy::create(0.3f, {0, 10}), counting(calls)));
+     }},
+    {"BesideActionsThatStepThemselves",
+     [](Node* n, int& calls) {
+         n->runAction(Sequence::create(Spawn::create(MoveBy::create(0.3f, {4, 4}), FadeTo::create(0.3f, 10)),
+                                       Blink::create(0.5f, 3), counting(calls)));
+         n->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 0.5f), ScaleTo::create(0.2f, 1.5f))));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, FlatStepping, ::testing::ValuesIn(kFlatCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
 }  // namespace
 }  // namespace fq::test
