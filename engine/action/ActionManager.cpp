@@ -22,9 +22,8 @@ void ActionManager::add(Node* target, ActionPtr action) {
     e.live = true;
     e.firstStep = true;
     FlatPlan plan;
-    const FlatStep* steps = nullptr;
     if (flatStepping_ && action->plan(plan)) {
-        steps = plan.steps;
+        e.steps = plan.steps;
         e.flat = true;
         e.count = plan.count;
         e.duration = plan.duration;
@@ -32,8 +31,8 @@ void ActionManager::add(Node* target, ActionPtr action) {
         e.forever = plan.forever;
         // A tween reads its start values when it starts; a sequence's steps when reached.
         if (!e.sequence) {
-            e.stepDuration = steps->duration;
-            e.spec = steps->spec;
+            e.stepDuration = e.steps->duration;
+            e.spec = e.steps->spec;
             tweenStart(e.spec, e.run, target);
         }
     } else {
@@ -41,7 +40,7 @@ void ActionManager::add(Node* target, ActionPtr action) {
     }
     byTarget_[target].push_back(entries_.size());
     entries_.push_back(e);
-    held_.push_back({std::move(action), steps});
+    owners_.push_back(std::move(action));
     ++live_;
     target->adjustActionCount(1);
 }
@@ -59,7 +58,7 @@ void ActionManager::dropAction(std::size_t index) {
     if (depth_ > 0) {
         dropLater_.push_back(index);
     } else {
-        held_[index].owner.reset();
+        owners_[index].reset();
     }
 }
 
@@ -70,7 +69,7 @@ void ActionManager::remove(Node* target, Action* action) {
     std::vector<std::size_t>& list = it->second;
     for (std::size_t k = 0; k < list.size(); ++k) {
         const std::size_t index = list[k];
-        if (held_[index].owner.get() != action) continue;
+        if (owners_[index].get() != action) continue;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         if (list.empty()) byTarget_.erase(it);
         const bool flat = entries_[index].flat;
@@ -91,7 +90,7 @@ void ActionManager::removeAllFromTarget(Node* target) {
     byTarget_.erase(it);
     std::vector<Action*> actions;
     for (std::size_t index : stopped) {
-        if (!entries_[index].flat) actions.push_back(held_[index].owner.get());
+        if (!entries_[index].flat) actions.push_back(owners_[index].get());
         entries_[index].live = false;
         --live_;
     }
@@ -140,7 +139,7 @@ void ActionManager::update(float dt) {
             }
             done = stepFlat(i, dt);
         } else {
-            action = held_[i].owner.get();
+            action = owners_[i].get();
             action->step(dt);
             done = entries_[i].live && action->isDone();
         }
@@ -155,7 +154,7 @@ void ActionManager::update(float dt) {
     }
     --depth_;
     if (depth_ == 0) {
-        for (std::size_t index : dropLater_) held_[index].owner.reset();
+        for (std::size_t index : dropLater_) owners_[index].reset();
         dropLater_.clear();
     }
     compactIfWorthIt();
@@ -206,7 +205,7 @@ void ActionManager::runFlatSequence(std::size_t index, double now) {
         Entry& e = entries_[index];
         if (!e.live || e.current >= e.count) return;
         if (!e.currentStarted) {
-            const FlatStep& next = held_[index].steps[e.current];
+            const FlatStep& next = e.steps[e.current];
             e.stepStart = next.start;
             e.stepDuration = next.duration;
             e.spec = next.spec;
@@ -219,7 +218,7 @@ void ActionManager::runFlatSequence(std::size_t index, double now) {
             return;
         }
         if (e.spec.kind == TweenKind::Call) {
-            held_[index].steps[e.current].call->call(e.target);  // `e` is stale afterwards
+            e.steps[e.current].call->call(e.target);  // `e` is stale afterwards
             if (!entries_[index].live) return;                    // the call stopped this action
         } else {
             tweenApply(e.spec, e.run, e.target, 1.0f);
@@ -245,19 +244,19 @@ void ActionManager::compactIfWorthIt() {
                 if (index == i) index = kept;
             }
             entries_[kept] = entries_[i];
-            held_[kept] = std::move(held_[i]);
+            owners_[kept] = std::move(owners_[i]);
         }
         ++kept;
     }
     entries_.resize(kept);
-    held_.resize(kept);
+    owners_.resize(kept);
 }
 
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
-    std::vector<Held> oldHeld;
-    oldHeld.swap(held_);
+    std::vector<ActionPtr> oldOwners;
+    oldOwners.swap(owners_);
     byTarget_.clear();
     dropLater_.clear();
     live_ = 0;

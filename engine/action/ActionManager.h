@@ -44,9 +44,10 @@ public:
 private:
     /// One running action, stepped every frame: one cache line. A flat action's
     /// running state is here (the fields of the objects it stands for); what only
-    /// adding, removing and new steps touch is in held_.
+    /// adding and removing touch is in owners_.
     struct Entry {
         Node* target;
+        const FlatStep* steps;  ///< A flat action's plan.
         double elapsed;     ///< Of the sequence or tween.
         TweenRun run;       ///< Start values of the running step.
         float stepStart;    ///< The running step: where it starts in the sequence,
@@ -62,10 +63,7 @@ private:
         bool firstStep : 1;
         bool currentStarted : 1;
     };
-    struct Held {
-        ActionPtr owner;
-        const FlatStep* steps;  ///< A flat action's plan.
-    };
+    static_assert(sizeof(Entry) <= 64, "one cache line per running action");
     /// Marks entry `index` removed; its target's index is the caller's to update.
     void retire(std::size_t index);
     /// Frees the action of a retired entry, at once or after the step in progress.
@@ -79,7 +77,7 @@ private:
     void runFlatSequence(std::size_t index, double now);
 
     std::vector<Entry> entries_;
-    std::vector<Held> held_;  ///< Parallel to entries_.
+    std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
     std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
     std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;

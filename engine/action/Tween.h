@@ -30,10 +30,11 @@ struct TweenSpec {
     float y = 0.0f;
 };
 
-/// Start values of a running step: a and b the start (position, scales, angle;
-/// a holds the start opacity, a whole number, exactly), c and d the change of position.
+/// Start values of a running step: a and b the start position or scales, the
+/// start angle (a) and the turn (b of RotateTo), or the start opacity (a, a whole
+/// number, held exactly).
 struct TweenRun {
-    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+    float a = 0.0f, b = 0.0f;
 };
 
 inline bool isInstant(TweenKind kind) { return kind >= TweenKind::Show; }
@@ -43,11 +44,8 @@ inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target)
         case TweenKind::MoveTo:
         case TweenKind::MoveBy: {
             const Vec2 start = target->getPosition();
-            const Vec2 delta = spec.kind == TweenKind::MoveBy ? Vec2{spec.x, spec.y} : Vec2{spec.x, spec.y} - start;
             run.a = start.x;
             run.b = start.y;
-            run.c = delta.x;
-            run.d = delta.y;
             break;
         }
         case TweenKind::ScaleTo:
@@ -75,7 +73,14 @@ inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target)
 inline void tweenApply(const TweenSpec& spec, const TweenRun& run, Node* target, float t) {
     switch (spec.kind) {
         case TweenKind::MoveTo:
-        case TweenKind::MoveBy: target->setPosition(Vec2{run.a, run.b} + Vec2{run.c, run.d} * t); break;
+        case TweenKind::MoveBy: {
+            // The change is worked out again each time rather than kept: it is
+            // the same float arithmetic, and the running state stays small.
+            const Vec2 start{run.a, run.b};
+            const Vec2 delta = spec.kind == TweenKind::MoveBy ? Vec2{spec.x, spec.y} : Vec2{spec.x, spec.y} - start;
+            target->setPosition(start + delta * t);
+            break;
+        }
         case TweenKind::ScaleTo: target->setScale(run.a + (spec.x - run.a) * t, run.b + (spec.y - run.b) * t); break;
         case TweenKind::RotateTo: target->setRotation(run.a + run.b * t); break;
         case TweenKind::RotateBy: target->setRotation(run.a + spec.x * t); break;
