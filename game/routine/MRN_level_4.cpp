@@ -4,6 +4,7 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
+#include "game/shell/DragDrop.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 
@@ -127,9 +128,10 @@ void MRN_level_4::touchRoom(Vec2 p) {
         if (icon->getBoundingBox().containsPoint(p) && !touchGate && icon->getTag() != kTagCurrent) {
             selectCategory(c);
         }
-        // Icons of other categories and pages have scale 0: their boxes are points at their slots.
+        // Icons of other categories and pages hide at scale 0, as points at their
+        // slots' centres: only the icons on show take a tap.
         for (int j = 1; j <= kItems; ++j) {
-            if (itemIcon(c, j)->getBoundingBox().containsPoint(p) && !touchGate) chooseItem(c, j);
+            if (hitsShown(itemIcon(c, j), p) && !touchGate) chooseItem(c, j);
         }
     }
 }
