@@ -11,7 +11,7 @@
 #include "game/routine/MRN_main_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/shell/Routing.h"
+#include "game/Activities.h"
 
 namespace felquist {
 

@@ -7,7 +7,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/routine/MRN_level_Screen.h"
+#include "game/Activities.h"
 #include "game/shell/GameState.h"
 #include "game/shell/ViewScale.h"
 
@@ -89,13 +89,18 @@ void ExitPopoupView::onTouchesEnded(const Touches& touches) {
         pressAnimation(yesButton);
         storeBool(kKeyRectAds, false);
         SoundEngine::shared().stopAllEffects();
-        Director::getInstance()->replaceScene(TransitionFade::create(0.0f, MRN_level_Screen::createScene()));
+        Director::getInstance()->replaceScene(TransitionFade::create(0.0f, createMapScene()));
     } else if (noButton->getBoundingBox().containsPoint(p) && isExitShow) {
         isExitShow = false;
         pressAnimation(noButton, [this] { removeFromParent(); });
         storeBool(kKeyRectAds, false);
         removeFromParent();
     }
+}
+
+void ExitPopoupView::onExit() {
+    Screen::onExit();
+    isExitShow = false;
 }
 
 void ExitPopoupView::onBackKey() { SoundEngine::shared().stopAllEffects(); }

@@ -17,6 +17,9 @@ public:
     static void TouchOn();
     void more_app() {}
 
+    /// A popup that leaves with its screen (the scene replaced under it) takes the
+    /// `isExitShow` it stood for along, so the next screen does not start frozen.
+    void onExit() override;
     void onBackKey() override;
     void onTouchesEnded(const fq::Touches& touches) override;
     const char* className() const override { return "ExitPopoupView"; }

@@ -6,7 +6,7 @@
 #include "engine/action/Instant.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/shell/Routing.h"
+#include "game/Activities.h"
 
 namespace felquist {
 

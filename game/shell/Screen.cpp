@@ -15,6 +15,13 @@ fq::Scene* Screen::sceneWith(fq::Layer* screen) {
     return scene;
 }
 
+const Screen* Screen::hostOf(const fq::Node* node) {
+    for (const fq::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+        if (const auto* screen = dynamic_cast<const Screen*>(n)) return screen;
+    }
+    return nullptr;
+}
+
 void Screen::computeLayoutScale() {
     winSize = fq::Director::getInstance()->getWinSize();
     scalefactorx = winSize.width / 1024.0f;
@@ -65,6 +72,35 @@ fq::Sprite* Screen::addBackground(const std::string& file, int z) {
     sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
     sprite->setScale(scalefactorx, scalefactory);
     addChild(sprite, z);
+    return sprite;
+}
+
+fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
+    fq::Sprite* sprite = fq::Sprite::create(row.file ? row.file : "");
+    switch (row.fit) {
+        case Fit::Mean:
+            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
+            sprite->setScale(scalefactor * row.k);
+            break;
+        case Fit::Stretch:
+            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
+            sprite->setScale(scalefactorx * row.k, scalefactory * row.k);
+            break;
+        case Fit::Background:
+            sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
+            sprite->setScale(scalefactorx, scalefactory);
+            break;
+        case Fit::Raw:
+            sprite->setPosition(row.at);
+            sprite->setScale(row.k);
+            break;
+    }
+    sprite->setAnchorPoint(row.anchor);
+    if (row.opacity != 255) sprite->setOpacity(row.opacity);
+    sprite->setVisible(row.visible);
+    if (row.rotation != 0.0f) sprite->setRotation(row.rotation);
+    if (row.tag != -1) sprite->setTag(row.tag);
+    parent->addChild(sprite, row.z);
     return sprite;
 }
 
