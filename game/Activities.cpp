@@ -1,6 +1,7 @@
 #include "game/Activities.h"
 
 #include "engine/scene/Director.h"
+#include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/routine/MRN_main_Screen.h"
@@ -14,7 +15,7 @@ constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
     {2, nullptr, true},                     // freshen up
     {3, nullptr, false},                    // breakfast
-    {4, nullptr, true},                     // lunch box
+    {4, &PKD_PlayArea::createScene, true},  // lunch box
     {5, nullptr, false},                    // dress up
     {6, nullptr, true},                     // pack the bag
     {7, nullptr, false},                    // bus wash

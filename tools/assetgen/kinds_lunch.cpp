@@ -178,16 +178,18 @@ void addLunchKinds(KindTable& t) {
   t["fruit"] = [](const Pic& p) { food(p, fruit); };
   t["burger"] = [](const Pic& p) { food(p, burger); };
   t["cookie"] = [](const Pic& p) { food(p, cookie); };
-  t["lunchbox"] = [](const Pic& p) {  // the open box seen from above: three compartments
+  // The open box seen from above. Its dividers leave one compartment per food
+  // spot: the cookie at the left, the fruit in the band along the top, the burger
+  // at the bottom right (the spots are 0.28, 0.46 and 0.66 of the width across).
+  t["lunchbox"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 8, 8, p.w - 16, p.h - 16, 34);
     paint(cr, p.color(), 5);
     rrect(cr, 28, 28, p.w - 56, p.h - 56, 24);
     paint(cr, shade(p.color(), 0.55), 3);
-    cairo_move_to(cr, p.w * 0.45, 28);
-    cairo_line_to(cr, p.w * 0.45, p.h - 28);
-    cairo_move_to(cr, p.w * 0.45, p.h * 0.5);
-    cairo_line_to(cr, p.w - 28, p.h * 0.5);
+    cairo_move_to(cr, p.w * 0.40, p.h - 28);
+    cairo_line_to(cr, p.w * 0.40, p.h * 0.32);
+    cairo_line_to(cr, p.w - 28, p.h * 0.32);
     setColor(cr, p.color());
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
@@ -249,9 +251,9 @@ void addLunchKinds(KindTable& t) {
     const std::string w = p.str("what");
     nlohmann::json e = {{"n", 1}, {"color", "#FFFFFF"}, {"icon", false}};
     const double bx = 20, by = 12, bw = p.w - 40, bh = p.h - 46;
-    if (w == "fruit") drawInset(cr, "fruit", e, bx, by, bw, bh, 150, 100);
-    else if (w == "burger") drawInset(cr, "burger", e, bx, by, bw, bh, 140, 130);
-    else if (w == "cookie") drawInset(cr, "cookie", e, bx, by, bw, bh, 130, 110);
+    if (w == "fruit") drawInset(cr, "fruit", e, bx, by, bw, bh, 120, 80);
+    else if (w == "burger") drawInset(cr, "burger", e, bx, by, bw, bh, 120, 120);
+    else if (w == "cookie") drawInset(cr, "cookie", e, bx, by, bw, bh, 100, 90);
     else if (w == "box") drawInset(cr, "lunchbox", e, bx, by, bw, bh, 460, 300);
     else if (w == "cover") drawInset(cr, "lid", e, bx, by, bw, bh, 480, 140);
     else if (w == "spoon") drawInset(cr, "cutlery", e, bx, by, bw, bh, 260, 90);

@@ -1,0 +1,108 @@
+#include "game/lunchbox/PKD_DoneScreen.h"
+
+#include <string>
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "game/lunchbox/LunchBox.h"
+#include "game/shell/ExitPopoupView.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+// The box stands this much lower than in the play area.
+constexpr float kBoxDrop = 80.0f;
+constexpr int kTotalLevelAfterLunchBox = 5;
+
+}  // namespace
+
+using D = PKD_DoneScreen;
+
+const LayoutRow<D> D::kLayout[] = {
+    {"bg_share.png", {}, 1, 0, &D::background, Fit::Background},
+    {.file = "handkerchief1.png", .at = {230, 240}, .z = 1, .slot = &D::handkerchief, .fit = Fit::Stretch,
+     .rotation = 70.0f},
+};
+
+const LayoutRow<D> D::kButtons[] = {
+    {"btn_level_new.png", {70, 720}, 1, 2, &D::levelButton},
+    {"btn_next_new.png", {900, 720}, 1, 1, &D::nextButton},
+};
+
+bool PKD_DoneScreen::init() {
+    if (!Layer::init()) return false;
+    addScreenOverlay();
+    storeBool(kKeyRectAds, false);
+    storeInt(kKeyTotalLevel, kTotalLevelAfterLunchBox);
+    computeLayoutScale();
+    // Not behind the effects switch of the play area: this screen always sounds.
+    playEffect("perfect.mp3");
+
+    // The confetti falls between the background and the handkerchief.
+    const std::span<const LayoutRow<D>> rows(kLayout);
+    addLayout<D>(this, rows.first(1));
+    confetti = ParticleSystem::create("fallingConfeti.plist");
+    confetti->setPosition(winSize.width / 2.0f, winSize.height);
+    confetti->setScale(scalefactorx, scalefactory);
+    confetti->setDuration(-1.0f);
+    addChild(confetti, 1);
+    addLayout<D>(this, rows.subspan(1));
+    setUpLunchBox();
+    optionAt = {70 * scalefactorx, 720 * scalefactory};
+    addLayout<D>(this, kButtons);
+    registerListeners();
+    return true;
+}
+
+void PKD_DoneScreen::setUpLunchBox() {
+    for (const PartLook& look : kLunchBoxParts) {
+        const int value = *look.global;
+        if (value == 0) continue;  // parts not chosen are not drawn at all
+        addRow({partPicture(look, value).c_str(), {look.at.x, look.at.y - kBoxDrop}, 1, look.z, Fit::Stretch,
+                {0.5f, 0.5f}, 255, true, look.rotation, -1},
+               this);
+    }
+}
+
+void PKD_DoneScreen::pulse(Sprite* button) {
+    button->runAction(Sequence::create(ScaleTo::create(0.3f, 1.5f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
+}
+
+void PKD_DoneScreen::openExitPopup(int z) {
+    addChild(ExitPopoupView::create(), z);
+    isExitShow = true;
+}
+
+void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
+    touchAt = touchPoint(touches);
+    if (isExitShow) return;
+    if (nextButton->getBoundingBox().containsPoint(touchAt) && nextButton->getOpacity() == 255) {
+        // The hand-over is pending: a second tap would advance `whichLevel` twice.
+        if (nextPressed) return;
+        nextPressed = true;
+        playEffect("previous_page.mp3");
+        pulse(nextButton);
+        scheduleOnce([this](float) { goToPlayArea(); }, 0.5f, "goToPlayArea");
+    } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
+        playEffect("click.mp3");
+        pulse(levelButton);
+        if (!isExitShow) openExitPopup(199);
+    }
+}
+
+void PKD_DoneScreen::goToPlayArea() {
+    whichLevel = whichLevel + 1;
+    addChild(LoadingScreen::create(), 1500);
+    isExitShow = true;
+}
+
+void PKD_DoneScreen::onBackKey() {
+    if (!isExitShow) openExitPopup(2000);
+}
+
+}  // namespace felquist
