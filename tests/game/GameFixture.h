@@ -34,6 +34,7 @@ protected:
     void wait(float seconds);
     void down(float x, float y);
     void up(float x, float y);
+    void move(float x, float y);
     void tap(float x, float y);
     void back();
 
