@@ -19,7 +19,6 @@ public:
 
     void onBackKey() override;
     void onTouchesBegan(const fq::Touches& touches) override;
-    bool isLeaving() const override { return nextPressed; }
 
 private:
     void pulse(fq::Sprite* button);

@@ -45,6 +45,10 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
+    EXPECT_EQ(sceneAt("lunch-01-play-area"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("lunch-06-full-box"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("lunch-07-done"), "PKD_DoneScreen");
+    EXPECT_EQ(readJson(out() / "lunch-08-loading.json")["globals"]["whichLevel"], 5);
 }
 
 }  // namespace
