@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -19,10 +22,19 @@ const std::array<PartLook, kPartCount> kLunchBoxParts = {{
 
 const PartLook& lunchBoxPart(Part part) { return kLunchBoxParts[static_cast<std::size_t>(part)]; }
 
-std::string partPicture(const PartLook& look, int value) {
+std::string numberedPicture(const char* pattern, int n) {
     char name[64];
-    std::snprintf(name, sizeof name, look.picture, value);
+    std::snprintf(name, sizeof name, pattern, n);
     return name;
+}
+
+void pulseButton(fq::Node* button, float s) {
+    button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.3f, 1.5f * s), fq::ScaleTo::create(0.3f, s)));
+}
+
+void openExitPopup(fq::Node* screen, int z) {
+    screen->addChild(ExitPopoupView::create(), z);
+    isExitShow = true;
 }
 
 }  // namespace felquist

@@ -5,7 +5,6 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "game/lunchbox/LunchBox.h"
-#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
@@ -69,15 +68,6 @@ void PKD_DoneScreen::setUpLunchBox() {
     }
 }
 
-void PKD_DoneScreen::pulse(Sprite* button) {
-    button->runAction(Sequence::create(ScaleTo::create(0.3f, 1.5f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
-}
-
-void PKD_DoneScreen::openExitPopup(int z) {
-    addChild(ExitPopoupView::create(), z);
-    isExitShow = true;
-}
-
 void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
     touchAt = touchPoint(touches);
     if (isExitShow) return;
@@ -86,12 +76,12 @@ void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
         if (nextPressed) return;
         nextPressed = true;
         playEffect("previous_page.mp3");
-        pulse(nextButton);
+        pulseButton(nextButton, scalefactor);
         scheduleOnce([this](float) { goToPlayArea(); }, 0.5f, "goToPlayArea");
     } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
         playEffect("click.mp3");
-        pulse(levelButton);
-        if (!isExitShow) openExitPopup(199);
+        pulseButton(levelButton, scalefactor);
+        if (!isExitShow) openExitPopup(this, 199);
     }
 }
 
@@ -102,7 +92,7 @@ void PKD_DoneScreen::goToPlayArea() {
 }
 
 void PKD_DoneScreen::onBackKey() {
-    if (!isExitShow) openExitPopup(2000);
+    if (!isExitShow) openExitPopup(this, 2000);
 }
 
 }  // namespace felquist

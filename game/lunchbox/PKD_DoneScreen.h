@@ -21,8 +21,6 @@ public:
     void onTouchesBegan(const fq::Touches& touches) override;
 
 private:
-    void pulse(fq::Sprite* button);
-    void openExitPopup(int z);
 
     static const LayoutRow<PKD_DoneScreen> kLayout[];
     static const LayoutRow<PKD_DoneScreen> kButtons[];

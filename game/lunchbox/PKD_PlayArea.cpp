@@ -1,6 +1,5 @@
 #include "game/lunchbox/PKD_PlayArea.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/action/Composite.h"
@@ -10,7 +9,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Texture.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
-#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -50,12 +48,6 @@ const NextPictureRule& nextPictureRule(Part part) {
     return kNextPicture[0];
 }
 
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
-
 /// Shows the whole of picture `file` on `sprite` when it loads; otherwise the sprite
 /// stays as it was.
 void showWholePicture(Sprite* sprite, const std::string& file) {
@@ -63,6 +55,17 @@ void showWholePicture(Sprite* sprite, const std::string& file) {
     if (!picture) return;
     sprite->setTexture(file);
     sprite->setTextureRect({0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height())});
+}
+
+/// A short burst of `file` at `at`, added to the screen at z; it stops emitting
+/// after 0.3 s and stays as a child.
+ParticleSystem* burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
+    ParticleSystem* particles = ParticleSystem::create(file);
+    particles->setPosition(at);
+    particles->setScale(sx, sy);
+    particles->setDuration(0.3f);
+    screen->addChild(particles, z);
+    return particles;
 }
 
 ActionPtr fadeInSoon(float duration) { return Sequence::create(DelayTime::create(0.1f), FadeIn::create(duration)); }
@@ -184,19 +187,6 @@ void PKD_PlayArea::nextPicture(Part part) {
     if (rule.stickerBurst) showStickerParticles();
 }
 
-namespace {
-
-ParticleSystem* burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
-    ParticleSystem* particles = ParticleSystem::create(file);
-    particles->setPosition(at);
-    particles->setScale(sx, sy);
-    particles->setDuration(0.3f);
-    screen->addChild(particles, z);
-    return particles;
-}
-
-}  // namespace
-
 void PKD_PlayArea::showStickerParticles() {
     stickerParticles = burst(this, "sticker.plist", partSprite(Part::Sticker)->getPosition(), scalefactorx,
                              scalefactory, 4);
@@ -280,15 +270,6 @@ void PKD_PlayArea::animatePointingHand(Sprite* sprite) {
 
 // ------------------------------------------------------------------ buttons and input
 
-void PKD_PlayArea::pulse(Sprite* button) {
-    button->runAction(Sequence::create(ScaleTo::create(0.3f, 1.5f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
-}
-
-void PKD_PlayArea::openExitPopup(int z) {
-    addChild(ExitPopoupView::create(), z);
-    isExitShow = true;
-}
-
 void PKD_PlayArea::goToShareScreen() { Director::getInstance()->replaceScene(PKD_DoneScreen::scene()); }
 
 void PKD_PlayArea::onTouchesBegan(const Touches& touches) {
@@ -314,8 +295,8 @@ void PKD_PlayArea::onTouchesBegan(const Touches& touches) {
 
     if (hit(levelButton) && !panelOpen) {
         if (effectsSwitch == 1) playEffect("click.mp3");
-        pulse(levelButton);
-        if (!isExitShow) openExitPopup(199);
+        pulseButton(levelButton, scalefactor);
+        if (!isExitShow) openExitPopup(this, 199);
         return;
     }
     if (hit(doneButton) && doneButton->getOpacity() == 255) {
@@ -370,7 +351,7 @@ void PKD_PlayArea::onTouchesEnded(const Touches& touches) {
 }
 
 void PKD_PlayArea::onBackKey() {
-    if (!isExitShow) openExitPopup(2000);
+    if (!isExitShow) openExitPopup(this, 2000);
 }
 
 // ------------------------------------------------------------------ food placement
@@ -402,7 +383,7 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
     const float x = static_cast<float>(iconColumnX) * sx;
 
     auto addIcon = [&](int n, Vec2 at) {
-        Sprite* icon = Sprite::create(numbered(look.iconPicture, n));
+        Sprite* icon = Sprite::create(numberedPicture(look.iconPicture, n));
         icon->setPosition(at);
         icon->setTag(look.tagBase + n);
         addChild(icon, kIconZ);

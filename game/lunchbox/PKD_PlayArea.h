@@ -82,8 +82,6 @@ private:
     };
 
     void nextPicture(Part part);
-    void pulse(fq::Sprite* button);
-    void openExitPopup(int z);
     /// Runs `enableTouch` on this screen after the 0.5 s slide.
     void enableTouchAfterSlide();
     /// Fades the icons of page 1 and 2 of the current food in or out.
