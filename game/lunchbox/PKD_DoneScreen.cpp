@@ -62,8 +62,17 @@ void PKD_DoneScreen::setUpLunchBox() {
     for (const PartLook& look : kLunchBoxParts) {
         const int value = *look.global;
         if (value == 0) continue;  // parts not chosen are not drawn at all
-        addRow({partPicture(look, value).c_str(), {look.at.x, look.at.y - kBoxDrop}, 1, look.z, Fit::Stretch,
-                {0.5f, 0.5f}, 255, true, look.rotation, -1},
+        const std::string picture = partPicture(look, value);
+        addRow({.file = picture.c_str(),
+                .at = {look.at.x, look.at.y - kBoxDrop},
+                .k = 1,
+                .z = look.z,
+                .fit = Fit::Stretch,
+                .anchor = {0.5f, 0.5f},
+                .opacity = 255,
+                .visible = true,
+                .rotation = look.rotation,
+                .tag = -1},
                this);
     }
 }

@@ -159,8 +159,16 @@ void PKD_PlayArea::setUpLunchBox() {
         const int value = *look.global;
         // A part not chosen yet is an empty, transparent sprite that the first tap fills.
         const std::string picture = value == 0 ? std::string() : partPicture(look, value);
-        Sprite* sprite = addRow({picture.c_str(), look.at, 1, look.z, Fit::Stretch, {0.5f, 0.5f}, value == 0 ? 0 : 255,
-                                 true, look.rotation, -1},
+        Sprite* sprite = addRow({.file = picture.c_str(),
+                                 .at = look.at,
+                                 .k = 1,
+                                 .z = look.z,
+                                 .fit = Fit::Stretch,
+                                 .anchor = {0.5f, 0.5f},
+                                 .opacity = value == 0 ? 0 : 255,
+                                 .visible = true,
+                                 .rotation = look.rotation,
+                                 .tag = -1},
                                 this);
         parts[static_cast<std::size_t>(look.part)] = sprite;
         for (const FoodLook& food : kFoods) {

@@ -5,13 +5,12 @@
 
 #include <functional>
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class ExitPopoupView : public Screen {
+class ExitPopoupView : public ScreenClass<ExitPopoupView, "ExitPopoupView"> {
 public:
-    static ExitPopoupView* create() { return fq::createWithInit<ExitPopoupView>(); }
     bool init() override;
 
     static void TouchOn();
@@ -22,9 +21,10 @@ public:
     void onExit() override;
     void onBackKey() override;
     void onTouchesEnded(const fq::Touches& touches) override;
-    const char* className() const override { return "ExitPopoupView"; }
 
 private:
+    static const LayoutRow<ExitPopoupView> kLayout[];
+
     void pressAnimation(fq::Sprite* button, std::function<void()> then = nullptr);
 
     fq::Layer* container = nullptr;

@@ -26,6 +26,7 @@ enum class Fit : std::uint8_t {
     Stretch,     // at (x·sx, y·sy), scale sx·k by sy·k
     Background,  // at the window's centre, scale sx by sy (position and k unused)
     Raw,         // at (x, y), scale k: fixed corner buttons and children in their parent's space
+    Fixed,       // at (x·sx, y·sy), scale k by ky, not scaled with the window
 };
 
 /// Marks a row whose sprite the screen's frame builds itself (see `Screen::buildPiece`).
@@ -46,6 +47,8 @@ struct LayoutRow {
     float rotation = 0.0f;
     int tag = -1;
     int piece = kNoPiece;  // nonzero: the frame builds this row (file, at, k, z unused)
+    float ky = 0.0f;       // a vertical factor of its own; 0 = the same as k
+    fq::Vec2 shift{};      // added to the position after scaling, in window units
 };
 
 }  // namespace felquist

@@ -77,24 +77,28 @@ fq::Sprite* Screen::addBackground(const std::string& file, int z) {
 
 fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
     fq::Sprite* sprite = fq::Sprite::create(row.file ? row.file : "");
+    const float ky = row.ky != 0.0f ? row.ky : row.k;
+    fq::Vec2 at{row.at.x * scalefactorx, row.at.y * scalefactory};
     switch (row.fit) {
         case Fit::Mean:
-            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
-            sprite->setScale(scalefactor * row.k);
+            sprite->setScale(scalefactor * row.k, scalefactor * ky);
             break;
         case Fit::Stretch:
-            sprite->setPosition(row.at.x * scalefactorx, row.at.y * scalefactory);
-            sprite->setScale(scalefactorx * row.k, scalefactory * row.k);
+            sprite->setScale(scalefactorx * row.k, scalefactory * ky);
             break;
         case Fit::Background:
-            sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
+            at = {winSize.width / 2.0f, winSize.height / 2.0f};
             sprite->setScale(scalefactorx, scalefactory);
             break;
         case Fit::Raw:
-            sprite->setPosition(row.at);
-            sprite->setScale(row.k);
+            at = row.at;
+            sprite->setScale(row.k, ky);
+            break;
+        case Fit::Fixed:
+            sprite->setScale(row.k, ky);
             break;
     }
+    sprite->setPosition(at.x + row.shift.x, at.y + row.shift.y);
     sprite->setAnchorPoint(row.anchor);
     if (row.opacity != 255) sprite->setOpacity(row.opacity);
     sprite->setVisible(row.visible);

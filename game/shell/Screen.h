@@ -53,18 +53,20 @@ protected:
     /// A full-window picture at the centre, stretched by sx and sy.
     fq::Sprite* addBackground(const std::string& file, int z = 1);
 
-    /// Adds the rows in order and stores each sprite in its row's slot. Rows with a
-    /// piece are built by `buildPiece`.
+    /// Adds the rows in order, to `root` (the screen itself by default) or to an
+    /// earlier row, and stores each sprite in its row's slot. Rows with a piece are
+    /// built by `buildPiece`.
     template <class Owner>
-    void addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows) {
+    void addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows, fq::Node* root = nullptr) {
         std::vector<fq::Sprite*> built;
         built.reserve(rows.size());
         for (const LayoutRow<Owner>& row : rows) {
-            fq::Node* parent = this;
+            fq::Node* parent = root ? root : this;
             if (row.parent >= 0 && row.parent < static_cast<int>(built.size())) parent = built[row.parent];
             fq::Sprite* sprite = row.piece != kNoPiece ? buildPiece(row.piece)
-                                                       : addRow({row.file, row.at, row.k, row.z, row.fit, row.anchor,
-                                                                 row.opacity, row.visible, row.rotation, row.tag},
+                                                       : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit,
+                                                                 row.anchor, row.opacity, row.visible, row.rotation,
+                                                                 row.tag, row.shift},
                                                                 parent);
             built.push_back(sprite);
             if (row.slot) owner->*row.slot = sprite;
@@ -86,6 +88,7 @@ protected:
         const char* file;
         fq::Vec2 at;
         float k;
+        float ky;
         int z;
         Fit fit;
         fq::Vec2 anchor;
@@ -93,6 +96,7 @@ protected:
         bool visible;
         float rotation;
         int tag;
+        fq::Vec2 shift;
     };
     fq::Sprite* addRow(const RowLook& row, fq::Node* parent);
 

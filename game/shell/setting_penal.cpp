@@ -9,12 +9,16 @@ namespace felquist {
 
 using namespace fq;
 
+const LayoutRow<setting_penal> setting_penal::kLayout[] = {
+    {"Setting_3.png", {60, 630}, 1, 1, &setting_penal::settingsButton},
+};
+
 bool setting_penal::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
     buttonScale = 1.0f;
     touchGate = false;
-    settingsButton = addSprite("Setting_3.png", 60, 630, buttonScale);
+    addLayout<setting_penal>(this, kLayout);
 
     registerTouchListener();  // touches only: the panel has no back-key handling of its own
     return true;

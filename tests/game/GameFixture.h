@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/SettingsStore.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 
 class GameTest : public ::testing::Test {
 protected:
@@ -34,6 +34,7 @@ protected:
     void wait(float seconds);
     void down(float x, float y);
     void up(float x, float y);
+    /// The first finger moved to (x, y), then one frame.
     void move(float x, float y);
     void tap(float x, float y);
     void back();
@@ -57,10 +58,10 @@ protected:
     void hostSetBool(const char* key, bool value);
     void hostSetFloat(const char* key, float value);
 
-    std::filesystem::path folder;
-    std::string storePath;
-    std::unique_ptr<fq::Application> app;
-    fq::HeadlessBackend backend;
+    std::filesystem::path folder_;
+    std::string storePath_;
+    std::unique_ptr<fq::Application> app_;
+    fq::HeadlessBackend backend_;
 };
 
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -10,7 +10,7 @@
 #include "game/routine/MRN_level_1.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -210,4 +210,4 @@ TEST_F(Level1, ReplayingWakeUpStoresTwoAgain) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -19,7 +19,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -418,7 +418,7 @@ protected:
         frames(1);
         ASSERT_EQ(screenClass(), "PKD_DoneScreen");
     }
-    int played(const std::string& file) const { return testing::played(sound(), file); }
+    int played(const std::string& file) const { return test::played(sound(), file); }
 };
 
 TEST_F(LunchBoxDone, DrawsOnlyTheChosenPartsEightyLower) {
@@ -510,4 +510,4 @@ TEST_F(LunchBoxDone, LevelButtonAndBackKeyOpenTheExitPopup) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

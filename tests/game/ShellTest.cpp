@@ -13,7 +13,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -69,13 +69,13 @@ TEST_F(Shell, BackgroundStopsTheFramesAndPausesTheSound) {
     fq::Node* plane = findSprite(screen(), "plen.png");
     wait(1.5f);
     const fq::Vec2 before = plane->getPosition();
-    fq::Runtime::enterBackground(*app);
+    fq::Runtime::enterBackground(*app_);
     EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Paused);
     EXPECT_EQ(sound().effects().back().op, "pauseAll");
     wait(2.0f);
     EXPECT_EQ(plane->getPosition(), before);
 
-    fq::Runtime::enterForeground(*app);
+    fq::Runtime::enterForeground(*app_);
     EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Playing);
     EXPECT_EQ(sound().effects().back().op, "resumeAll");
     frames(1);  // the first frame back moves nothing
@@ -321,4 +321,4 @@ TEST_F(Shell, ClosingSceneTimeline) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test
