@@ -20,7 +20,9 @@ const std::array<PartLook, kPartCount> kLunchBoxParts = {{
     {Part::Sticker, &selectedStickerInt, "sticker%d.png", {520, 630}, 3, 17.0f},
 }};
 
-const PartLook& lunchBoxPart(Part part) { return kLunchBoxParts[static_cast<std::size_t>(part)]; }
+const PartLook& lunchBoxPart(Part part) {
+    return kLunchBoxParts[static_cast<std::size_t>(part)];
+}
 
 std::string numberedPicture(const char* pattern, int n) {
     char name[64];

@@ -37,7 +37,9 @@ const PartLook& lunchBoxPart(Part part);
 std::string numberedPicture(const char* pattern, int n);
 
 /// The picture of variant `value` of `look` ("box3.png").
-inline std::string partPicture(const PartLook& look, int value) { return numberedPicture(look.picture, value); }
+inline std::string partPicture(const PartLook& look, int value) {
+    return numberedPicture(look.picture, value);
+}
 
 /// The lunch-box screens' button pulse: up to 1.5·s and back to s, 0.3 s each.
 void pulseButton(fq::Node* button, float s);

@@ -24,7 +24,11 @@ using D = PKD_DoneScreen;
 
 const LayoutRow<D> D::kLayout[] = {
     {"bg_share.png", {}, 1, 0, &D::background, Fit::Background},
-    {.file = "handkerchief1.png", .at = {230, 240}, .z = 1, .slot = &D::handkerchief, .fit = Fit::Stretch,
+    {.file = "handkerchief1.png",
+     .at = {230, 240},
+     .z = 1,
+     .slot = &D::handkerchief,
+     .fit = Fit::Stretch,
      .rotation = 70.0f},
 };
 

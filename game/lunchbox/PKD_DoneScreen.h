@@ -21,7 +21,6 @@ public:
     void onTouchesBegan(const fq::Touches& touches) override;
 
 private:
-
     static const LayoutRow<PKD_DoneScreen> kLayout[];
     static const LayoutRow<PKD_DoneScreen> kButtons[];
 

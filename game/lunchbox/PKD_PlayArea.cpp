@@ -36,8 +36,8 @@ struct NextPictureRule {
     bool stickerBurst;
 };
 constexpr NextPictureRule kNextPicture[] = {
-    {Part::Box, 8, false, false, false},        {Part::Cover, 8, false, false, false},
-    {Part::SpoonFork, 9, true, true, false},    {Part::Bottle, 10, true, true, false},
+    {Part::Box, 8, false, false, false},     {Part::Cover, 8, false, false, false},
+    {Part::SpoonFork, 9, true, true, false}, {Part::Bottle, 10, true, true, false},
     {Part::Sticker, 10, true, true, true},
 };
 
@@ -59,41 +59,46 @@ void showWholePicture(Sprite* sprite, const std::string& file) {
 
 /// A short burst of `file` at `at`, added to the screen at z; it stops emitting
 /// after 0.3 s and stays as a child.
-ParticleSystem* burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
+void burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
     ParticleSystem* particles = ParticleSystem::create(file);
     particles->setPosition(at);
     particles->setScale(sx, sy);
     particles->setDuration(0.3f);
     screen->addChild(particles, z);
-    return particles;
 }
 
-ActionPtr fadeInSoon(float duration) { return Sequence::create(DelayTime::create(0.1f), FadeIn::create(duration)); }
-ActionPtr fadeOutSoon(float duration) { return Sequence::create(DelayTime::create(0.1f), FadeOut::create(duration)); }
+ActionPtr fadeInSoon(float duration) {
+    return Sequence::create(DelayTime::create(0.1f), FadeIn::create(duration));
+}
+ActionPtr fadeOutSoon(float duration) {
+    return Sequence::create(DelayTime::create(0.1f), FadeOut::create(duration));
+}
 
 }  // namespace
 
 struct PKD_PlayArea::FoodLook {
     int category;
     const char* iconPicture;
-    int tagBase;              // icon n has tag tagBase + n
-    bool placeholder;         // the drag item before the first pick
-    int opaqueToTake;         // page-1 icons 1..this must be fully opaque to be taken
-    Size dropSize;            // screen units, from the food's centre
+    int tagBase;       // icon n has tag tagBase + n
+    bool placeholder;  // the drag item before the first pick
+    int opaqueToTake;  // page-1 icons 1..this must be fully opaque to be taken
+    Size dropSize;     // screen units, from the food's centre
     Part part;
     const char* particleFile;
-    bool logs;                // writes the debug lines of picking and dropping
-    bool pageButton;          // creates the panel's page button
+    bool logs;        // writes the debug lines of picking and dropping
+    bool pageButton;  // creates the panel's page button
 };
 
 namespace {
 
 // In the order the build sets the foods up.
+// clang-format off
 constexpr PKD_PlayArea::FoodLook kFoods[] = {
     {PKD_PlayArea::kFruit, "icon_fruit%d.png", 1000, true, 3, {220, 100}, Part::Fruit, "fruit.plist", true, true},
     {PKD_PlayArea::kBurger, "icon_burger%d.png", 3000, false, 3, {160, 240}, Part::Burger, "burger.plist", false, false},
     {PKD_PlayArea::kCookie, "icon_cookie%d.png", 2000, false, 5, {180, 120}, Part::Cookie, "cookie.plist", false, false},
 };
+// clang-format on
 
 const PKD_PlayArea::FoodLook* foodLook(int category) {
     for (const auto& look : kFoods) {
@@ -102,7 +107,9 @@ const PKD_PlayArea::FoodLook* foodLook(int category) {
     return nullptr;
 }
 
-bool isFood(int category) { return foodLook(category) != nullptr; }
+bool isFood(int category) {
+    return foodLook(category) != nullptr;
+}
 
 }  // namespace
 
@@ -121,7 +128,11 @@ const LayoutRow<P> P::kLayout[] = {
     {"btnBottle.png", {830, 145}, 0.95f, 1, &P::bottleButton, Fit::Stretch},
     {"btnSticker.png", {955, 145}, 0.95f, 1, &P::stickerButton, Fit::Stretch},
     {"panel.png", {kPanelClosedX, 485}, 1, 1, &P::foodPanel, Fit::Stretch},
-    {.file = "handkerchief1.png", .at = {230, 320}, .z = 1, .slot = &P::handkerchief, .fit = Fit::Stretch,
+    {.file = "handkerchief1.png",
+     .at = {230, 320},
+     .z = 1,
+     .slot = &P::handkerchief,
+     .fit = Fit::Stretch,
      .rotation = 70.0f},
     {.file = "hand.png", .at = {230, 320}, .z = 4, .slot = &P::pointingHand, .fit = Fit::Stretch, .opacity = 0},
 };
@@ -196,15 +207,18 @@ void PKD_PlayArea::nextPicture(Part part) {
 }
 
 void PKD_PlayArea::showStickerParticles() {
-    stickerParticles = burst(this, "sticker.plist", partSprite(Part::Sticker)->getPosition(), scalefactorx,
-                             scalefactory, 4);
+    burst(this, "sticker.plist", partSprite(Part::Sticker)->getPosition(), scalefactorx, scalefactory, 4);
 }
 
 // ------------------------------------------------------------------ the food panel
 
-void PKD_PlayArea::enableTouch() { Director::getInstance()->getEventDispatcher()->setEnabled(true); }
+void PKD_PlayArea::enableTouch() {
+    Director::getInstance()->getEventDispatcher()->setEnabled(true);
+}
 
-void PKD_PlayArea::disableTouch() { Director::getInstance()->getEventDispatcher()->setEnabled(false); }
+void PKD_PlayArea::disableTouch() {
+    Director::getInstance()->getEventDispatcher()->setEnabled(false);
+}
 
 void PKD_PlayArea::enableTouchAfterSlide() {
     runAction(Sequence::create(DelayTime::create(kSlide), CallFunc::create([] { enableTouch(); })));
@@ -278,7 +292,9 @@ void PKD_PlayArea::animatePointingHand(Sprite* sprite) {
 
 // ------------------------------------------------------------------ buttons and input
 
-void PKD_PlayArea::goToShareScreen() { Director::getInstance()->replaceScene(PKD_DoneScreen::scene()); }
+void PKD_PlayArea::goToShareScreen() {
+    Director::getInstance()->replaceScene(PKD_DoneScreen::scene());
+}
 
 void PKD_PlayArea::onTouchesBegan(const Touches& touches) {
     touchAt = touchPoint(touches);
@@ -364,19 +380,28 @@ void PKD_PlayArea::onBackKey() {
 
 // ------------------------------------------------------------------ food placement
 
-void PKD_PlayArea::setUpFruits() { setUpFood(kFruit); }
-void PKD_PlayArea::setUpBurger() { setUpFood(kBurger); }
-void PKD_PlayArea::setUpCookie() { setUpFood(kCookie); }
+void PKD_PlayArea::setUpFruits() {
+    setUpFood(kFruit);
+}
+void PKD_PlayArea::setUpBurger() {
+    setUpFood(kBurger);
+}
+void PKD_PlayArea::setUpCookie() {
+    setUpFood(kCookie);
+}
 
+// Callers pass a food category (1 to 3), never kNoFood.
 PKD_PlayArea::Food& PKD_PlayArea::foodOf(int foodCategory) {
-    return foods[static_cast<std::size_t>(foodCategory - 1) % foods.size()];
+    return foods.at(static_cast<std::size_t>(foodCategory - 1));
 }
 
 const PKD_PlayArea::Food& PKD_PlayArea::foodOf(int foodCategory) const {
-    return foods[static_cast<std::size_t>(foodCategory - 1) % foods.size()];
+    return foods.at(static_cast<std::size_t>(foodCategory - 1));
 }
 
-Sprite* PKD_PlayArea::childWithTag(int tag) const { return static_cast<Sprite*>(getChildByTag(tag)); }
+Sprite* PKD_PlayArea::childWithTag(int tag) const {
+    return static_cast<Sprite*>(getChildByTag(tag));
+}
 
 void PKD_PlayArea::setUpFood(int foodCategory) {
     const FoodLook& look = *foodLook(foodCategory);
@@ -397,11 +422,11 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
         addChild(icon, kIconZ);
         return icon;
     };
-    for (int n = 1; n <= 5; ++n) food.icons[static_cast<std::size_t>(n - 1)] = addIcon(n, {x, slotY[n - 1] * sy});
+    for (int n = 1; n <= 5; ++n) addIcon(n, {x, slotY[n - 1] * sy});
     // The placeholder shares icon 1's tag but comes after it, so look-ups by tag
     // still find the icon.
     Sprite* placeholder = look.placeholder ? addIcon(1, kFarAway) : nullptr;
-    for (int n = 6; n <= 10; ++n) food.icons[static_cast<std::size_t>(n - 1)] = addIcon(n, {x, slotY[n - 6] * sy});
+    for (int n = 6; n <= 10; ++n) addIcon(n, {x, slotY[n - 6] * sy});
     if (look.pageButton) {
         pageButton = Sprite::create("btnNext.png");
         pageButton->setPosition(x, sy * (slotY[4] - static_cast<float>(iconRowStep - 10)));
@@ -426,7 +451,8 @@ void PKD_PlayArea::handleTouchesBeganForFood(int foodCategory) {
     int taken = 0;
     if (page == 1) {
         if (look.logs) {
-            Log::write(LogPriority::Debug, kLogTag, "value of fruit 1 is-->%d", childWithTag(look.tagBase + 1)->getOpacity());
+            Log::write(LogPriority::Debug, kLogTag, "value of fruit 1 is-->%d",
+                       childWithTag(look.tagBase + 1)->getOpacity());
         }
         for (int n = 1; n <= 5 && !taken; ++n) {
             const Sprite* icon = childWithTag(look.tagBase + n);
@@ -495,8 +521,7 @@ bool PKD_PlayArea::setFood(int foodCategory) {
 void PKD_PlayArea::showLunchParticles() {
     const FoodLook* look = foodLook(category);
     if (!look) return;
-    foodOf(category).particles =
-        burst(this, look->particleFile, partSprite(look->part)->getPosition(), scalefactorx, scalefactory, 2);
+    burst(this, look->particleFile, partSprite(look->part)->getPosition(), scalefactorx, scalefactory, 2);
 }
 
 }  // namespace felquist

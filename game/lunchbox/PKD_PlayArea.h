@@ -10,7 +10,6 @@
 
 #include <array>
 
-#include "engine/particle/ParticleSystem.h"
 #include "game/lunchbox/LunchBox.h"
 #include "game/shell/DragDrop.h"
 #include "game/shell/ScreenClass.h"
@@ -70,15 +69,13 @@ public:
     fq::Rect dropRectOf(int foodCategory) const { return foodOf(foodCategory).dropRect; }
 
 private:
-    /// What the screen keeps of one food.
+    /// What the screen keeps of one food. Its icons are children found by tag.
     struct Food {
         const FoodLook* look = nullptr;
-        std::array<fq::Sprite*, 10> icons{};
         fq::Sprite* dragItem = nullptr;  // the sprite the finger moves; kept after release
         int dragNumber = 0;              // the food it puts in the box; 0: the one the global holds
         fq::Rect dropRect;
-        fq::Vec2 home;                   // the slot the drag item returns to
-        fq::ParticleSystem* particles = nullptr;  // the last burst
+        fq::Vec2 home;  // the slot the drag item returns to
     };
 
     void nextPicture(Part part);
@@ -129,7 +126,6 @@ private:
     fq::Sprite* doneButton = nullptr;
     fq::Sprite* pageButton = nullptr;
     std::array<fq::Sprite*, kPartCount> parts{};
-    fq::ParticleSystem* stickerParticles = nullptr;
     std::array<Food, 3> foods{};  // by category - 1
     DragDrop drag;
 };

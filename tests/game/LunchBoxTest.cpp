@@ -41,7 +41,9 @@ std::string numbered(const char* pattern, int n) {
     return name;
 }
 
-bool inputOn() { return Director::getInstance()->getEventDispatcher()->isEnabled(); }
+bool inputOn() {
+    return Director::getInstance()->getEventDispatcher()->isEnabled();
+}
 
 int countClass(const Node* root, const std::string& cls) {
     int n = 0;
@@ -76,12 +78,33 @@ struct FoodCase {
     Vec2 dropAt;  // inside the food's drop rectangle
 };
 const FoodCase kFoodCases[] = {
-    {"fruit", {705, 145}, PKD_PlayArea::kFruit, &selectedFruitInt, Part::Fruit, 1000, "fruit%d.png", "fruit.plist",
+    {"fruit",
+     {705, 145},
+     PKD_PlayArea::kFruit,
+     &selectedFruitInt,
+     Part::Fruit,
+     1000,
+     "fruit%d.png",
+     "fruit.plist",
      {480, 560}},
-    {"burger", {455, 145}, PKD_PlayArea::kBurger, &selectedBurgerInt, Part::Burger, 3000, "burger%d.png",
-     "burger.plist", {560, 500}},
-    {"cookie", {580, 145}, PKD_PlayArea::kCookie, &selectedCookieInt, Part::Cookie, 2000, "cookie%d.png",
-     "cookie.plist", {400, 500}},
+    {"burger",
+     {455, 145},
+     PKD_PlayArea::kBurger,
+     &selectedBurgerInt,
+     Part::Burger,
+     3000,
+     "burger%d.png",
+     "burger.plist",
+     {560, 500}},
+    {"cookie",
+     {580, 145},
+     PKD_PlayArea::kCookie,
+     &selectedCookieInt,
+     Part::Cookie,
+     2000,
+     "cookie%d.png",
+     "cookie.plist",
+     {400, 500}},
 };
 
 class LunchBox : public GameTest {
