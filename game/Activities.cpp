@@ -3,6 +3,8 @@
 #include "engine/scene/Director.h"
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
+#include "game/routine/MRN_level_2.h"
+#include "game/routine/MRN_level_3.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/routine/MRN_main_Screen.h"
 #include "game/shell/HostCalls.h"
@@ -13,8 +15,8 @@ namespace {
 // Activities not built yet have no scene and route like an unknown number.
 constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
-    {2, nullptr, true},                     // freshen up
-    {3, nullptr, false},                    // breakfast
+    {2, &MRN_level_2::createScene, true},   // freshen up
+    {3, &MRN_level_3::createScene, false},  // breakfast
     {4, &PKD_PlayArea::createScene, true},  // lunch box
     {5, nullptr, false},                    // dress up
     {6, nullptr, true},                     // pack the bag

@@ -45,10 +45,17 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
-    EXPECT_EQ(sceneAt("lunch-01-play-area"), "PKD_PlayArea");
-    EXPECT_EQ(sceneAt("lunch-06-full-box"), "PKD_PlayArea");
-    EXPECT_EQ(sceneAt("lunch-07-done"), "PKD_DoneScreen");
-    EXPECT_EQ(readJson(out() / "lunch-08-loading.json")["globals"]["whichLevel"], 5);
+    // Freshen up and breakfast are played to their ends.
+    EXPECT_EQ(sceneAt("10-next"), "MRN_level_2");
+    EXPECT_EQ(readJson(out() / "18-fresh.json")["store"]["Total_Level"], 3);
+    EXPECT_EQ(sceneAt("19-breakfast"), "MRN_level_3");
+    EXPECT_EQ(readJson(out() / "25-fed.json")["store"]["Total_Level"], 4);
+    EXPECT_EQ(readJson(out() / "26-loading.json")["globals"]["whichLevel"], 4);
+    // The lunch box follows breakfast and hands over after its done screen.
+    EXPECT_EQ(sceneAt("27-next"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("32-full-box"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("33-done"), "PKD_DoneScreen");
+    EXPECT_EQ(readJson(out() / "34-loading.json")["globals"]["whichLevel"], 5);
 }
 
 }  // namespace

@@ -252,10 +252,12 @@ TEST_F(Shell, LoadingScreenRoutesAfterSixSeconds) {
     struct Case {
         int whichLevelBefore;
         const char* expected;
+        int interstitials;
     };
-    // 1 starts wake up; activities with no screen yet, and numbers outside the
-    // table, go back to the map.
-    for (const Case c : {Case{0, "MRN_level_1"}, Case{1, "MRN_level_Screen"}, Case{8, "MRN_level_Screen"}}) {
+    // Freshen up is preceded by an interstitial; numbers outside the table go
+    // back to the map.
+    for (const Case c : {Case{0, "MRN_level_1", 0}, Case{1, "MRN_level_2", 1}, Case{2, "MRN_level_3", 0},
+                         Case{8, "MRN_level_Screen", 0}}) {
         SCOPED_TRACE(c.whichLevelBefore);
         Director::getInstance()->replaceScene(MRN_level_1::createScene());
         frames(1);
@@ -275,7 +277,7 @@ TEST_F(Shell, LoadingScreenRoutesAfterSixSeconds) {
         EXPECT_FALSE(isExitShow);
         EXPECT_EQ(screenClass(), c.expected);
         const auto methods = host().methods();
-        EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), 0);
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), c.interstitials);
     }
 }
 
