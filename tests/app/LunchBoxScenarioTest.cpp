@@ -1,6 +1,7 @@
 // The lunch-box scenario kept in tests/scenarios, run on the real game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -82,7 +83,14 @@ TEST_F(RunnerTest, LunchBoxFromTheMapToTheNextActivity) {
     EXPECT_EQ(panel["globals"]["selectedBoxInt"], 2);
     expectAt(panel["tree"], "panel.png", 90, 485);
 
-    EXPECT_EQ(dump("05-fruit-2.json")["globals"]["selectedFruitInt"], 2);
+    const Json fruit2 = dump("05-fruit-2.json");
+    EXPECT_EQ(fruit2["globals"]["selectedFruitInt"], 2);
+    // The fruit's debug lines: the pick, each move over its rectangle, the release.
+    std::vector<std::string> lines;
+    for (const Json& line : fruit2["log"]) lines.push_back(line.get<std::string>());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "value of fruit 1 is-->255"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Fruit Rect Done"), lines.end());
+    EXPECT_EQ(lines.back(), "480 560");
     EXPECT_EQ(dump("06-fruit-8.json")["globals"]["selectedFruitInt"], 8);
     const Json outside = dump("07-outside.json");
     EXPECT_EQ(outside["globals"]["selectedFruitInt"], 8);

@@ -237,6 +237,9 @@ TEST_F(LunchBox, FoodButtonsSlideThePanelOnlyWhenClosed) {
     EXPECT_EQ(hand->getOpacity(), 255);
     EXPECT_NEAR(hand->getPositionX(), 337, 0.01);
     EXPECT_GT(hand->getPositionY(), 458 + 100);
+    wait(2.6f);  // two bobs up and down and the fade: back where it started, unseen
+    EXPECT_EQ(hand->getOpacity(), 0);
+    EXPECT_NEAR(hand->getPositionY(), 458 + 100, 0.01);
 
     // Paging fades icons and moves nothing.
     tapAt(kPageButton);
