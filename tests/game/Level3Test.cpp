@@ -191,8 +191,9 @@ TEST_F(Level3, TheWipeTakes51MovesOverTheCrumbsAndFinishesTheLevel) {
     wait(0.4f);
     EXPECT_EQ(whichLevel, 4);
     wait(6.0f);
-    // The lunch box is not built yet: unbuilt activities lead to the map.
-    EXPECT_EQ(screenClass(), "MRN_level_Screen");
+    // The lunch box follows, after one interstitial.
+    EXPECT_EQ(screenClass(), "PKD_PlayArea");
+    EXPECT_EQ(host().methods(), (std::vector<std::string>{"cacheInterstitial", "showInterstitial"}));
 }
 
 }  // namespace
