@@ -79,7 +79,8 @@ bool MRN_level_3::init() {
 void MRN_level_3::touchRoom(Vec2 p) {
     // The frame tests the reload and next buttons after the room; no item or the
     // tissue box ever lies over them, so the order of the tests changes nothing.
-    auto takes = [&](Sprite* s) { return s->getBoundingBox().containsPoint(p) && !touchGate && isEnabled(s); };
+    // An eaten item shrinks to a point at the mouth; that point is not the item.
+    auto takes = [&](Sprite* s) { return hitsShown(s, p) && !touchGate && isEnabled(s); };
     if (takes(tissueBox)) {
         hideHint();
         touchGate = true;

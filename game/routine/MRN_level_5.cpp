@@ -133,7 +133,8 @@ void MRN_level_5::think_effect() {
 void MRN_level_5::touchRoom(Vec2 p) {
     // Items are tested in number order, so the lowest one wins where they overlap.
     for (int n = 1; n <= kItems; ++n) {
-        if (item(n)->getBoundingBox().containsPoint(p) && !touchGate) {
+        // A packed item has shrunk to a point in the bag; that point is not the item.
+        if (hitsShown(item(n), p) && !touchGate) {
             touchGate = true;
             drag.pick({.id = n, .inHand = item(n), .home = kHomes[n - 1], .homeDuration = 0.3f});
         }

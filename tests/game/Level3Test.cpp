@@ -128,6 +128,18 @@ TEST_F(Level3, BitesChewAndEachAdds85CrumbsToWhatIsThere) {
     EXPECT_EQ(item(4)->getOpacity(), 254) << "two foods do not unlock the drink";
 }
 
+TEST_F(Level3, AnEatenFoodIsNotTakenAgainAtThePointItShrankTo) {
+    feed(1);
+    ASSERT_FLOAT_EQ(item(1)->getScale(), 0.0f);
+    const fq::Vec2 point = item(1)->getPosition();
+    down(point);
+    EXPECT_EQ(level()->currentSelection(), 0);
+    move(kMouth);
+    up(kMouth);
+    wait(2.05f);
+    EXPECT_EQ(level()->eatenCount(), 1);
+}
+
 TEST_F(Level3, TheThirdFoodUnlocksTheDrinkAndOnlyItsSipSendsItAway) {
     for (int i : {3, 1, 2}) feed(i);
     EXPECT_EQ(crumbs()->getOpacity(), 255);
