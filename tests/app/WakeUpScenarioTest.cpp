@@ -26,6 +26,7 @@ bool hasChildOfClass(const Json& node, const std::string& cls) {
 
 TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     options_.assets.clear();
+    options_.strictAssets = true;
     options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/wake_up.script";
     std::ostringstream err;
     ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
