@@ -57,6 +57,9 @@ struct Color4B {
 
 /// x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Affine {
+    /// Where the inverse of a flattened transform sends every point.
+    static constexpr float kFarAway = 1.0e9f;
+
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -69,7 +72,9 @@ struct Affine {
 
     Affine inverted() const {
         const float det = a * d - b * c;
-        if (det == 0.0f) return {0, 0, 0, 0, 0, 0};
+        // A flattened transform (a scale of 0) has no inverse: send every point far
+        // away, where nothing can be hit, rather than onto the origin.
+        if (det == 0.0f) return {0, 0, 0, 0, -kFarAway, -kFarAway};
         const float inv = 1.0f / det;
         return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }

@@ -21,6 +21,9 @@ constexpr RoutineLevelLook kLook{
     .praiseVoice = false,
     .praiseMovesLips = false,
     .hintZ = 1,
+    .hintStyle = HintStyle::Blink,
+    .firstHintDelay = 2.0f,
+    .voicePrompt = nullptr,
 };
 
 constexpr BoyFace kBoyFace{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
@@ -50,42 +53,38 @@ constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}}, {nullptr, {628
 
 // All rows share z 1, so the dark overlay (row 9) covers the room and the rows
 // after it lie above it.
-const LayoutRow<MRN_level_1> MRN_level_1::kLayout[] = {
-    {RowKind::Background, "level_1_bg_ipad.png", 0, 0, 1, 1, &MRN_level_1::background},
-    {RowKind::Sprite, "cartten_1.png", 744, 457, 1, 1, &MRN_level_1::curtain},
-    {RowKind::Sprite, "lamp.png", 232, 387, 1, 1, &MRN_level_1::lampA},
-    {RowKind::Sprite, "lamp.png", 589, 416, 1, 1, &MRN_level_1::lampB},
-    {RowKind::Sprite, "boy-sleeping.png", 498, 315, 1, 1, &MRN_level_1::sleepingBoy},
-    {RowKind::Sprite, "blanket_1.png", 536, 264, 1, 1, &MRN_level_1::blanket},
-    {RowKind::Sprite, "blanket-fold.png", 582, 289, 1, 1, &MRN_level_1::foldedBlanket},
-    {RowKind::Sprite, "Light-Rays.png", 618, 666, 0, 1, &MRN_level_1::lightRays},
-    {RowKind::Background, "black_2.png", 0, 0, 1, 1, &MRN_level_1::darkOverlay},
-    {RowKind::HintHand, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::Sprite, "boy.png", 1790, 290, 1, 1, &MRN_level_1::boy},
-    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
+using L = MRN_level_1;
+const LayoutRow<L> MRN_level_1::kLayout[] = {
+    {"level_1_bg_ipad.png", {}, 1, 1, &L::background, Fit::Background},
+    {"cartten_1.png", {744, 457}, 1, 1, &L::curtain},
+    {"lamp.png", {232, 387}, 1, 1, &L::lampA},
+    {"lamp.png", {589, 416}, 1, 1, &L::lampB},
+    {"boy-sleeping.png", {498, 315}, 1, 1, &L::sleepingBoy},
+    {"eye_3.png", {117, 104}, 1, 1, &L::sleepingEye, Fit::Raw, 4},
+    {"blanket_1.png", {536, 264}, 1, 1, &L::blanket},
+    {"blanket-fold.png", {582, 289}, 1, 1, &L::foldedBlanket, Fit::Mean, -1, {0.5f, 0.5f}, 255, false},
+    {"Light-Rays.png", {618, 666}, 0, 1, &L::lightRays, Fit::Mean, -1, {0.5f, 1.0f}},
+    {"black_2.png", {}, 1, 1, &L::darkOverlay, Fit::Background},
+    {.piece = HintHandPiece},
+    {"boy.png", {1790, 290}, 1, 1, &L::boy},
+    {.piece = NextButtonPiece},
+    {.piece = ReloadButtonPiece},
 };
 
-MRN_level_1::MRN_level_1() : RoutineLevel(kLook) {}
+MRN_level_1::MRN_level_1() : ScreenClass(kLook) {}
 
 bool MRN_level_1::init() {
     if (!buildFrame()) return false;
     host::cache_Interstitial();
 
     addLayout<MRN_level_1>(this, kLayout);
-    sleepingEye = Sprite::create("eye_3.png");
-    sleepingEye->setPosition(117, 104);
-    sleepingBoy->addChild(sleepingEye, 1);
-    foldedBlanket->setVisible(false);
-    lightRays->setAnchorPoint({0.5f, 1.0f});
     addBoyFace(boy, kBoyFace);
 
     blanket->runAction(RepeatForever::create(
         Sequence::create(Animate::create({"blanket_1.png", "blanket_2.png"}, 1.0f), DelayTime::create(2.0f))));
 
     addCompletionBurst();
-    scheduleOnce([this](float) { hand_indigation(); }, 2.0f, "hand_indigation");
-    registerListeners();
+    finishBuild();
     return true;
 }
 
@@ -158,7 +157,7 @@ void MRN_level_1::hand_indigation() {
     if (step < 0 || step >= 6) return;
     const Hint& hint = kHints[step];
     if (hint.voice) playEffect(hint.voice);
-    blinkHint(hint.at);
+    showHint(hint.at);
 }
 
 }  // namespace felquist

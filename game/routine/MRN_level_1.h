@@ -4,26 +4,23 @@
 #pragma once
 
 #include "game/routine/RoutineLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_level_1 : public RoutineLevel {
+class MRN_level_1 : public ScreenClass<MRN_level_1, "MRN_level_1", RoutineLevel> {
 public:
-    static MRN_level_1* create() { return fq::createWithInit<MRN_level_1>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     MRN_level_1();
     bool init() override;
 
     void touch_true() { touchGate = false; }
-    void hand_indigation();
+    void hand_indigation() override;
 
     int currentStep() const { return step; }
-    const char* className() const override { return "MRN_level_1"; }
 
 protected:
     void touchRoom(fq::Vec2 point) override;
     void reopenTouchGate() override { touch_true(); }
-    fq::Scene* restartScene() override { return createScene(); }
 
 private:
     /// Starts the action of the current step; `step` then names the next one.

@@ -11,7 +11,7 @@
 #include "game/routine/MRN_main_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/shell/Routing.h"
+#include "game/Activities.h"
 
 namespace felquist {
 
@@ -23,9 +23,6 @@ struct Point {
     float x, y;
 };
 
-// Level button k+1 in the activity numbering.
-constexpr Point kButtonPositions[7] = {{215, 487}, {436, 485}, {653, 488}, {879, 490},
-                                       {224, 288}, {446, 286}, {666, 288}};
 
 // The closing scene's clothing items, children of the boy: picture family and place.
 struct ClothingSlot {
@@ -48,6 +45,33 @@ std::string numbered(const char* format, int n) {
 
 }  // namespace
 
+using T = MRN_level_Screen;
+
+// The map's two halves and the level buttons (button k starts activity k), each
+// with its number as a child; all on the map layer that the closing scene scrolls.
+const LayoutRow<T> MRN_level_Screen::kMapLayout[] = {
+    {"level_Screen_ipad_1.png", {}, 1, 1, nullptr, Fit::Background},
+    {"level_Screen_ipad_2.png", {1700, 384}, 1, 1, nullptr, Fit::Stretch},
+    {"Level_1.png", {215, 487}, 1, 1, &T::levelButton1},
+    {"Level_text_1.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 2},
+    {"Level_2.png", {436, 485}, 1, 1, &T::levelButton2},
+    {"Level_text_2.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 4},
+    {"Level_3.png", {653, 488}, 1, 1, &T::levelButton3},
+    {"Level_text_3.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 6},
+    {"Level_4.png", {879, 490}, 1, 1, &T::levelButton4},
+    {"Level_text_4.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 8},
+    {"Level_5.png", {224, 288}, 1, 1, &T::levelButton5},
+    {"Level_text_5.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 10},
+    {"Level_6.png", {446, 286}, 1, 1, &T::levelButton6},
+    {"Level_text_6.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 12},
+    {"Level_7.png", {666, 288}, 1, 1, &T::levelButton7},
+    {"Level_text_7.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 14},
+};
+
+const LayoutRow<T> MRN_level_Screen::kScreenLayout[] = {
+    {"home.png", {60, 630}, 1, 1, &T::homeButton},
+};
+
 bool MRN_level_Screen::init() {
     if (!Layer::init()) return false;
     storeBool(kKeyRectAds, false);
@@ -55,7 +79,6 @@ bool MRN_level_Screen::init() {
     addScreenOverlay();
     debugCounter = 1;
 
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     mapLayer = Layer::create();
     addChild(mapLayer, 1);
 
@@ -63,31 +86,13 @@ bool MRN_level_Screen::init() {
     Log::write(LogPriority::Debug, "MRN_level_Screen", "Star_Count-Start:%d", progress);
     host::cacheInterstitial();
 
-    Sprite* mapLeft = Sprite::create("level_Screen_ipad_1.png");
-    mapLeft->setPosition(winSize.width / 2, winSize.height / 2);
-    mapLeft->setScale(sx, sy);
-    mapLayer->addChild(mapLeft, 1);
-    Sprite* mapRight = Sprite::create("level_Screen_ipad_2.png");
-    mapRight->setPosition(1700 * sx, winSize.height / 2);
-    mapRight->setScale(sx, sy);
-    mapLayer->addChild(mapRight, 1);
-
-    for (int k = 1; k <= 7; ++k) {
-        Sprite* button = Sprite::create(numbered("Level_%d.png", k));
-        button->setScale(s);
-        button->setOpacity(progress < k ? 50 : 255);
-        mapLayer->addChild(button, 1);
-        Sprite* label = Sprite::create(numbered("Level_text_%d.png", k));
-        label->setPosition(110, 155);
-        button->addChild(label, 1);
-        const Point& at = kButtonPositions[k - 1];
-        button->setPosition(at.x * sx, at.y * sy);
-        levelButtons[static_cast<std::size_t>(k - 1)] = button;
-    }
+    addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
+    levelButtons = {levelButton1, levelButton2, levelButton3, levelButton4, levelButton5, levelButton6, levelButton7};
+    for (int k = 1; k <= 7; ++k) levelButtons[static_cast<std::size_t>(k - 1)]->setOpacity(progress < k ? 50 : 255);
 
     if (level_Complate) buildClosingScene();
 
-    homeButton = addSprite("home.png", 60, 630);
+    addLayout<MRN_level_Screen>(this, kScreenLayout);
     registerListeners();
     return true;
 }

@@ -5,14 +5,12 @@
 
 #include <array>
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_level_Screen : public Screen {
+class MRN_level_Screen : public ScreenClass<MRN_level_Screen, "MRN_level_Screen"> {
 public:
-    static MRN_level_Screen* create() { return fq::createWithInit<MRN_level_Screen>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     bool init() override;
 
     void play_area();
@@ -23,15 +21,24 @@ public:
     void onBackKey() override;
     void onTouchesBegan(const fq::Touches& touches) override;
     void onTouchesEnded(const fq::Touches& touches) override;
-    const char* className() const override { return "MRN_level_Screen"; }
 
 private:
+    static const LayoutRow<MRN_level_Screen> kMapLayout[];
+    static const LayoutRow<MRN_level_Screen> kScreenLayout[];
+
     void buildClosingScene();
     void spinTyre(fq::Sprite* tyre, float delay, unsigned turns);
 
     fq::Layer* mapLayer = nullptr;
     int progress = 0;
     int chosenActivity = 0;
+    fq::Sprite* levelButton1 = nullptr;
+    fq::Sprite* levelButton2 = nullptr;
+    fq::Sprite* levelButton3 = nullptr;
+    fq::Sprite* levelButton4 = nullptr;
+    fq::Sprite* levelButton5 = nullptr;
+    fq::Sprite* levelButton6 = nullptr;
+    fq::Sprite* levelButton7 = nullptr;
     std::array<fq::Sprite*, 7> levelButtons{};
     fq::Sprite* boy = nullptr;
     std::array<fq::Sprite*, 4> clothes{};

@@ -13,6 +13,18 @@ namespace felquist {
 
 using namespace fq;
 
+using T = MRN_main_Screen;
+const LayoutRow<T> MRN_main_Screen::kLayout[] = {
+    {"main_bg_ipad.png", {}, 1, 1, &T::background, Fit::Background},
+    {"main_title.png", {765, 756}, 1, 1, &T::title, Fit::Mean, -1, {0.5f, 1.0f}},
+    {"plen.png", {792, 252}, 1, 1, &T::plane},
+    {"boy.png", {366, 319}, 0.7f, 1, &T::boy},
+    {"eye_Close_1.png", {372, 406}, 0.7f, 1, &T::eyes, Fit::Mean, -1, {0.5f, 0.5f}, 255, false},
+    {"lip_1.png", {372, 340}, 0.7f, 1, &T::lips},
+    {"main_bag.png", {435, 128}, 1, 1, &T::bag},
+    {"play_btn.png", {678, 0}, 1, 1, &T::playButton},
+};
+
 bool MRN_main_Screen::init() {
     if (!Layer::init()) return false;
     storeBool(kKeyRectAds, false);
@@ -20,16 +32,7 @@ bool MRN_main_Screen::init() {
     addScreenOverlay();
 
     const float sx = scalefactorx, sy = scalefactory;
-    background = addBackground("main_bg_ipad.png");
-    title = addSprite("main_title.png", 765, 756);
-    title->setAnchorPoint({0.5f, 1.0f});
-    plane = addSprite("plen.png", 792, 252);
-    boy = addSprite("boy.png", 366, 319, 0.7f);
-    eyes = addSprite("eye_Close_1.png", 372, 406, 0.7f);
-    eyes->setVisible(false);
-    lips = addSprite("lip_1.png", 372, 340, 0.7f);
-    bag = addSprite("main_bag.png", 435, 128);
-    playButton = addSprite("play_btn.png", 678, 0);
+    addLayout<MRN_main_Screen>(this, kLayout);
     playButton->setPosition(678 * sx, -202 * sx);  // below the bottom edge; the y uses sx
 
     auto swing = Sequence::create(RotateTo::create(1.0f, -10.0f), RotateTo::create(1.0f, 10.0f));

@@ -3,14 +3,12 @@
 // key ends the application.
 #pragma once
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class MRN_main_Screen : public Screen {
+class MRN_main_Screen : public ScreenClass<MRN_main_Screen, "MRN_main_Screen"> {
 public:
-    static MRN_main_Screen* create() { return fq::createWithInit<MRN_main_Screen>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
     bool init() override;
 
     void first_effect();
@@ -18,9 +16,10 @@ public:
 
     void onBackKey() override;
     void onTouchesBegan(const fq::Touches& touches) override;
-    const char* className() const override { return "MRN_main_Screen"; }
 
 private:
+    static const LayoutRow<MRN_main_Screen> kLayout[];
+
     fq::Sprite* background = nullptr;
     fq::Sprite* title = nullptr;
     fq::Sprite* plane = nullptr;

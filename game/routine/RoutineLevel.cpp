@@ -36,29 +36,26 @@ bool RoutineLevel::buildFrame() {
     return true;
 }
 
-Sprite* RoutineLevel::addRow(RowKind kind, const char* file, float x, float y, float k, int z) {
+Sprite* RoutineLevel::buildPiece(int piece) {
     const float s = scalefactor;
-    switch (kind) {
-        case RowKind::Background:
-            return addBackground(file, z);
-        case RowKind::HintHand:
+    switch (piece) {
+        case HintHandPiece:
             hintHand = addSprite("Indication_Hand.png", kHintHandAt.x, kHintHandAt.y, 0.8f, look.hintZ);
             hintHand->setOpacity(0);
             return hintHand;
-        case RowKind::NextButton:
+        case NextButtonPiece:
             nextButton = addSprite(look.nextButtonImage, kNextButtonAt.x, kNextButtonAt.y, 1.0f, look.nextButtonZ);
             nextButton->setVisible(false);
             nextButton->setOpacity(254);  // disabled until the level's end
             nextButton->runAction(RepeatForever::create(
                 Sequence::create(ScaleTo::create(0.5f, s * 0.9f), ScaleTo::create(0.5f, s))));
             return nextButton;
-        case RowKind::ReloadButton:
+        case ReloadButtonPiece:
             reloadButton = addSprite("reload.png", kReloadButtonAt.x, kReloadButtonAt.y, 1.0f, look.reloadButtonZ);
             return reloadButton;
-        case RowKind::Sprite:
-            break;
+        default:
+            return nullptr;
     }
-    return addSprite(file, x, y, k, z);
 }
 
 void RoutineLevel::addCompletionBurst() {
@@ -67,6 +64,18 @@ void RoutineLevel::addCompletionBurst() {
     completionBurst->setScale(scalefactorx, scalefactory);
     completionBurst->stopSystem();
     addChild(completionBurst, 1000);
+}
+
+void RoutineLevel::finishBuild() {
+    if (look.voicePrompt) scheduleOnce([this](float) { first_Sound(); }, 1.0f, "first_Sound");
+    if (look.firstHintDelay > 0.0f) {
+        scheduleOnce([this](float) { hand_indigation(); }, look.firstHintDelay, "hand_indigation");
+    }
+    registerListeners();
+}
+
+void RoutineLevel::first_Sound() {
+    if (look.voicePrompt) playEffect(look.voicePrompt);
 }
 
 void RoutineLevel::blinkForever(Sprite* eye, const char* const (&frames)[3]) {
@@ -95,6 +104,19 @@ void RoutineLevel::hideHint() {
     if (!hintHand) return;
     hintHand->stopAllActions();
     hintHand->setOpacity(0);
+}
+
+void RoutineLevel::showHint(Vec2 from, Vec2 to) {
+    switch (look.hintStyle) {
+        case HintStyle::Blink:
+            blinkHint(from);
+            break;
+        case HintStyle::Move:
+            moveHint(from, to);
+            break;
+        case HintStyle::None:
+            break;
+    }
 }
 
 void RoutineLevel::blinkHint(Vec2 designPoint) {
@@ -151,9 +173,22 @@ void RoutineLevel::onTouchesBegan(const Touches& touches) {
     testButtons(point);
 }
 
+void RoutineLevel::onTouchesMoved(const Touches& touches) {
+    const Vec2 point = touchPoint(touches);
+    if (isExitShow) return;
+    moveInRoom(point);
+}
+
+void RoutineLevel::onTouchesEnded(const Touches& touches) {
+    const Vec2 point = touchPoint(touches);
+    if (isExitShow) return;
+    releaseInRoom(point);
+}
+
 void RoutineLevel::testButtons(Vec2 point) {
     auto press = [this](Sprite* button, int mode) {
         leaveMode = mode;
+        leaving = true;
         pressButton(button, "button_more.mp3", [this] { next_view(); }, "next_view");
     };
     if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
@@ -174,7 +209,9 @@ void RoutineLevel::next_view() {
 }
 
 void RoutineLevel::onBackKey() {
-    if (isExitShow) return;
+    // Once reload or next is pressed the level is on its way out: a popup opened in
+    // the 0.3 s before `next_view` would outlive it or lie under the loading screen.
+    if (isExitShow || leaving) return;
     addChild(ExitPopoupView::create(), 2000);
     isExitShow = true;
 }

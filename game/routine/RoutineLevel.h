@@ -5,14 +5,19 @@
 // level builds and plays in its own class.
 #pragma once
 
-#include <span>
-#include <string>
-#include <vector>
+#include <cstdint>
 
 #include "engine/particle/ParticleSystem.h"
 #include "game/shell/Screen.h"
 
 namespace felquist {
+
+/// How a level's hint hand points at the next thing to do.
+enum class HintStyle : std::uint8_t {
+    None,
+    Blink,  // blinks once a second at the step's start point
+    Move,   // moves from the start point to the end point in 1 s and jumps back
+};
 
 /// What the frame needs to know of one level.
 struct RoutineLevelLook {
@@ -23,7 +28,10 @@ struct RoutineLevelLook {
     int totalLevelAtEnd;  // stored in "Total_Level" when the level is finished
     bool praiseVoice;     // `complate_partical` also speaks a random praise line
     bool praiseMovesLips; // the praise voice also moves the boy's lips
-    int hintZ;            // z of the hint hand; 0 = no hint hand
+    int hintZ;            // z of the hint hand (when the style is not None)
+    HintStyle hintStyle;
+    float firstHintDelay;     // `hand_indigation` this long after the build; 0 = none
+    const char* voicePrompt;  // `first_Sound` plays it 1.0 s after the build; null = none
 };
 
 /// The boy's eye and lip sprites, children of the boy at scale 1.
@@ -36,23 +44,11 @@ struct BoyFace {
     bool eyeVisibleAtBuild;
 };
 
-/// One row of a level's layout table, in the order the sprites are added.
-enum class RowKind {
-    Sprite,      // the picture at (x·sx, y·sy), scale s·k
-    Background,  // the picture at the centre, scaled sx and sy
-    HintHand,    // the frame's hint hand (picture and place are the frame's)
-    NextButton,  // the frame's next button
-    ReloadButton // the frame's reload button
-};
-
-template <class Level>
-struct LayoutRow {
-    RowKind kind;
-    const char* file;
-    float x, y;
-    float k;
-    int z;
-    fq::Sprite* Level::*slot;  // where the level keeps the sprite, or null
+/// The rows of a level's layout that the frame builds itself.
+enum RoutinePiece : int {
+    HintHandPiece = 1,  // "Indication_Hand.png" at (536, 264), s·0.8, opacity 0, the look's z
+    NextButtonPiece,    // the look's next button at (950, 60), hidden, 254, pulsing
+    ReloadButtonPiece,  // "reload.png" at (950, 635)
 };
 
 class RoutineLevel : public Screen {
@@ -62,25 +58,28 @@ public:
     void complate_partical(fq::Vec2 praisePoint);
     void Sound_Rendom();
     void sound_True() { praiseGate = false; }
+    /// Plays the level's voice prompt.
+    void first_Sound();
+    /// Shows the hint hand for the current step; levels with hints override it.
+    virtual void hand_indigation() {}
 
+    bool isLeaving() const override { return leaving; }
     void onBackKey() override;
     void onTouchesBegan(const fq::Touches& touches) override;
+    void onTouchesMoved(const fq::Touches& touches) override;
+    void onTouchesEnded(const fq::Touches& touches) override;
 
 protected:
     explicit RoutineLevel(const RoutineLevelLook& levelLook) : look(levelLook) {}
 
-    /// Build steps 1 to 4: "rectads", the layout scale, the settings panel, the overlay.
+    /// The first build steps: "rectads", the layout scale, the settings panel, the overlay.
     bool buildFrame();
-    /// Adds the rows in order; frame rows (hint hand, buttons) are built by the frame.
-    template <class Level>
-    void addLayout(Level* level, std::span<const LayoutRow<Level>> rows) {
-        for (const LayoutRow<Level>& row : rows) {
-            fq::Sprite* sprite = addRow(row.kind, row.file, row.x, row.y, row.k, row.z);
-            if (row.slot) level->*row.slot = sprite;
-        }
-    }
-    /// The completion burst, stopped, at z 1000 (build step 6).
+    /// The frame's own rows of the layout table (see RoutinePiece).
+    fq::Sprite* buildPiece(int piece) override;
+    /// The completion burst, stopped, at z 1000.
     void addCompletionBurst();
+    /// The voice prompt and the first hint, as the look says, then the listeners.
+    void finishBuild();
     void addBoyFace(fq::Sprite* boy, const BoyFace& face);
     /// Runs the boy's blink on `eye` for ever: show, three frames, hide, wait 2 s.
     static void blinkForever(fq::Sprite* eye, const char* const (&frames)[3]);
@@ -88,19 +87,19 @@ protected:
     /// The room's own touch tests (called when `isExitShow` is false); the reload and
     /// next buttons are tested after it.
     virtual void touchRoom(fq::Vec2 point) = 0;
+    /// The room's moved and ended handlers, under the same `isExitShow` rule.
+    virtual void moveInRoom(fq::Vec2 point) {}
+    virtual void releaseInRoom(fq::Vec2 point) {}
     /// Calls the class's own gate-clearing method.
     virtual void reopenTouchGate() = 0;
-    /// A new scene of the same level, for the reload button.
-    virtual fq::Scene* restartScene() = 0;
 
     /// Closes the gate and schedules the class's callback to open it after `delay`.
     void closeTouchGate(float delay);
     /// Stops the hint hand and hides it until the next hint.
     void hideHint();
-    /// Shows the hand at a design point, blinking once a second.
-    void blinkHint(fq::Vec2 designPoint);
-    /// Shows the hand moving from one design point to another and jumping back, for ever.
-    void moveHint(fq::Vec2 from, fq::Vec2 to);
+    /// Shows the hand at a design point in the look's style: blinking there, or moving
+    /// on to `to` and jumping back, for ever.
+    void showHint(fq::Vec2 from, fq::Vec2 to = {});
     /// Restarts the completion burst, stores the level's progress, shows the next button.
     void complete();
 
@@ -116,8 +115,11 @@ protected:
     bool praiseGate = false;
 
 private:
-    fq::Sprite* addRow(RowKind kind, const char* file, float x, float y, float k, int z);
     void testButtons(fq::Vec2 point);
+    void blinkHint(fq::Vec2 designPoint);
+    void moveHint(fq::Vec2 from, fq::Vec2 to);
+
+    bool leaving = false;  // reload or next pressed: nothing but the leave itself may happen
 };
 
 }  // namespace felquist

@@ -7,7 +7,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/routine/MRN_level_Screen.h"
+#include "game/Activities.h"
 #include "game/shell/GameState.h"
 #include "game/shell/ViewScale.h"
 
@@ -15,25 +15,18 @@ namespace felquist {
 
 using namespace fq;
 
-namespace {
-
-// The landscape layout, in the order the pictures are added. The offset is added
-// after scaling, in screen units.
-struct Item {
-    const char* file;
-    float x, y, offsetY;
-    float scaleX, scaleY;
-    bool stretched;  // scaled by sx and sy instead of the fixed scale
+// The landscape layout, all at z 0 in the container; the buttons keep their own
+// scale and stand 150 window units apart.
+using T = ExitPopoupView;
+const LayoutRow<T> ExitPopoupView::kLayout[] = {
+    {"loading_LandScape_background.png", {}, 1, 0, &T::backdrop, Fit::Background},
+    {"exit_title_3_2.png", {511, 67}, 1, 0, &T::title, Fit::Fixed},
+    {.file = "exit_no.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::noButton, .fit = Fit::Fixed, .ky = 0.85f},
+    {.file = "exit_more.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::moreButton, .fit = Fit::Fixed,
+     .ky = 0.85f, .shift = {0, -150}},
+    {.file = "exit_yes.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::yesButton, .fit = Fit::Fixed,
+     .ky = 0.85f, .shift = {0, 150}},
 };
-constexpr Item kLayout[] = {
-    {"loading_LandScape_background.png", 512, 384, 0, 1, 1, true},
-    {"exit_title_3_2.png", 511, 67, 0, 1, 1, false},
-    {"exit_no.png", 906, 394, 0, 0.8f, 0.85f, false},
-    {"exit_more.png", 906, 394, -150, 0.8f, 0.85f, false},
-    {"exit_yes.png", 906, 394, 150, 0.8f, 0.85f, false},
-};
-
-}  // namespace
 
 bool ExitPopoupView::init() {
     if (!Layer::init()) return false;
@@ -43,24 +36,7 @@ bool ExitPopoupView::init() {
 
     container = Layer::create();
     addChild(container, 10);
-    Sprite* sprites[std::size(kLayout)] = {};
-    for (std::size_t i = 0; i < std::size(kLayout); ++i) {
-        const Item& item = kLayout[i];
-        Sprite* sprite = Sprite::create(item.file);
-        sprite->setPosition(item.x * scalefactorx, item.y * scalefactory + item.offsetY);
-        if (item.stretched) {
-            sprite->setScale(scalefactorx, scalefactory);
-        } else {
-            sprite->setScale(item.scaleX, item.scaleY);
-        }
-        container->addChild(sprite, 0);
-        sprites[i] = sprite;
-    }
-    backdrop = sprites[0];
-    title = sprites[1];
-    noButton = sprites[2];
-    moreButton = sprites[3];
-    yesButton = sprites[4];
+    addLayout<ExitPopoupView>(this, kLayout, container);
 
     if (!SettingsStore::shared().getBool(kKeyMoreShow)) moreButton->setTexture(std::string());
     TouchOn();
@@ -89,13 +65,18 @@ void ExitPopoupView::onTouchesEnded(const Touches& touches) {
         pressAnimation(yesButton);
         storeBool(kKeyRectAds, false);
         SoundEngine::shared().stopAllEffects();
-        Director::getInstance()->replaceScene(TransitionFade::create(0.0f, MRN_level_Screen::createScene()));
+        Director::getInstance()->replaceScene(TransitionFade::create(0.0f, createMapScene()));
     } else if (noButton->getBoundingBox().containsPoint(p) && isExitShow) {
         isExitShow = false;
         pressAnimation(noButton, [this] { removeFromParent(); });
         storeBool(kKeyRectAds, false);
         removeFromParent();
     }
+}
+
+void ExitPopoupView::onExit() {
+    Screen::onExit();
+    isExitShow = false;
 }
 
 void ExitPopoupView::onBackKey() { SoundEngine::shared().stopAllEffects(); }

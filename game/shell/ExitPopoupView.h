@@ -5,23 +5,26 @@
 
 #include <functional>
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class ExitPopoupView : public Screen {
+class ExitPopoupView : public ScreenClass<ExitPopoupView, "ExitPopoupView"> {
 public:
-    static ExitPopoupView* create() { return fq::createWithInit<ExitPopoupView>(); }
     bool init() override;
 
     static void TouchOn();
     void more_app() {}
 
+    /// A popup that leaves with its screen (the scene replaced under it) takes the
+    /// `isExitShow` it stood for along, so the next screen does not start frozen.
+    void onExit() override;
     void onBackKey() override;
     void onTouchesEnded(const fq::Touches& touches) override;
-    const char* className() const override { return "ExitPopoupView"; }
 
 private:
+    static const LayoutRow<ExitPopoupView> kLayout[];
+
     void pressAnimation(fq::Sprite* button, std::function<void()> then = nullptr);
 
     fq::Layer* container = nullptr;

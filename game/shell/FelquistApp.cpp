@@ -6,7 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/routine/MRN_main_Screen.h"
+#include "game/Activities.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Main.h"
 
@@ -46,7 +46,7 @@ bool FelquistApp::launchFinished() {
     sound.setEffectsVolume(1.0f);
 
     director->getView()->setDesignResolutionSize(1024, 768, fq::View::Policy::ExactFit);
-    director->runWithScene(MRN_main_Screen::createScene());
+    director->runWithScene(createTitleScene());
     return true;
 }
 

@@ -6,15 +6,30 @@
 #include "engine/action/Instant.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/shell/Routing.h"
+#include "game/Activities.h"
 
 namespace felquist {
 
 using namespace fq;
 
-namespace {
-constexpr float kDotX[3] = {597, 607, 617};
-}
+// Everything at z 0, raised 450 window units and the dots and caption moved 15
+// to the left after scaling; the dots start at scale 0.
+using T = LoadingScreen;
+const LayoutRow<T> LoadingScreen::kLayout[] = {
+    {"loading_LandScape_background.png", {}, 1, 0, &T::background, Fit::Background},
+    {.file = "LoadingAnim1.png", .at = {512, 660}, .k = 0.7f, .z = 0, .slot = &T::spinner, .fit = Fit::Stretch,
+     .shift = {0, -450}},
+    {.file = "Loading_loading.png", .at = {524, 585}, .z = 0, .slot = &T::caption, .fit = Fit::Stretch,
+     .shift = {-15, -450}},
+    {.file = "Loading_dot_animation.png", .at = {597, 575}, .k = 0, .z = 0, .slot = &T::dot1, .fit = Fit::Stretch,
+     .shift = {-15, -450}},
+    {.file = "Loading_dot_animation.png", .at = {607, 575}, .k = 0, .z = 0, .slot = &T::dot2, .fit = Fit::Stretch,
+     .shift = {-15, -450}},
+    {.file = "Loading_dot_animation.png", .at = {617, 575}, .k = 0, .z = 0, .slot = &T::dot3, .fit = Fit::Stretch,
+     .shift = {-15, -450}},
+    {.file = "LoadingScreen_ProgressBack.png", .at = {512, 531}, .z = 0, .slot = &T::progressBack,
+     .fit = Fit::Stretch, .shift = {0, -450}},
+};
 
 bool LoadingScreen::init() {
     if (!Layer::init()) return false;
@@ -24,23 +39,8 @@ bool LoadingScreen::init() {
     host::cacheInterstitial();
 
     const float sx = scalefactorx, sy = scalefactory;
-    const float W = winSize.width;
-    // 15 and 450 are plain points, not scaled.
-    auto place = [&](const char* file, Vec2 at, float scaleX, float scaleY) {
-        Sprite* sprite = Sprite::create(file);
-        sprite->setPosition(at);
-        sprite->setScale(scaleX, scaleY);
-        addChild(sprite, 0);
-        return sprite;
-    };
-    background = place("loading_LandScape_background.png", {W / 2, winSize.height / 2}, sx, sy);
-    spinner = place("LoadingAnim1.png", {W / 2, 660 * sy - 450}, 0.7f * sx, 0.7f * sy);
-    caption = place("Loading_loading.png", {524 * sx - 15, 585 * sy - 450}, sx, sy);
-    for (std::size_t k = 0; k < dots.size(); ++k) {
-        dotPositions[k] = {kDotX[k] * sx - 15, 575 * sy - 450};
-        dots[k] = place("Loading_dot_animation.png", dotPositions[k], 0.0f, 0.0f);
-    }
-    progressBack = place("LoadingScreen_ProgressBack.png", {W / 2, 531 * sy - 450}, sx, sy);
+    addLayout<LoadingScreen>(this, kLayout);
+    dots = {dot1, dot2, dot3};
     progressBar = ProgressBar::create("LoadingScreen_ProgressFront.png");
     progressBar->setAnchorPoint({1.0f, 0.0f});
     progressBar->setPosition(500 * sx, sy);

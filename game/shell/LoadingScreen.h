@@ -6,25 +6,27 @@
 #include <array>
 
 #include "engine/scene/Sprite.h"
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class LoadingScreen : public Screen {
+class LoadingScreen : public ScreenClass<LoadingScreen, "LoadingScreen"> {
 public:
-    static LoadingScreen* create() { return fq::createWithInit<LoadingScreen>(); }
     bool init() override;
 
     void levelRedirect();
     void dotAction();
-    const char* className() const override { return "LoadingScreen"; }
 
 private:
+    static const LayoutRow<LoadingScreen> kLayout[];
+
     fq::Sprite* background = nullptr;
     fq::Sprite* spinner = nullptr;
     fq::Sprite* caption = nullptr;
+    fq::Sprite* dot1 = nullptr;
+    fq::Sprite* dot2 = nullptr;
+    fq::Sprite* dot3 = nullptr;
     std::array<fq::Sprite*, 3> dots{};
-    std::array<fq::Vec2, 3> dotPositions{};
     fq::Sprite* progressBack = nullptr;
     fq::ProgressBar* progressBar = nullptr;
 };

@@ -15,6 +15,13 @@ fq::Scene* Screen::sceneWith(fq::Layer* screen) {
     return scene;
 }
 
+const Screen* Screen::hostOf(const fq::Node* node) {
+    for (const fq::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
+        if (const auto* screen = dynamic_cast<const Screen*>(n)) return screen;
+    }
+    return nullptr;
+}
+
 void Screen::computeLayoutScale() {
     winSize = fq::Director::getInstance()->getWinSize();
     scalefactorx = winSize.width / 1024.0f;
@@ -65,6 +72,39 @@ fq::Sprite* Screen::addBackground(const std::string& file, int z) {
     sprite->setPosition(winSize.width / 2.0f, winSize.height / 2.0f);
     sprite->setScale(scalefactorx, scalefactory);
     addChild(sprite, z);
+    return sprite;
+}
+
+fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
+    fq::Sprite* sprite = fq::Sprite::create(row.file ? row.file : "");
+    const float ky = row.ky != 0.0f ? row.ky : row.k;
+    fq::Vec2 at{row.at.x * scalefactorx, row.at.y * scalefactory};
+    switch (row.fit) {
+        case Fit::Mean:
+            sprite->setScale(scalefactor * row.k, scalefactor * ky);
+            break;
+        case Fit::Stretch:
+            sprite->setScale(scalefactorx * row.k, scalefactory * ky);
+            break;
+        case Fit::Background:
+            at = {winSize.width / 2.0f, winSize.height / 2.0f};
+            sprite->setScale(scalefactorx, scalefactory);
+            break;
+        case Fit::Raw:
+            at = row.at;
+            sprite->setScale(row.k, ky);
+            break;
+        case Fit::Fixed:
+            sprite->setScale(row.k, ky);
+            break;
+    }
+    sprite->setPosition(at.x + row.shift.x, at.y + row.shift.y);
+    sprite->setAnchorPoint(row.anchor);
+    if (row.opacity != 255) sprite->setOpacity(row.opacity);
+    sprite->setVisible(row.visible);
+    if (row.rotation != 0.0f) sprite->setRotation(row.rotation);
+    if (row.tag != -1) sprite->setTag(row.tag);
+    parent->addChild(sprite, row.z);
     return sprite;
 }
 

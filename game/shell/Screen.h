@@ -5,11 +5,14 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "game/shell/Layout.h"
 
 namespace felquist {
 
@@ -17,6 +20,15 @@ class Screen : public fq::Layer {
 public:
     /// A new scene holding `screen` at z 0 (an empty scene if the screen failed to build).
     static fq::Scene* sceneWith(fq::Layer* screen);
+
+    /// A new scene holding a new screen of this class (see ScreenClass), or null.
+    virtual fq::Scene* restartScene() { return nullptr; }
+
+    /// True once the screen has started to leave (its scene is about to be replaced or
+    /// covered); its panels then open nothing more.
+    virtual bool isLeaving() const { return false; }
+    /// The screen a panel or overlay lies on: its nearest Screen ancestor, or null.
+    static const Screen* hostOf(const fq::Node* node);
 
     virtual void onBackKey() {}
     virtual void onTouchesBegan(const fq::Touches& touches) {}
@@ -41,6 +53,28 @@ protected:
     /// A full-window picture at the centre, stretched by sx and sy.
     fq::Sprite* addBackground(const std::string& file, int z = 1);
 
+    /// Adds the rows in order, to `root` (the screen itself by default) or to an
+    /// earlier row, and stores each sprite in its row's slot. Rows with a piece are
+    /// built by `buildPiece`.
+    template <class Owner>
+    void addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows, fq::Node* root = nullptr) {
+        std::vector<fq::Sprite*> built;
+        built.reserve(rows.size());
+        for (const LayoutRow<Owner>& row : rows) {
+            fq::Node* parent = root ? root : this;
+            if (row.parent >= 0 && row.parent < static_cast<int>(built.size())) parent = built[row.parent];
+            fq::Sprite* sprite = row.piece != kNoPiece ? buildPiece(row.piece)
+                                                       : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit,
+                                                                 row.anchor, row.opacity, row.visible, row.rotation,
+                                                                 row.tag, row.shift},
+                                                                parent);
+            built.push_back(sprite);
+            if (row.slot) owner->*row.slot = sprite;
+        }
+    }
+    /// The sprite of a frame's own row (a hint hand, a shared button); none by default.
+    virtual fq::Sprite* buildPiece(int piece) { return nullptr; }
+
     /// Button press feedback: closes the gate, stops the button's actions, plays
     /// `sound`, pulses the button (s·0.9 and back in 0.1 s each), and runs `then`
     /// 0.3 s later as the timer `key`.
@@ -49,6 +83,22 @@ protected:
     static void playEffect(const char* file);
     static void storeBool(const char* key, bool value);
     static void storeInt(const char* key, int value);
+
+    struct RowLook {
+        const char* file;
+        fq::Vec2 at;
+        float k;
+        float ky;
+        int z;
+        Fit fit;
+        fq::Vec2 anchor;
+        int opacity;
+        bool visible;
+        float rotation;
+        int tag;
+        fq::Vec2 shift;
+    };
+    fq::Sprite* addRow(const RowLook& row, fq::Node* parent);
 
     fq::Size winSize;
     float scalefactorx = 0.0f;

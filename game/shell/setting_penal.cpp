@@ -9,12 +9,16 @@ namespace felquist {
 
 using namespace fq;
 
+const LayoutRow<setting_penal> setting_penal::kLayout[] = {
+    {"Setting_3.png", {60, 630}, 1, 1, &setting_penal::settingsButton},
+};
+
 bool setting_penal::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
     buttonScale = 1.0f;
     touchGate = false;
-    settingsButton = addSprite("Setting_3.png", 60, 630, buttonScale);
+    addLayout<setting_penal>(this, kLayout);
 
     registerTouchListener();  // touches only: the panel has no back-key handling of its own
     return true;
@@ -23,6 +27,8 @@ bool setting_penal::init() {
 void setting_penal::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (isExitShow || touchGate || !settingsButton->getBoundingBox().containsPoint(p)) return;
+    const Screen* level = hostOf(this);
+    if (level && level->isLeaving()) return;
     const float s = scalefactor;
     playEffect("button_more.mp3");
     touchGate = true;

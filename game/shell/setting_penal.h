@@ -2,21 +2,21 @@
 // press animation and a sound, opens the exit popup over the level.
 #pragma once
 
-#include "game/shell/Screen.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist {
 
-class setting_penal : public Screen {
+class setting_penal : public ScreenClass<setting_penal, "setting_penal"> {
 public:
-    static setting_penal* create() { return fq::createWithInit<setting_penal>(); }
     bool init() override;
 
     void Touch_true() { touchGate = false; }
 
     void onTouchesBegan(const fq::Touches& touches) override;
-    const char* className() const override { return "setting_penal"; }
 
 private:
+    static const LayoutRow<setting_penal> kLayout[];
+
     float buttonScale = 0.0f;
     fq::Sprite* settingsButton = nullptr;
 };

@@ -133,6 +133,23 @@ const SqueezeCase kSqueezeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, SqueezedLayer, ::testing::ValuesIn(kSqueezeCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
+TEST_F(Geometry, FlattenedLayerMapsNoPointOntoItsContent) {
+    Layer* layer = Layer::create();
+    scene_->addChild(layer);
+    layer->setAnchorPoint({0.5f, 0.0f});
+    layer->setScaleY(0.0f);
+    Node* corner = addNode({0, 0}, layer);
+    corner->setContentSize({100, 100});
+    for (const Vec2 p : {Vec2{0, 0}, Vec2{512, 0}, Vec2{50, 50}, Vec2{1024, 768}}) {
+        EXPECT_FALSE(corner->getBoundingBox().containsPoint(layer->convertToNodeSpace(p)));
+    }
+    // A sprite squeezed to nothing keeps its point: a point on it still hits it.
+    Node* point = addNode({300, 300});
+    point->setContentSize({40, 40});
+    point->setScale(0.0f);
+    EXPECT_TRUE(point->getBoundingBox().containsPoint({300, 300}));
+}
+
 TEST_F(Geometry, LayerPositionNamesItsBottomLeftCorner) {
     Layer* layer = Layer::create();
     scene_->addChild(layer);

@@ -72,6 +72,11 @@ void GameTest::up(float x, float y) {
     frames(1);
 }
 
+void GameTest::move(float x, float y) {
+    Director::getInstance()->getEventDispatcher()->queueTouches(TouchPhase::Moved, {{0, {x, y}}});
+    frames(1);
+}
+
 void GameTest::tap(float x, float y) {
     down(x, y);
     up(x, y);

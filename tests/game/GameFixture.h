@@ -34,6 +34,8 @@ protected:
     void wait(float seconds);
     void down(float x, float y);
     void up(float x, float y);
+    /// The first finger moved to (x, y), then one frame.
+    void move(float x, float y);
     void tap(float x, float y);
     void back();
 

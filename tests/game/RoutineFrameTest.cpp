@@ -12,7 +12,8 @@
 namespace felquist::testing {
 namespace {
 
-constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0};
+constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0, HintStyle::None,
+                                         0.0f, nullptr};
 
 /// A room with only the frame's buttons, the boy's face and a praise on demand.
 class PraisingLevel : public RoutineLevel {
@@ -38,10 +39,10 @@ private:
 };
 
 const LayoutRow<PraisingLevel> PraisingLevel::kLayout[] = {
-    {RowKind::Background, "level_5_bg.png", 0, 0, 1, 1, nullptr},
-    {RowKind::Sprite, "dressup_boy.png", 300, 300, 1, 1, &PraisingLevel::boy},
-    {RowKind::NextButton, nullptr, 0, 0, 0, 0, nullptr},
-    {RowKind::ReloadButton, nullptr, 0, 0, 0, 0, nullptr},
+    {"level_5_bg.png", {}, 1, 1, nullptr, Fit::Background},
+    {"dressup_boy.png", {300, 300}, 1, 1, &PraisingLevel::boy},
+    {.piece = NextButtonPiece},
+    {.piece = ReloadButtonPiece},
 };
 
 bool PraisingLevel::init() {

@@ -1,5 +1,4 @@
-// picture.cpp - see picture.h. The label is a small white pill with the file name at the bottom
-// edge, skipped on pictures too small to carry it (dots, particle textures).
+// picture.cpp - see picture.h. Pictures carry no name: the contact sheets label their tiles.
 #include "picture.h"
 
 #include <cairo.h>
@@ -53,15 +52,6 @@ bool makePicture(const nlohmann::json& e, const std::string& outDir, std::string
   cairo_save(cr);
   it->second(Pic{cr, e, double(w), double(h)});
   cairo_restore(cr);
-  if (w >= 48 && h >= 40) {
-    const std::string label = name.substr(0, name.size() - 4);
-    const double size = std::clamp(h / 14.0, 7.0, 13.0);
-    const double lw = std::min(double(w) - 4, label.size() * size * 0.62 + 8);
-    rrect(cr, (w - lw) / 2, h - size - 6, lw, size + 4, (size + 4) / 2);
-    setColor(cr, kWhite, 0.75);
-    cairo_fill(cr);
-    text(cr, label, (w - lw) / 2 + 2, h - size - 6, lw - 4, size + 4, size, kOutline);
-  }
   cairo_destroy(cr);
   const cairo_status_t st = cairo_surface_write_to_png(surf, (outDir + "/" + name).c_str());
   cairo_surface_destroy(surf);

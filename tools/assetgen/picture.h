@@ -1,4 +1,4 @@
-// picture.h - renders one manifest picture to PNG: the kind's drawing plus a small label of its name.
+// picture.h - renders one manifest picture to PNG: the kind's drawing alone.
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>

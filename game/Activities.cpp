@@ -1,8 +1,9 @@
-#include "game/shell/Routing.h"
+#include "game/Activities.h"
 
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
+#include "game/routine/MRN_main_Screen.h"
 #include "game/shell/HostCalls.h"
 
 namespace felquist {
@@ -33,11 +34,15 @@ void startActivity(int number) {
     fq::Director* director = fq::Director::getInstance();
     const Activity* activity = findActivity(number);
     if (!activity) {
-        director->replaceScene(MRN_level_Screen::createScene());
+        director->replaceScene(createMapScene());
         return;
     }
     if (activity->interstitialFirst) host::showInterstitial();
     director->replaceScene(activity->createScene());
 }
+
+fq::Scene* createTitleScene() { return MRN_main_Screen::createScene(); }
+
+fq::Scene* createMapScene() { return MRN_level_Screen::createScene(); }
 
 }  // namespace felquist

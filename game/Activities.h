@@ -1,6 +1,7 @@
-// The activity numbering shared by the activity map, `whichLevel` and the
-// loading screen: which screen each number starts and whether the host is asked
-// to show an interstitial first.
+// The activities of the morning and the screens the shell starts: which screen
+// each activity number opens and whether the host is asked for an interstitial
+// first, the first scene and the activity map. The shell reaches the activity
+// screens only through here, so it includes no subsystem header.
 #pragma once
 
 namespace fq {
@@ -22,5 +23,10 @@ const Activity* findActivity(int number);
 /// "showInterstitial" where the activity asks for one. A number with no screen
 /// goes back to the activity map rather than leaving the child on a finished screen.
 void startActivity(int number);
+
+/// The scene the game starts with: the title screen.
+fq::Scene* createTitleScene();
+/// The activity map, where the exit popup and unknown activities lead.
+fq::Scene* createMapScene();
 
 }  // namespace felquist
