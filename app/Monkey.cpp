@@ -131,6 +131,7 @@ private:
         run_.reset();  // the previous launch puts the process back first
         lines_.clear();
         inputOffSince_.reset();
+        rateWritten_ = false;
         ++report.launches;
         Options one = options_;
         one.script.clear();
@@ -338,13 +339,21 @@ private:
         if (bools == 0 && !rate) return send(pause());
         const int which = between(0, static_cast<int>(bools + (rate ? 1 : 0)) - 1);
         if (static_cast<std::size_t>(which) < bools) {
-            return send("set bool " + rules_.hostBoolKeys[static_cast<std::size_t>(which)] +
-                        (chance(0.5) ? " true" : " false"));
+            const std::string& key = rules_.hostBoolKeys[static_cast<std::size_t>(which)];
+            const bool on = chance(0.5);
+            // A host never switches the squeeze on before it has written its rate.
+            if (on && key == rules_.hostRateSwitch && !rateWritten_ && !writeRate()) return false;
+            return send("set bool " + key + (on ? " true" : " false"));
         }
+        return writeRate();
+    }
+
+    bool writeRate() {
         char buf[32];
         // (0, 1]: never 0, sometimes exactly 1.
         const double value = chance(0.2) ? 1.0 : std::max(0.01, static_cast<double>(uniform(0.0f, 1.0f)));
         std::snprintf(buf, sizeof buf, " %.2f", value);
+        rateWritten_ = true;
         return send("set float " + rules_.hostRateKey + buf);
     }
 
@@ -385,6 +394,7 @@ private:
     std::set<std::string> seen_;
     std::string fault_;
     bool assetFault_ = false;
+    bool rateWritten_ = false;  // in this launch's store
 };
 
 }  // namespace
@@ -407,6 +417,7 @@ MonkeyRules gameMonkeyRules() {
     rules.intKeys = {{"Total_Level", 1, 9}};
     rules.hostBoolKeys = {"isMoreShow", "viewScale", "banner_pos_top"};
     rules.hostRateKey = "scaleRate";
+    rules.hostRateSwitch = "viewScale";
     return rules;
 }
 
@@ -422,7 +433,9 @@ int runMonkey(const Options& options, const MonkeyRules& rules, std::ostream& ou
     }  // the last launch ends here, putting the process back
     out << "monkey: seed " << options.seed.value_or(1) << ": " << r.events << " events, " << r.frames << " frames, "
         << r.launches << " launches, " << r.stuckChecks << " stuck checks, "
-        << (r.fault.empty() ? std::string("no fault") : "fault: " + r.fault) << "\n";
+        << (r.fault.empty() ? std::string("no fault") : "fault: " + r.fault) << "; screens:";
+    for (const std::string& screen : r.screensSeen) out << " " << screen;
+    out << "\n";
     return status;
 }
 

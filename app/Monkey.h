@@ -55,6 +55,7 @@ struct MonkeyRules {
     std::vector<IntKey> intKeys;           // ... that must stay ints within lo..hi
     std::vector<std::string> hostBoolKeys; // the host's bools, written at random
     std::string hostRateKey;               // the host's float, written within (0, 1]
+    std::string hostRateSwitch;            // the bool that applies it: the host writes the rate first
 };
 
 /// The game's screens and keys.

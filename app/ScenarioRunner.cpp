@@ -199,8 +199,10 @@ private:
 // Plays script commands against a launched application.
 class Player {
 public:
-    Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out)
-        : app_(app), backend_(backend), host_(host), out_(std::move(out)) {
+    Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out,
+           unsigned long long frameLimit)
+        : app_(app), backend_(backend), host_(host), out_(std::move(out)),
+          frameLimit_(frameLimit == 0 ? kMaxFramesPerRun : std::min(frameLimit, kMaxFramesPerRun)) {
         // Recorded sounds and host calls carry the run's virtual time, which keeps
         // counting in the background while the director stands still.
         fq::RecordClock::set([this] { return static_cast<double>(frames_) * kFrameSeconds; });
@@ -252,8 +254,8 @@ private:
     static bool acceptsInput() { return !ended() && !fq::Runtime::inBackground(); }
 
     void runFrames(unsigned long long count) {
-        if (count > kMaxFramesPerRun - std::min(frames_, kMaxFramesPerRun)) {
-            fail("the run would be longer than " + std::to_string(kMaxFramesPerRun) + " frames");
+        if (count > frameLimit_ - std::min(frames_, frameLimit_)) {
+            fail("the run would be longer than " + std::to_string(frameLimit_) + " frames");
         }
         fq::Director* director = fq::Director::getInstance();
         for (unsigned long long i = 0; i < count && !director->hasEnded(); ++i) {
@@ -400,6 +402,7 @@ private:
     fq::HeadlessBackend& backend_;
     const fq::HostRecorder* host_;
     fs::path out_;
+    unsigned long long frameLimit_;
     unsigned long long frames_ = 0;
 };
 
@@ -427,7 +430,7 @@ int ScriptRun::launch(const AppFactory& makeApp, std::ostream& err) {
         return 1;
     }
     impl_->player = std::make_unique<Player>(*impl_->session.app(), impl_->backend, impl_->session.host(),
-                                             fs::path(options_.out));
+                                             fs::path(options_.out), options_.frameLimit);
     return 0;
 }
 
