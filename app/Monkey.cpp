@@ -1,11 +1,11 @@
 #include "app/Monkey.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -29,11 +29,6 @@ constexpr unsigned long long kLaunchEvents = 2000;  // keeps a reproducing scrip
 constexpr double kStuckCheckChance = 1.0 / 400.0;   // per event
 constexpr int kStuckCheckSteps = 40;                // back presses, taps and waits
 constexpr unsigned long long kInputOffLimit = 10 * 60;  // frames
-
-// A box worth aiming at, in design space.
-struct Target {
-    fq::Rect box;
-};
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -79,7 +74,7 @@ fq::Rect worldBox(const fq::Node& node) {
 
 // Visible, not transparent pictures smaller than half the screen (backgrounds are hit
 // by the random taps anyway), clipped to the screen.
-void collectTargets(const fq::Node* node, int parentAlpha, std::vector<Target>& out) {
+void collectTargets(const fq::Node* node, int parentAlpha, std::vector<fq::Rect>& out) {
     for (const fq::Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
         const int alpha = child->getOpacity() * parentAlpha / 255;
@@ -90,7 +85,7 @@ void collectTargets(const fq::Node* node, int parentAlpha, std::vector<Target>& 
             const float y0 = std::max(box.minY(), 0.0f), y1 = std::min(box.maxY(), kDesignHeight);
             const float area = (x1 - x0) * (y1 - y0);
             if (x1 - x0 >= 2.0f && y1 - y0 >= 2.0f && area < 0.5f * kDesignWidth * kDesignHeight) {
-                out.push_back({{x0, y0, x1 - x0, y1 - y0}});
+                out.push_back({x0, y0, x1 - x0, y1 - y0});
             }
         }
         collectTargets(child, alpha, out);
@@ -256,10 +251,10 @@ private:
 
     // A point on a visible picture (its centre or anywhere in it), else anywhere.
     fq::Vec2 aim() {
-        std::vector<Target> targets;
+        std::vector<fq::Rect> targets;
         collectTargets(fq::Director::getInstance()->getRunningScene(), 255, targets);
         if (targets.empty() || chance(0.1)) return anywhere();
-        const fq::Rect& box = targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))].box;
+        const fq::Rect& box = targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
         if (chance(0.5)) return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
         return {uniform(box.minX(), box.maxX()), uniform(box.minY(), box.maxY())};
     }

@@ -20,7 +20,8 @@
 // kLaunchEvents events. On a fault the lines of the launch so far go into
 // "monkey-S.script" in --out, with a comment naming the fault: running that script
 // with --seed S reproduces the state. The monkey's own choices come from a
-// generator seeded with S, apart from the game's random source.
+// generator seeded with S, apart from the game's random source, so a crash (which
+// writes nothing) comes back with the same --monkey N --seed S.
 //
 // Screens are found by class name, so new screens are covered once their class is
 // in the known list.
