@@ -86,12 +86,19 @@ for k in range(1, 8):
 for k in range(1, 8):
     pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
         text=["Wake up", "Fresh up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1], color=col(k))
-pic("level_boy.png", 124, 250, "boy_small", "clothing children at (61, 217), (62, 54), (63, 94), (70, 13): a 124 x 250 boy puts them on head, legs, body and feet")
+pic("level_boy.png", 124, 250, "boy_small",
+    "the dressup boy at 250/550 of his size: the clothing children at (61, 217), (62, 54), (63, 94), (70, 13) are the "
+    "level 5 worn points scaled alike, so the same drawings fit him")
 CAT = ["hat", "pants", "shirt", "shoes"]
+MAP_SCALE = 250 / 550
+# The map's pieces: their child point in level_boy.png and the size that holds the garment drawn over him there.
+MAP_WORN = [((61, 217), (100, 100)), ((62, 54), (90, 96)), ((63, 94), (100, 90)), ((70, 13), (90, 60))]
 for c in range(1, 5):
+    at, (w, h) = MAP_WORN[c - 1]
     for j in range(1, 8):
-        pic(f"level_item_{c}_{j}.png", 90, 70, "clothes", "family level_item_%d_%d shares one size; drawn at the body part of its category",
-            cat=CAT[c - 1], color=col(j), n=j, small=True)
+        pic(f"level_item_{c}_{j}.png", w, h, "clothes",
+            "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
+            cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", arches=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
@@ -190,12 +197,16 @@ for c in range(1, 5):
         pic(f"icon_{c}_{j}.png", 130, 120, "clothes",
             "family icon_%d_%d: item slots stand 155 apart in x and 135 in y, so 130 x 120 icons never overlap",
             cat=CAT[c - 1], color=col(j), n=j, framed=True)
+# The worn pieces: their child point in dressup_boy.png (level 5) and the size that holds the garment drawn
+# over him there. Level 4 puts them at its own points over the boy, within 5 points of these.
+WORN = [((118, 475), (230, 210)), ((136, 119), (220, 200)), ((139, 203), (220, 180)), ((153, 34), (220, 120))]
 for c in range(1, 5):
+    at, (w, h) = WORN[c - 1]
     for j in range(1, 8):
-        pic(f"main_item_{c}_{j}.png", 220, 170, "clothes",
-            "family main_item_%d_%d shares one size (setTexture keeps the rectangle of main_item_c_1). Worn positions (768, 542), "
-            "(782, 191), (784, 272), (799, 98) over the boy at (786, 342): hat on the head, pants, shirt, shoes",
-            cat=CAT[c - 1], color=col(j), n=j, worn=True)
+        pic(f"main_item_{c}_{j}.png", w, h, "clothes",
+            "family main_item_c_%d shares one size per category (setTexture keeps the rectangle of main_item_c_1). "
+            "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
+            cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
 pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
 pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
@@ -302,13 +313,15 @@ for i in range(1, 11):
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
 for i in range(1, 6):
     pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2))
-COLS = ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"]
+# Four paints per bus, none of them the bus's own colour, so every press of the paint button shows a change.
+PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB77", "#9B5DE5", "#4D96FF"],
+          3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=COLS[c - 1], arches=ARCH[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], arches=ARCH[b], paint=c)
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
-    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png", rim=TYCOL[i - 1], n=i)
+    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)
 for r in range(1, 3):
     for c in range(1, 11):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
@@ -328,7 +341,7 @@ pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box,
 pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
 pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
-          "it, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
+          "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
 for i in range(1, 9):
     pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, color=col(i), n=i)
 for i in range(1, 9):
@@ -339,7 +352,9 @@ for i in range(1, 11):
     pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550)", color=col(i), n=i)
 for i in range(1, 11):
     pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630)", color=col(i), n=i)
-FOODS = {"fruit": (150, 100), "burger": (140, 130), "cookie": (130, 110)}
+# Foods sized to their compartments of the box: fruit (420, 520) in the top band, burger (515, 430) at the
+# bottom right, cookie (337, 458) at the left; so sized, the three barely touch.
+FOODS = {"fruit": (120, 80), "burger": (120, 120), "cookie": (100, 90)}
 for f, (w, h) in FOODS.items():
     for i in range(1, 11):
         pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)

@@ -1,7 +1,14 @@
 #include "game/Activities.h"
 
 #include "engine/scene/Director.h"
+#include "game/buswash/WHL_level_Screen.h"
+#include "game/buswash/WHL_bus_Dressup.h"
+#include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
+#include "game/routine/MRN_level_2.h"
+#include "game/routine/MRN_level_3.h"
+#include "game/routine/MRN_level_4.h"
+#include "game/routine/MRN_level_5.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/routine/MRN_main_Screen.h"
 #include "game/shell/HostCalls.h"
@@ -12,13 +19,13 @@ namespace {
 // Activities not built yet have no scene and route like an unknown number.
 constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
-    {2, nullptr, true},                     // freshen up
-    {3, nullptr, false},                    // breakfast
-    {4, nullptr, true},                     // lunch box
-    {5, nullptr, false},                    // dress up
-    {6, nullptr, true},                     // pack the bag
-    {7, nullptr, false},                    // bus wash
-    {8, nullptr, true},                     // bus dress-up
+    {2, &MRN_level_2::createScene, true},   // freshen up
+    {3, &MRN_level_3::createScene, false},  // breakfast
+    {4, &PKD_PlayArea::createScene, true},  // lunch box
+    {5, &MRN_level_4::createScene, false},  // dress up
+    {6, &MRN_level_5::createScene, true},   // pack the bag
+    {7, &WHL_level_Screen::createScene, false},  // bus wash
+    {8, &WHL_bus_Dressup::createScene, true},    // bus dress-up
 };
 
 }  // namespace

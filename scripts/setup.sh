@@ -12,6 +12,7 @@ packages=(
   espeak-ng sox libsox-fmt-mp3 lame
   xvfb xauth
   fonts-dejavu-core
+  openjdk-17-jdk-headless
   clang libclang-rt-14-dev
 )
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace fq {
 
@@ -88,6 +89,17 @@ protected:
 private:
     bool done_ = false;
 };
+
+/// Builds an action and its reference count in one block, next to each other in
+/// memory: a running action tree is stepped every frame, so it should be compact.
+/// T's constructor may be protected.
+template <class T, class... A>
+std::shared_ptr<T> makeAction(A&&... args) {
+    struct Made final : T {
+        explicit Made(A&&... a) : T(std::forward<A>(a)...) {}
+    };
+    return std::make_shared<Made>(std::forward<A>(args)...);
+}
 
 /// Small slack so that frames of 1/60 s sum to whole durations despite rounding.
 inline constexpr double kTimeEpsilon = 1e-5;

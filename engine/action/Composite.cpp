@@ -32,15 +32,17 @@ std::vector<FiniteActionPtr> withoutNulls(std::vector<FiniteActionPtr> actions) 
 std::shared_ptr<Sequence> Sequence::create(std::vector<FiniteActionPtr> actions) {
     actions = withoutNulls(std::move(actions));
     const float duration = totalOf(actions);
-    return std::shared_ptr<Sequence>(new Sequence(std::move(actions), duration));
+    return makeAction<Sequence>(std::move(actions), duration);
 }
 
 Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     float start = 0.0f;
+    steps_.reserve(actions_.size());
     for (const auto& a : actions_) {
-        starts_.push_back(start);
-        start += a->getDuration();
+        const float d = a->getDuration();
+        steps_.push_back({a.get(), static_cast<double>(start), static_cast<double>(start) + d, d});
+        start += d;
     }
 }
 
@@ -52,15 +54,14 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::update(float t) {
     const double now = static_cast<double>(t) * duration_;
-    while (target_ && current_ < actions_.size()) {
-        const FiniteActionPtr action = actions_[current_];
+    while (target_ && current_ < steps_.size()) {
+        const Step& step = steps_[current_];
+        FiniteTimeAction* action = step.action;
         if (!currentStarted_) {
             action->startWithTarget(target_);
             currentStarted_ = true;
         }
-        const float d = action->getDuration();
-        const double end = static_cast<double>(starts_[current_]) + d;
-        if (now + kTimeEpsilon >= end) {
+        if (now + kTimeEpsilon >= step.end) {
             action->update(1.0f);
             if (!target_) return;  // the action stopped this sequence (a CallFunc, say)
             action->stop();
@@ -71,18 +72,18 @@ void Sequence::update(float t) {
             if (!target_->isRunning()) return;
             continue;
         }
-        const double local = (now - starts_[current_]) / d;
+        const double local = (now - step.start) / step.duration;
         action->update(static_cast<float>(std::clamp(local, 0.0, 1.0)));
         break;
     }
 }
 
-bool Sequence::isDone() const { return ActionInterval::isDone() && current_ >= actions_.size(); }
+bool Sequence::isDone() const { return ActionInterval::isDone() && current_ >= steps_.size(); }
 
 void Sequence::stop() {
-    if (currentStarted_ && current_ < actions_.size()) {
+    if (currentStarted_ && current_ < steps_.size()) {
         currentStarted_ = false;
-        actions_[current_]->stop();
+        steps_[current_].action->stop();
     }
     ActionInterval::stop();
 }
@@ -92,7 +93,7 @@ void Sequence::stop() {
 std::shared_ptr<Spawn> Spawn::create(std::vector<FiniteActionPtr> actions) {
     actions = withoutNulls(std::move(actions));
     const float duration = longestOf(actions);
-    return std::shared_ptr<Spawn>(new Spawn(std::move(actions), duration));
+    return makeAction<Spawn>(std::move(actions), duration);
 }
 
 Spawn::Spawn(std::vector<FiniteActionPtr> actions, float duration)
@@ -108,7 +109,7 @@ void Spawn::update(float t) {
     const double now = static_cast<double>(t) * duration_;
     for (std::size_t i = 0; i < actions_.size() && target_; ++i) {
         if (finished_[i]) continue;
-        const FiniteActionPtr action = actions_[i];
+        FiniteTimeAction* action = actions_[i].get();
         const float d = action->getDuration();
         if (now + kTimeEpsilon >= d) {
             finished_[i] = true;
@@ -186,9 +187,7 @@ void RepeatForever::step(float dt) {
     // Carry the time that ran past the end into the next cycle, which starts
     // from the target's current values.
     double overshoot = 0.0;
-    if (auto* interval = dynamic_cast<ActionInterval*>(inner_.get())) {
-        overshoot = std::max(0.0, interval->getElapsed() - interval->getDuration());
-    }
+    if (interval_) overshoot = std::max(0.0, interval_->getElapsed() - interval_->getDuration());
     inner_->stop();
     inner_->startWithTarget(target_);
     inner_->step(0.0f);

@@ -22,10 +22,17 @@ public:
     /// Not before every action has run, even when its target left the stage mid-step.
     bool isDone() const override;
 
-private:
+protected:
     explicit Sequence(std::vector<FiniteActionPtr> actions, float duration);
-    std::vector<FiniteActionPtr> actions_;
-    std::vector<float> starts_;
+    /// One entry per action, in one array so a step reads one place.
+    struct Step {
+        FiniteTimeAction* action;
+        double start;  ///< Seconds into the sequence (the float sum of the durations before).
+        double end;    ///< start + duration.
+        float duration;
+    };
+    std::vector<FiniteActionPtr> actions_;  // owns what steps_ points at
+    std::vector<Step> steps_;
     std::size_t current_ = 0;
     bool currentStarted_ = false;
 };
@@ -42,7 +49,7 @@ public:
     void update(float t) override;
     void stop() override;
 
-private:
+protected:
     explicit Spawn(std::vector<FiniteActionPtr> actions, float duration);
     std::vector<FiniteActionPtr> actions_;
     std::vector<bool> finished_;
@@ -52,14 +59,14 @@ private:
 class Repeat : public ActionInterval {
 public:
     static std::shared_ptr<Repeat> create(FiniteActionPtr action, unsigned times) {
-        return std::shared_ptr<Repeat>(new Repeat(std::move(action), times));
+        return makeAction<Repeat>(std::move(action), times);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
     bool isDone() const override;
 
-private:
+protected:
     Repeat(FiniteActionPtr action, unsigned times);
     FiniteActionPtr inner_;
     unsigned times_;
@@ -71,16 +78,18 @@ private:
 class RepeatForever : public Action {
 public:
     static std::shared_ptr<RepeatForever> create(FiniteActionPtr action) {
-        return std::shared_ptr<RepeatForever>(new RepeatForever(std::move(action)));
+        return makeAction<RepeatForever>(std::move(action));
     }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
 
-private:
-    explicit RepeatForever(FiniteActionPtr action) : inner_(std::move(action)) {}
+protected:
+    explicit RepeatForever(FiniteActionPtr action)
+        : inner_(std::move(action)), interval_(dynamic_cast<ActionInterval*>(inner_.get())) {}
     FiniteActionPtr inner_;
+    ActionInterval* interval_;  ///< inner_ as an interval action (null for an instant one), looked up once
 };
 
 }  // namespace fq

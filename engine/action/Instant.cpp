@@ -15,8 +15,9 @@ void Hide::execute() {
 void CallFunc::execute() {
     if (!fn_) return;
     RefGuard guard(target_);
-    auto fn = fn_;  // the call may destroy this action
-    fn();
+    // No copy of fn_: the action manager keeps a running action alive until its
+    // step is over, even when the call stops it.
+    fn_();
 }
 
 }  // namespace fq

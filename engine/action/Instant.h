@@ -9,7 +9,7 @@ namespace fq {
 
 class Show : public ActionInstant {
 public:
-    static std::shared_ptr<Show> create() { return std::shared_ptr<Show>(new Show()); }
+    static std::shared_ptr<Show> create() { return makeAction<Show>(); }
 
 protected:
     void execute() override;
@@ -17,7 +17,7 @@ protected:
 
 class Hide : public ActionInstant {
 public:
-    static std::shared_ptr<Hide> create() { return std::shared_ptr<Hide>(new Hide()); }
+    static std::shared_ptr<Hide> create() { return makeAction<Hide>(); }
 
 protected:
     void execute() override;
@@ -27,13 +27,13 @@ protected:
 class CallFunc : public ActionInstant {
 public:
     static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
-        return std::shared_ptr<CallFunc>(new CallFunc(std::move(fn)));
+        return makeAction<CallFunc>(std::move(fn));
     }
 
 protected:
     void execute() override;
 
-private:
+protected:
     explicit CallFunc(std::function<void()> fn) : fn_(std::move(fn)) {}
     std::function<void()> fn_;
 };

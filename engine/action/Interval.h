@@ -10,7 +10,7 @@ namespace fq {
 class MoveTo : public ActionInterval {
 public:
     static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
-        return std::shared_ptr<MoveTo>(new MoveTo(duration, to, false));
+        return makeAction<MoveTo>(duration, to, false);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -18,7 +18,7 @@ public:
 protected:
     MoveTo(float duration, Vec2 v, bool relative) : ActionInterval(duration), value_(v), relative_(relative) {}
 
-private:
+protected:
     Vec2 value_;
     bool relative_;
     Vec2 start_;
@@ -28,10 +28,10 @@ private:
 class MoveBy : public MoveTo {
 public:
     static std::shared_ptr<MoveBy> create(float duration, Vec2 by) {
-        return std::shared_ptr<MoveBy>(new MoveBy(duration, by));
+        return makeAction<MoveBy>(duration, by);
     }
 
-private:
+protected:
     MoveBy(float duration, Vec2 by) : MoveTo(duration, by, true) {}
 };
 
@@ -39,12 +39,12 @@ class ScaleTo : public ActionInterval {
 public:
     static std::shared_ptr<ScaleTo> create(float duration, float s) { return create(duration, s, s); }
     static std::shared_ptr<ScaleTo> create(float duration, float sx, float sy) {
-        return std::shared_ptr<ScaleTo>(new ScaleTo(duration, sx, sy));
+        return makeAction<ScaleTo>(duration, sx, sy);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     ScaleTo(float duration, float sx, float sy) : ActionInterval(duration), endX_(sx), endY_(sy) {}
     float endX_, endY_;
     float startX_ = 1.0f, startY_ = 1.0f;
@@ -54,12 +54,12 @@ private:
 class RotateTo : public ActionInterval {
 public:
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
-        return std::shared_ptr<RotateTo>(new RotateTo(duration, degrees));
+        return makeAction<RotateTo>(duration, degrees);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
     float end_;
     float start_ = 0.0f;
@@ -69,12 +69,12 @@ private:
 class RotateBy : public ActionInterval {
 public:
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
-        return std::shared_ptr<RotateBy>(new RotateBy(duration, degrees));
+        return makeAction<RotateBy>(duration, degrees);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     RotateBy(float duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
     float delta_;
     float start_ = 0.0f;
@@ -84,7 +84,7 @@ private:
 class FadeTo : public ActionInterval {
 public:
     static std::shared_ptr<FadeTo> create(float duration, int opacity) {
-        return std::shared_ptr<FadeTo>(new FadeTo(duration, opacity));
+        return makeAction<FadeTo>(duration, opacity);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -92,34 +92,34 @@ public:
 protected:
     FadeTo(float duration, int opacity) : ActionInterval(duration), end_(opacity) {}
 
-private:
+protected:
     int end_;
     int start_ = 255;
 };
 
 class FadeIn : public FadeTo {
 public:
-    static std::shared_ptr<FadeIn> create(float duration) { return std::shared_ptr<FadeIn>(new FadeIn(duration)); }
+    static std::shared_ptr<FadeIn> create(float duration) { return makeAction<FadeIn>(duration); }
 
-private:
+protected:
     explicit FadeIn(float duration) : FadeTo(duration, 255) {}
 };
 
 class FadeOut : public FadeTo {
 public:
-    static std::shared_ptr<FadeOut> create(float duration) { return std::shared_ptr<FadeOut>(new FadeOut(duration)); }
+    static std::shared_ptr<FadeOut> create(float duration) { return makeAction<FadeOut>(duration); }
 
-private:
+protected:
     explicit FadeOut(float duration) : FadeTo(duration, 0) {}
 };
 
 class DelayTime : public ActionInterval {
 public:
     static std::shared_ptr<DelayTime> create(float duration) {
-        return std::shared_ptr<DelayTime>(new DelayTime(duration));
+        return makeAction<DelayTime>(duration);
     }
 
-private:
+protected:
     explicit DelayTime(float duration) : ActionInterval(duration) {}
 };
 
@@ -128,13 +128,13 @@ private:
 class Blink : public ActionInterval {
 public:
     static std::shared_ptr<Blink> create(float duration, int blinks) {
-        return std::shared_ptr<Blink>(new Blink(duration, blinks));
+        return makeAction<Blink>(duration, blinks);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
 
-private:
+protected:
     Blink(float duration, int blinks) : ActionInterval(duration), blinks_(blinks < 1 ? 1 : blinks) {}
     int blinks_;
     bool originalVisible_ = true;

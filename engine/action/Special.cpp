@@ -11,7 +11,7 @@ std::shared_ptr<Animate> Animate::create(const std::vector<std::string>& frames,
     std::vector<TexturePtr> textures;
     textures.reserve(frames.size());
     for (const std::string& f : frames) textures.push_back(TextureCache::shared().addImage(f));
-    return std::shared_ptr<Animate>(new Animate(frames, std::move(textures), delayPerFrame));
+    return makeAction<Animate>(frames, std::move(textures), delayPerFrame);
 }
 
 Animate::Animate(std::vector<std::string> files, std::vector<TexturePtr> textures, float delay)
@@ -23,8 +23,8 @@ void Animate::startWithTarget(Node* target) {
 }
 
 void Animate::update(float t) {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
-    if (!sprite || files_.empty()) return;
+    if (!target_ || target_->kind() != NodeKind::Sprite || files_.empty()) return;
+    auto* sprite = static_cast<Sprite*>(target_);
     const int count = static_cast<int>(files_.size());
     const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count) + 1e-4f)), 0, count - 1);
     if (index == shown_) return;

@@ -17,7 +17,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
-private:
+protected:
     Animate(std::vector<std::string> files, std::vector<TexturePtr> textures, float delay);
     std::vector<std::string> files_;
     std::vector<TexturePtr> textures_;
@@ -29,14 +29,14 @@ private:
 class EaseBackOut : public ActionInterval {
 public:
     static std::shared_ptr<EaseBackOut> create(IntervalPtr action) {
-        return std::shared_ptr<EaseBackOut>(new EaseBackOut(std::move(action)));
+        return makeAction<EaseBackOut>(std::move(action));
     }
     static float ease(float t);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
 
-private:
+protected:
     explicit EaseBackOut(IntervalPtr action)
         : ActionInterval(action ? action->getDuration() : 0.0f), inner_(std::move(action)) {}
     IntervalPtr inner_;
@@ -46,7 +46,7 @@ private:
 class ProgressFromTo : public ActionInterval {
 public:
     static std::shared_ptr<ProgressFromTo> create(float duration, float from, float to) {
-        return std::shared_ptr<ProgressFromTo>(new ProgressFromTo(duration, from, to, true));
+        return makeAction<ProgressFromTo>(duration, from, to, true);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -55,7 +55,7 @@ protected:
     ProgressFromTo(float duration, float from, float to, bool fixedStart)
         : ActionInterval(duration), from_(from), to_(to), fixedStart_(fixedStart) {}
 
-private:
+protected:
     float from_;
     float to_;
     bool fixedStart_;
@@ -64,10 +64,10 @@ private:
 class ProgressTo : public ProgressFromTo {
 public:
     static std::shared_ptr<ProgressTo> create(float duration, float to) {
-        return std::shared_ptr<ProgressTo>(new ProgressTo(duration, to));
+        return makeAction<ProgressTo>(duration, to);
     }
 
-private:
+protected:
     ProgressTo(float duration, float to) : ProgressFromTo(duration, 0.0f, to, false) {}
 };
 

@@ -14,6 +14,8 @@
 namespace fq {
 namespace {
 bool background = false;
+// How often a loop in the background looks for the way back to the foreground.
+constexpr std::chrono::milliseconds kBackgroundPoll{50};
 }  // namespace
 
 bool Runtime::launch(Application& app, Backend& backend) {
@@ -49,6 +51,7 @@ int Runtime::runLoop(Application& app, Backend& backend) {
     using Clock = std::chrono::steady_clock;
     Director* director = Director::getInstance();
     auto last = Clock::now();
+    auto next = last;
     while (!director->hasEnded()) {
         if (!backend.pollEvents(app)) break;
         const auto now = Clock::now();
@@ -57,11 +60,23 @@ int Runtime::runLoop(Application& app, Backend& backend) {
         if (View* view = director->getView()) view->setFrameSize(backend.frameSize());
         director->step(dt);
         if (director->hasEnded()) break;
-        if (!background) backend.present(director->getRunningScene());
-        // Sleep out the rest of the frame interval (vsync may already have).
-        const auto frame = std::chrono::duration<float>(director->getAnimationInterval());
-        const auto spent = Clock::now() - now;
-        if (spent < frame) std::this_thread::sleep_for(frame - spent);
+        // Minimised or in the background nothing is drawn, and the loop only
+        // listens for the way back, a few times a second.
+        if (background) {
+            std::this_thread::sleep_for(kBackgroundPoll);
+            next = Clock::now();
+            continue;
+        }
+        backend.present(director->getRunningScene());
+        // Frames keep to a fixed schedule (vsync may already have waited): the
+        // loop sleeps until the next one is due and never spins. After a stall it
+        // starts the schedule again rather than racing to catch up.
+        const auto frame = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(director->getAnimationInterval()));
+        next += frame;
+        const auto after = Clock::now();
+        if (after > next + frame) next = after;
+        if (after < next) std::this_thread::sleep_until(next);
     }
     backend.close();
     return 0;

@@ -1,11 +1,64 @@
 #include <png.h>
+#include <zlib.h>
 
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
 
 namespace fq {
+namespace {
+
+// Shots are written often (every scripted `shot`) and read rarely, so speed
+// wins over size: the fastest zlib level, and no row filter instead of trying
+// all five on every row. Drawn pictures with flat colours still come out about
+// the size the defaults give, in a fraction of the time.
+constexpr int kZlibLevel = 1;
+constexpr int kZlibStrategy = Z_DEFAULT_STRATEGY;
+
+struct ErrorText {
+    char text[200] = "";
+};
+
+void onError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<ErrorText*>(png_get_error_ptr(png));
+    std::snprintf(error->text, sizeof error->text, "%s", message ? message : "PNG error");
+    png_longjmp(png, 1);
+}
+
+void onWarning(png_structp, png_const_charp) {}
+
+/// Writes with libpng; false with `error` filled in. Nothing here has a destructor
+/// that a longjmp could skip.
+bool encode(std::FILE* file, const Image& image, png_bytep* rows, ErrorText& error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
+    if (!png) {
+        std::snprintf(error.text, sizeof error.text, "out of memory");
+        return false;
+    }
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        if (!error.text[0]) std::snprintf(error.text, sizeof error.text, "out of memory");
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_compression_level(png, kZlibLevel);
+    png_set_compression_strategy(png, kZlibStrategy);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_set_rows(png, info, rows);
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
 
 bool writePng(const std::string& path, const Image& image) {
     if (image.width <= 0 || image.height <= 0 ||
@@ -13,17 +66,30 @@ bool writePng(const std::string& path, const Image& image) {
         Log::error("cannot write \"%s\": empty image", path.c_str());
         return false;
     }
-    png_image png;
-    std::memset(&png, 0, sizeof png);
-    png.version = PNG_IMAGE_VERSION;
-    png.width = static_cast<png_uint_32>(image.width);
-    png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), 0, nullptr)) {
-        Log::error("cannot write \"%s\": %s", path.c_str(), png.message);
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        rows[y] = const_cast<png_bytep>(image.rgba.data() + y * static_cast<std::size_t>(image.width) * 4);
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        Log::error("cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    return true;
+    ErrorText error;
+    bool ok = encode(file, image, rows.data(), error);
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+        ok = false;
+        if (!error.text[0]) std::snprintf(error.text, sizeof error.text, "%s", std::strerror(errno));
+    }
+    if (std::fclose(file) != 0 && ok) {
+        ok = false;
+        std::snprintf(error.text, sizeof error.text, "%s", std::strerror(errno));
+    }
+    if (!ok) {
+        Log::error("cannot write \"%s\": %s", path.c_str(), error.text);
+        std::remove(path.c_str());  // never leave a truncated picture behind
+    }
+    return ok;
 }
 
 }  // namespace fq

@@ -3,6 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
 namespace fq {
 namespace {
 
@@ -17,7 +21,7 @@ LogState& state() {
     return s;
 }
 
-const char* priorityName(LogPriority p) {
+[[maybe_unused]] const char* priorityName(LogPriority p) {  // not on Android
     switch (p) {
         case LogPriority::Verbose: return "V";
         case LogPriority::Debug: return "D";
@@ -32,7 +36,12 @@ void vwrite(LogPriority priority, const char* tag, const char* fmt, va_list args
     char buffer[1024];
     std::vsnprintf(buffer, sizeof buffer, fmt, args);
     LogState& s = state();
+#ifdef __ANDROID__
+    // Logcat's priorities run in the same order, from verbose (2) up.
+    if (s.echo) __android_log_write(ANDROID_LOG_VERBOSE + static_cast<int>(priority), tag, buffer);
+#else
     if (s.echo) std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+#endif
     if (s.capture) s.lines.emplace_back(buffer);
 }
 

@@ -25,6 +25,13 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(std::shared_ptr<Eve
     listener->registered_ = true;
     listeners_[node].push_back(std::move(listener));
     node->adjustListenerCount(1);
+    listenersChanged();
+}
+
+void EventDispatcher::retire(std::shared_ptr<EventListener> listener) {
+    listener->registered_ = false;
+    listener->node_->adjustListenerCount(-1);
+    if (dispatching_ > 0) retired_.push_back(std::move(listener));
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
@@ -34,32 +41,33 @@ void EventDispatcher::removeEventListener(EventListener* listener) {
     auto& list = it->second;
     auto pos = std::find_if(list.begin(), list.end(), [&](const auto& l) { return l.get() == listener; });
     if (pos == list.end()) return;
-    listener->registered_ = false;
-    listener->node_->adjustListenerCount(-1);
+    std::shared_ptr<EventListener> held = std::move(*pos);
     list.erase(pos);
     if (list.empty()) listeners_.erase(it);
+    retire(std::move(held));
+    listenersChanged();
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
     auto it = listeners_.find(node);
     if (it == listeners_.end()) return;
-    for (auto& l : it->second) {
-        l->registered_ = false;
-        node->adjustListenerCount(-1);
-    }
+    std::vector<std::shared_ptr<EventListener>> list = std::move(it->second);
     listeners_.erase(it);
+    for (auto& l : list) retire(std::move(l));
+    listenersChanged();
 }
 
 void EventDispatcher::removeAll() {
     for (auto& [node, list] : listeners_) {
-        for (auto& l : list) {
-            l->registered_ = false;
-            node->adjustListenerCount(-1);
-        }
+        for (auto& l : list) retire(std::move(l));
     }
     listeners_.clear();
     activeTouches_.clear();
     queue_.clear();
+    queuedTouches_.clear();
+    hearing_.clear();
+    cachedRoot_ = nullptr;
+    listenersChanged();
 }
 
 std::size_t EventDispatcher::listenerCount() const {
@@ -70,65 +78,82 @@ std::size_t EventDispatcher::listenerCount() const {
 
 void EventDispatcher::queueTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points) {
     if (!enabled_ || points.empty()) return;
-    Queued q{Queued::Kind::Touch, phase, {}, 0, false};
-    for (const auto& [id, location] : points) q.touches.push_back({id, location, location, location});
-    queue_.push_back(std::move(q));
+    queue_.push_back({Queued::Kind::Touch, phase, queuedTouches_.size(), points.size(), 0, false});
+    for (const auto& [id, location] : points) queuedTouches_.push_back({id, location, location, location});
 }
 
 void EventDispatcher::queueKey(int keyCode, bool pressed) {
     if (!enabled_) return;
-    queue_.push_back({Queued::Kind::Key, TouchPhase::Began, {}, keyCode, pressed});
+    queue_.push_back({Queued::Kind::Key, TouchPhase::Began, 0, 0, keyCode, pressed});
 }
 
 void EventDispatcher::dispatchQueued(Node* root) {
-    std::vector<Queued> events;
-    events.swap(queue_);
-    for (Queued& e : events) {
+    // The batch moves to buffers of its own (events queued by handlers wait for the
+    // next frame); both keep their capacity from frame to frame.
+    events_.swap(queue_);
+    eventTouches_.swap(queuedTouches_);
+    queue_.clear();
+    queuedTouches_.clear();
+    for (const Queued& e : events_) {
         if (!enabled_ || !root) continue;
+        takeSnapshot(root);
         if (e.kind == Queued::Kind::Key) {
-            dispatchKey(root, e.keyCode, e.pressed);
+            dispatchKey(e.keyCode, e.pressed);
             continue;
         }
         // Fill in where each touch started and where it was last.
-        for (Touch& t : e.touches) {
-            auto it = activeTouches_.find(t.id);
+        touches_.assign(eventTouches_.begin() + static_cast<std::ptrdiff_t>(e.firstTouch),
+                        eventTouches_.begin() + static_cast<std::ptrdiff_t>(e.firstTouch + e.touchCount));
+        for (Touch& t : touches_) {
+            auto it = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                                   [&](const Touch& a) { return a.id == t.id; });
             if (e.phase == TouchPhase::Began || it == activeTouches_.end()) {
                 t.startLocation = t.previousLocation = t.location;
             } else {
-                t.startLocation = it->second.startLocation;
-                t.previousLocation = it->second.location;
+                t.startLocation = it->startLocation;
+                t.previousLocation = it->location;
             }
             if (e.phase == TouchPhase::Began || e.phase == TouchPhase::Moved) {
-                activeTouches_[t.id] = t;
-            } else {
-                activeTouches_.erase(t.id);
+                if (it == activeTouches_.end()) {
+                    activeTouches_.push_back(t);
+                } else {
+                    *it = t;
+                }
+            } else if (it != activeTouches_.end()) {
+                activeTouches_.erase(it);
             }
         }
-        dispatchTouches(root, e.phase, e.touches);
+        dispatchTouches(e.phase, touches_);
     }
+    events_.clear();
+    eventTouches_.clear();
 }
 
-template <class L>
-std::vector<std::pair<std::shared_ptr<L>, Node*>> EventDispatcher::collect(Node* root) const {
-    std::vector<Node*> nodes;
-    visitDrawOrder(root, nodes);
-    std::vector<std::pair<std::shared_ptr<L>, Node*>> out;
-    for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
-        auto it = listeners_.find(*n);
-        if (it == listeners_.end()) continue;
-        for (const auto& l : it->second) {
-            if (auto typed = std::dynamic_pointer_cast<L>(l)) out.emplace_back(std::move(typed), *n);
+void EventDispatcher::takeSnapshot(Node* root) {
+    if (root != cachedRoot_ || Node::treeVersion() != cachedTree_ || listenerVersion_ != cachedListeners_) {
+        order_.clear();
+        visitDrawOrder(root, order_);
+        hearing_.clear();
+        for (auto n = order_.rbegin(); n != order_.rend(); ++n) {
+            auto it = listeners_.find(*n);
+            if (it == listeners_.end()) continue;
+            for (const auto& l : it->second) hearing_.push_back({l.get(), *n});
         }
+        cachedRoot_ = root;
+        cachedTree_ = Node::treeVersion();
+        cachedListeners_ = listenerVersion_;
     }
-    return out;
+    snapshot_ = hearing_;
 }
 
-void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase, const Touches& touches) {
-    auto targets = collect<TouchAllAtOnceListener>(root);
-    std::vector<RefGuard*> guards;
-    for (auto& [listener, node] : targets) {
-        if (!listener->registered_ || !node->isRunning() || !enabled_) continue;
-        RefGuard guard(node);
+void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) {
+    ++dispatching_;
+    for (const Target& target : snapshot_) {
+        EventListener* base = target.listener;
+        if (base->kind() != EventListener::Kind::Touch) continue;
+        if (!base->registered_ || !target.node->isRunning() || !enabled_) continue;
+        auto* listener = static_cast<TouchAllAtOnceListener*>(base);
+        RefGuard guard(target.node);
         const TouchAllAtOnceListener::Handler* handler = nullptr;
         switch (phase) {
             case TouchPhase::Began: handler = &listener->onTouchesBegan; break;
@@ -136,21 +161,25 @@ void EventDispatcher::dispatchTouches(Node* root, TouchPhase phase, const Touche
             case TouchPhase::Ended: handler = &listener->onTouchesEnded; break;
             case TouchPhase::Cancelled: handler = &listener->onTouchesCancelled; break;
         }
-        if (handler && *handler) {
-            auto call = *handler;  // the handler may remove its own listener
-            call(touches);
-        }
+        // A handler that removes its own listener runs on: the listener is kept in
+        // retired_ until the event is over.
+        if (handler && *handler) (*handler)(touches);
     }
+    if (--dispatching_ == 0) retired_.clear();
 }
 
-void EventDispatcher::dispatchKey(Node* root, int keyCode, bool pressed) {
-    auto targets = collect<KeyboardListener>(root);
-    for (auto& [listener, node] : targets) {
-        if (!listener->registered_ || !node->isRunning() || !enabled_) continue;
-        RefGuard guard(node);
-        auto call = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
+    ++dispatching_;
+    for (const Target& target : snapshot_) {
+        EventListener* base = target.listener;
+        if (base->kind() != EventListener::Kind::Key) continue;
+        if (!base->registered_ || !target.node->isRunning() || !enabled_) continue;
+        auto* listener = static_cast<KeyboardListener*>(base);
+        RefGuard guard(target.node);
+        const KeyboardListener::Handler& call = pressed ? listener->onKeyPressed : listener->onKeyReleased;
         if (call) call(keyCode);
     }
+    if (--dispatching_ == 0) retired_.clear();
 }
 
 }  // namespace fq

@@ -6,6 +6,11 @@
 // first (reverse drawing order over the whole tree). The set of listeners is taken
 // when an event starts, so a listener added during an event hears the next one,
 // and one whose node was removed during the event hears nothing more.
+//
+// Cost: the listeners in hearing order are kept between events and rebuilt only
+// after the node tree or the set of listeners changed; a dispatch allocates
+// nothing once its buffers have grown, and copies no handler. A listener removed
+// during an event is kept alive until the event is over.
 #pragma once
 
 #include <functional>
@@ -40,18 +45,25 @@ inline constexpr int Back = 6;
 
 class EventListener {
 public:
+    enum class Kind { Touch, Key };
     virtual ~EventListener() = default;
     Node* getNode() const { return node_; }
     bool isRegistered() const { return registered_; }
+    Kind kind() const { return kind_; }
+
+protected:
+    explicit EventListener(Kind kind) : kind_(kind) {}
 
 private:
     friend class EventDispatcher;
     Node* node_ = nullptr;
     bool registered_ = false;
+    Kind kind_;
 };
 
 class TouchAllAtOnceListener : public EventListener {
 public:
+    TouchAllAtOnceListener() : EventListener(Kind::Touch) {}
     using Handler = std::function<void(const Touches&)>;
     static std::shared_ptr<TouchAllAtOnceListener> create() { return std::make_shared<TouchAllAtOnceListener>(); }
     Handler onTouchesBegan;
@@ -62,6 +74,7 @@ public:
 
 class KeyboardListener : public EventListener {
 public:
+    KeyboardListener() : EventListener(Kind::Key) {}
     using Handler = std::function<void(int keyCode)>;
     static std::shared_ptr<KeyboardListener> create() { return std::make_shared<KeyboardListener>(); }
     Handler onKeyPressed;
@@ -91,18 +104,39 @@ private:
     struct Queued {
         enum class Kind { Touch, Key } kind;
         TouchPhase phase;
-        Touches touches;
+        std::size_t firstTouch;  ///< Into the queue's touch pool.
+        std::size_t touchCount;
         int keyCode;
         bool pressed;
     };
-    void dispatchTouches(Node* root, TouchPhase phase, const Touches& touches);
-    void dispatchKey(Node* root, int keyCode, bool pressed);
-    template <class L>
-    std::vector<std::pair<std::shared_ptr<L>, Node*>> collect(Node* root) const;
+    struct Target {
+        EventListener* listener;
+        Node* node;
+    };
+    void dispatchTouches(TouchPhase phase, const Touches& touches);
+    void dispatchKey(int keyCode, bool pressed);
+    /// Takes the listeners under `root` in hearing order into `snapshot_`.
+    void takeSnapshot(Node* root);
+    /// Drops a registered listener, keeping it alive while an event is running.
+    void retire(std::shared_ptr<EventListener> listener);
+    void listenersChanged() { ++listenerVersion_; }
 
     std::unordered_map<Node*, std::vector<std::shared_ptr<EventListener>>> listeners_;
-    std::unordered_map<int, Touch> activeTouches_;
+    std::vector<Touch> activeTouches_;  // few at a time: a flat list
     std::vector<Queued> queue_;
+    std::vector<Touch> queuedTouches_;
+    std::vector<Queued> events_;         // the batch being dispatched
+    std::vector<Touch> eventTouches_;
+    Touches touches_;                    // the one event's touches handed to handlers
+    std::vector<Node*> order_;           // scratch: listener nodes in drawing order
+    std::vector<Target> hearing_;        // cached hearing order
+    std::vector<Target> snapshot_;       // the current event's listeners
+    std::vector<std::shared_ptr<EventListener>> retired_;
+    const Node* cachedRoot_ = nullptr;
+    unsigned long long cachedTree_ = ~0ull;
+    unsigned long long cachedListeners_ = ~0ull;
+    unsigned long long listenerVersion_ = 0;
+    int dispatching_ = 0;
     bool enabled_ = true;
 };
 

@@ -31,7 +31,7 @@ struct Color4F {
 
 struct ParticleConfig {
     static constexpr int kMaxParticlesCap = 10000;
-    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
     int maxParticles = 0;
     float duration = -1.0f;  ///< Seconds of emission; < 0 = for ever.

@@ -16,6 +16,7 @@ class ParticleSystem : public Node {
 public:
     static ParticleSystem* create(const std::string& file) { return createWithInit<ParticleSystem>(file); }
     ~ParticleSystem() override;
+    using Node::init;
     bool init(const std::string& file);
 
     /// Restarts emission from the start.

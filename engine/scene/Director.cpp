@@ -97,12 +97,7 @@ void Director::step(float dt) {
     actions_->update(dt);
     scheduler_->runUpdates(dt);
     scheduler_->runTimers(dt, frames_);
-    const std::vector<ParticleSystem*> systems = particles_;
-    for (ParticleSystem* p : systems) {
-        if (std::find(particles_.begin(), particles_.end(), p) != particles_.end() && p->isRunning()) {
-            p->advance(dt);
-        }
-    }
+    advanceParticles(dt);
     swapScenes();
     ReleasePool::shared().drain();
     inFrame_ = false;
@@ -132,9 +127,30 @@ void Director::finishEnd() {
     ReleasePool::shared().drain();
 }
 
+void Director::advanceParticles(float dt) {
+    // Systems added meanwhile start next frame; removed ones leave a hole that
+    // is skipped and closed afterwards, so the list is never copied.
+    advancingParticles_ = true;
+    const std::size_t count = particles_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ParticleSystem* p = particles_[i];
+        if (p && p->isRunning()) p->advance(dt);
+    }
+    advancingParticles_ = false;
+    std::erase(particles_, nullptr);
+}
+
 void Director::addParticleSystem(ParticleSystem* system) { particles_.push_back(system); }
 
-void Director::removeParticleSystem(ParticleSystem* system) { std::erase(particles_, system); }
+void Director::removeParticleSystem(ParticleSystem* system) {
+    auto it = std::find(particles_.begin(), particles_.end(), system);
+    if (it == particles_.end()) return;
+    if (advancingParticles_) {
+        *it = nullptr;
+    } else {
+        particles_.erase(it);
+    }
+}
 
 void Director::reset() {
     finishEnd();

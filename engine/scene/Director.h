@@ -93,6 +93,7 @@ public:
 private:
     Director();
     void swapScenes();
+    void advanceParticles(float dt);
     void finishEnd();
 
     std::unique_ptr<View> view_;
@@ -110,6 +111,7 @@ private:
     bool firstFrameAfterStart_ = false;
     bool leaving_ = false;
     bool inFrame_ = false;
+    bool advancingParticles_ = false;
     bool endRequested_ = false;
     bool ended_ = false;
 };

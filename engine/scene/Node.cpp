@@ -15,6 +15,7 @@ unsigned long long nextArrival = 0;
 }
 
 Node::~Node() {
+    ++treeVersion_;
     // Nothing may keep pointing at a dead node.
     Director* director = Director::getInstance();
     if (actionCount_ > 0) director->getActionManager()->removeAllFromTarget(this);
@@ -40,6 +41,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
     child->tag_ = tag;
     child->arrival_ = ++nextArrival;
     insertChild(child);
+    ++treeVersion_;
     if (running_) child->onEnter();
 }
 
@@ -58,11 +60,13 @@ void Node::setLocalZOrder(int z) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), this));
     arrival_ = ++nextArrival;
     parent_->insertChild(this);
+    ++treeVersion_;
 }
 
 void Node::detachChild(std::size_t index, bool cleanupChild) {
     Node* child = children_[index];
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
+    ++treeVersion_;
     if (child->running_) child->onExit();
     if (cleanupChild) child->cleanup();
     child->parent_ = nullptr;
@@ -70,9 +74,10 @@ void Node::detachChild(std::size_t index, bool cleanupChild) {
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it == children_.end()) return;
-    detachChild(static_cast<std::size_t>(it - children_.begin()), cleanupChild);
+    // From the back: the newest children are the ones most often taken off again.
+    auto it = std::find(children_.rbegin(), children_.rend(), child);
+    if (it == children_.rend()) return;
+    detachChild(static_cast<std::size_t>(children_.rend() - it) - 1, cleanupChild);
 }
 
 void Node::removeFromParent(bool cleanupChild) {
@@ -158,6 +163,7 @@ void Node::unscheduleUpdate() {
 
 void Node::onEnter() {
     running_ = true;
+    if (timerCount_ > 0) Director::getInstance()->getScheduler()->resumeTarget(this);
     // Children added by a child's onEnter get their own onEnter from addChild.
     const std::vector<Node*> children = children_;
     for (Node* child : children) {
@@ -167,6 +173,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running_ = false;
+    if (timerCount_ > 0) Director::getInstance()->getScheduler()->pauseTarget(this);
     const std::vector<Node*> children = children_;
     for (Node* child : children) {
         if (child->parent_ == this && child->running_) child->onExit();

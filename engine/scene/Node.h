@@ -124,6 +124,10 @@ public:
     /// Stops actions, timers and listeners of this node and its subtree.
     virtual void cleanup();
 
+    /// Changes whenever a node is added, removed, re-ordered or destroyed anywhere:
+    /// lets the input dispatcher keep its listener order between events.
+    static unsigned long long treeVersion() { return treeVersion_; }
+
     // Bookkeeping for the managers that own this node's actions.
     void adjustActionCount(int delta) { actionCount_ += delta; }
     bool hasListeners() const { return listenerCount_ > 0; }
@@ -137,25 +141,28 @@ private:
     void insertChild(Node* child);
     void detachChild(std::size_t index, bool cleanup);
 
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    static inline unsigned long long treeVersion_ = 0;
+
+    // What actions touch every frame comes first, in one cache line.
+    bool running_ = false;
+    bool visible_ = true;
+    bool ignoreAnchor_ = false;
+    bool hasUpdate_ = false;
     Vec2 position_;
-    Vec2 anchor_;
-    Size size_;
     float scaleX_ = 1.0f;
     float scaleY_ = 1.0f;
     float rotation_ = 0.0f;
     int opacity_ = 255;
+    Node* parent_ = nullptr;
+    Vec2 anchor_;
+    Size size_;
+    std::vector<Node*> children_;
     int tag_ = -1;
     int localZOrder_ = 0;
     unsigned long long arrival_ = 0;
     int actionCount_ = 0;
     int listenerCount_ = 0;
     int timerCount_ = 0;
-    bool hasUpdate_ = false;
-    bool visible_ = true;
-    bool ignoreAnchor_ = false;
-    bool running_ = false;
 };
 
 }  // namespace fq

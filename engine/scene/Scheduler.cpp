@@ -5,38 +5,117 @@
 #include "engine/action/Action.h"
 
 namespace fq {
+namespace {
+
+// Heap order: the earliest due first, ties by the order they were scheduled.
+template <class Item>
+bool dueLater(const Item& a, const Item& b) {
+    return a.due > b.due || (a.due == b.due && a.sequence > b.sequence);
+}
+
+}  // namespace
+
+Scheduler::Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    for (Update* u : updates_) delete u;
+}
+
+Scheduler::Timer* Scheduler::live(std::uint32_t slot, unsigned long long sequence) {
+    if (slot >= slots_.size()) return nullptr;
+    Timer& t = slots_[slot];
+    return t.state != State::Free && t.sequence == sequence ? &t : nullptr;
+}
+
+void Scheduler::arm(std::uint32_t slot) {
+    Timer& t = slots_[slot];
+    ++t.arm;
+    // A repeating timer of interval 0 is due in every frame it counts: it sits
+    // in a plain list instead of going through the heap each frame.
+    if (!t.once && t.interval <= 0.0f) {
+        if (!t.everyFrame) {
+            t.everyFrame = true;
+            everyFrame_.emplace_back(slot, t.sequence);
+        }
+        return;
+    }
+    heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
+    std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+}
+
+void Scheduler::release(std::uint32_t slot) {
+    Timer& t = slots_[slot];
+    if (t.state == State::Active) --activeCount_;
+    t.state = State::Free;
+    Node* target = t.target;
+    // The callback may own things whose destruction calls back in here: it goes last.
+    TimerCallback fn = std::move(t.fn);
+    t.fn = nullptr;
+    --timerCount_;
+    freeSlots_.push_back(slot);
+    target->adjustTimerCount(-1);
+}
+
+void Scheduler::unlink(Node* target, std::uint32_t slot) {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    std::erase(it->second, slot);
+    if (it->second.empty()) byTarget_.erase(it);
+}
 
 void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float delay, bool once,
                          const std::string& key) {
     if (!target || !fn) return;
     unschedule(target, key);
-    timers_.push_back({target, key, std::move(fn), std::max(0.0f, interval), std::max(0.0f, delay), 0.0,
-                       ++sequence_, frame_, once, false});
+    std::uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Timer& t = slots_[slot];
+    t.target = target;
+    t.key = key;
+    t.fn = std::move(fn);
+    t.interval = std::max(0.0f, interval);
+    t.delay = std::max(0.0f, delay);
+    t.base = 0.0;
+    t.elapsed = 0.0;
+    t.sequence = ++sequence_;
+    t.frameScheduled = frame_;
+    t.once = once;
+    t.everyFrame = false;
+    t.state = State::Pending;
+    pending_.emplace_back(slot, t.sequence);
+    byTarget_[target].push_back(slot);
+    ++timerCount_;
     target->adjustTimerCount(1);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
     if (target->timerCount() == 0) return;
-    for (Timer& t : timers_) {
-        if (!t.removed && t.target == target && t.key == key) {
-            t.removed = true;
-            dirty_ = true;
-            target->adjustTimerCount(-1);
-        }
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (const std::uint32_t slot : it->second) {
+        if (slots_[slot].key != key) continue;
+        unlink(target, slot);
+        release(slot);
+        break;
     }
-    if (depth_ == 0) compact();
+    rebuildHeapIfStale();
 }
 
 void Scheduler::unscheduleAllTimers(Node* target) {
     if (target->timerCount() == 0) return;
-    for (Timer& t : timers_) {
-        if (!t.removed && t.target == target) {
-            t.removed = true;
-            dirty_ = true;
-            target->adjustTimerCount(-1);
-        }
-    }
-    if (depth_ == 0) compact();
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    std::vector<std::uint32_t> slots;
+    slots.swap(it->second);
+    byTarget_.erase(it);
+    for (std::uint32_t slot : slots) release(slot);
+    rebuildHeapIfStale();
 }
 
 void Scheduler::unscheduleAll(Node* target) {
@@ -44,90 +123,209 @@ void Scheduler::unscheduleAll(Node* target) {
     unscheduleUpdate(target);
 }
 
-void Scheduler::scheduleUpdate(Node* target) {
-    for (const Update& u : updates_) {
-        if (!u.removed && u.target == target) return;
+void Scheduler::pauseTarget(Node* target) {
+    if (target->timerCount() == 0) return;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (std::uint32_t slot : it->second) {
+        Timer& t = slots_[slot];
+        if (t.state != State::Active) continue;
+        t.elapsed = clock_ - t.base;
+        t.state = State::Paused;
+        --activeCount_;
     }
-    updates_.push_back({target, false});
+    rebuildHeapIfStale();
+}
+
+void Scheduler::resumeTarget(Node* target) {
+    if (target->timerCount() == 0) return;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    for (std::uint32_t slot : it->second) {
+        Timer& t = slots_[slot];
+        if (t.state != State::Paused) continue;
+        t.base = clock_ - t.elapsed;
+        t.state = State::Active;
+        ++activeCount_;
+        arm(slot);
+    }
+}
+
+void Scheduler::scheduleUpdate(Node* target) {
+    if (updateOf_.count(target)) return;
+    auto* u = new Update{target, false};
+    updates_.push_back(u);
+    updateOf_.emplace(target, u);
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
-    for (Update& u : updates_) {
-        if (!u.removed && u.target == target) {
-            u.removed = true;
-            dirty_ = true;
-        }
-    }
-    if (depth_ == 0) compact();
+    auto it = updateOf_.find(target);
+    if (it == updateOf_.end()) return;
+    it->second->removed = true;
+    updateOf_.erase(it);
+    ++removedUpdates_;
+    compactUpdates();
 }
 
 void Scheduler::runUpdates(float dt) {
     ++depth_;
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (updates_[i].removed) continue;
-        Node* target = updates_[i].target;
+        Update* u = updates_[i];
+        if (u->removed) continue;
+        Node* target = u->target;
         if (!target->isRunning()) continue;
         RefGuard guard(target);
         target->update(dt);
     }
     --depth_;
-    if (depth_ == 0) compact();
+    compactUpdates();
+}
+
+void Scheduler::activatePending(unsigned long long frame) {
+    // Timers scheduled in an earlier frame start counting now, from this frame's dt.
+    std::size_t kept = 0;
+    for (const auto& [slot, sequence] : pending_) {
+        Timer* t = live(slot, sequence);
+        if (!t || t->state != State::Pending) continue;
+        if (t->frameScheduled >= frame) {
+            pending_[kept++] = {slot, sequence};
+            continue;
+        }
+        if (t->target->isRunning()) {
+            t->base = clock_;
+            t->state = State::Active;
+            ++activeCount_;
+            arm(slot);
+        } else {
+            t->elapsed = 0.0;
+            t->state = State::Paused;
+        }
+    }
+    pending_.resize(kept);
+}
+
+void Scheduler::collectDue() {
+    // Items are keyed by the time they come due; the exact test is the one on the
+    // elapsed time, so items a hair early are checked and put back.
+    due_.clear();
+    notYet_.clear();
+    const double horizon = clock_ + 2.0 * kTimeEpsilon;
+    while (!heap_.empty() && heap_.front().due <= horizon) {
+        std::pop_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+        const HeapItem item = heap_.back();
+        heap_.pop_back();
+        Timer* t = live(item.slot, item.sequence);
+        if (!t || t->state != State::Active || t->arm != item.arm) continue;  // a stale item
+        const double elapsed = clock_ - t->base;
+        const double threshold = t->threshold();
+        if (elapsed + kTimeEpsilon >= threshold) {
+            due_.push_back({elapsed - threshold, t->sequence, item.slot, static_cast<float>(elapsed)});
+        } else {
+            notYet_.push_back(item);
+        }
+    }
+    std::size_t kept = 0;
+    for (const auto& [slot, sequence] : everyFrame_) {
+        Timer* t = live(slot, sequence);
+        if (!t) continue;  // unscheduled: drop it from the list
+        everyFrame_[kept++] = {slot, sequence};
+        if (t->state != State::Active) continue;
+        const double elapsed = clock_ - t->base;
+        due_.push_back({elapsed, t->sequence, slot, static_cast<float>(elapsed)});
+    }
+    everyFrame_.resize(kept);
+    for (const HeapItem& item : notYet_) {
+        heap_.push_back(item);
+        std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+    }
 }
 
 void Scheduler::runTimers(float dt, unsigned long long frame) {
     ++depth_;
-    const std::size_t count = timers_.size();
-    due_.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        Timer& t = timers_[i];
-        if (t.removed || !t.target->isRunning() || t.frameScheduled == frame) continue;
-        t.elapsed += dt;
-        const double threshold = t.once ? t.delay : t.interval;
-        if (t.elapsed + kTimeEpsilon >= threshold) due_.push_back({t.elapsed - threshold, t.sequence, i});
-    }
-    // Whoever came due earliest in this frame fires first. Timers that share an
-    // interval come due together and are usually in order already.
+    activatePending(frame);
+    clock_ += dt;
+    collectDue();
+    // Whoever came due earliest in this frame fires first.
     const auto earlier = [](const Due& a, const Due& b) {
         return a.overdue > b.overdue || (a.overdue == b.overdue && a.sequence < b.sequence);
     };
     if (!std::is_sorted(due_.begin(), due_.end(), earlier)) std::sort(due_.begin(), due_.end(), earlier);
-    for (const Due& d : due_) {
-        Timer& t = timers_[d.index];
+    for (std::size_t k = 0; k < due_.size(); ++k) {
+        const Due d = due_[k];
         // An earlier callback may have removed this timer or its node, or replaced the scene.
-        if (t.removed || !t.target->isRunning()) continue;
-        Node* target = t.target;
-        RefGuard guard(target);
-        TimerCallback fn = t.fn;
-        const float elapsed = static_cast<float>(t.elapsed);
-        if (t.once) {
-            t.removed = true;
-            dirty_ = true;
-            target->adjustTimerCount(-1);
-        } else {
-            t.elapsed = t.interval > 0.0f ? std::max(0.0, t.elapsed - t.interval) : 0.0;
-            if (t.elapsed >= t.interval) t.elapsed = 0.0;  // at most once a frame, no backlog
+        Timer* t = live(d.slot, d.sequence);
+        if (!t || t->state != State::Active) continue;
+        Node* target = t->target;
+        if (!target->isRunning()) {
+            arm(d.slot);
+            continue;
         }
-        fn(elapsed);
+        RefGuard guard(target);
+        // The callback is moved out for the call (it may unschedule its own timer)
+        // and back afterwards, so firing copies nothing.
+        TimerCallback fn = std::move(t->fn);
+        if (t->once) {
+            unlink(target, d.slot);
+            release(d.slot);
+            fn(d.elapsed);
+            continue;
+        }
+        // At most once a frame, no backlog.
+        double rest = t->interval > 0.0f ? std::max(0.0, clock_ - t->base - t->interval) : 0.0;
+        if (rest >= t->interval) rest = 0.0;
+        t->base = clock_ - rest;
+        arm(d.slot);
+        fn(d.elapsed);
+        if (Timer* again = live(d.slot, d.sequence); again && !again->fn) again->fn = std::move(fn);
     }
     --depth_;
-    if (depth_ == 0) compact();
+    rebuildHeapIfStale();
 }
 
-void Scheduler::compact() {
-    if (!dirty_) return;
-    dirty_ = false;
-    std::erase_if(timers_, [](const Timer& t) { return t.removed; });
-    std::erase_if(updates_, [](const Update& u) { return u.removed; });
+void Scheduler::rebuildHeapIfStale() {
+    // Outside a frame every counting timer has exactly one live item, so the rest
+    // are stale; rebuilding once they outnumber the live ones keeps removals O(1)
+    // amortised.
+    if (depth_ > 0 || heap_.size() <= 2 * activeCount_ + 64) return;
+    heap_.clear();
+    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
+        Timer& t = slots_[slot];
+        if (t.state != State::Active || t.everyFrame) continue;
+        ++t.arm;
+        heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
+    }
+    std::make_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+}
+
+void Scheduler::compactUpdates() {
+    if (depth_ > 0 || removedUpdates_ == 0 || removedUpdates_ * 2 < updates_.size()) return;
+    std::erase_if(updates_, [](Update* u) {
+        if (!u->removed) return false;
+        delete u;
+        return true;
+    });
+    removedUpdates_ = 0;
 }
 
 void Scheduler::clear() {
-    for (Timer& t : timers_) {
-        if (!t.removed) t.target->adjustTimerCount(-1);
+    for (Timer& t : slots_) {
+        if (t.state != State::Free) t.target->adjustTimerCount(-1);
     }
-    timers_.clear();
+    slots_.clear();
+    freeSlots_.clear();
+    byTarget_.clear();
+    pending_.clear();
+    everyFrame_.clear();
+    heap_.clear();
+    due_.clear();
+    for (Update* u : updates_) delete u;
     updates_.clear();
-    dirty_ = false;
+    updateOf_.clear();
+    removedUpdates_ = 0;
+    timerCount_ = 0;
+    activeCount_ = 0;
+    clock_ = 0.0;
     // The director counts frames from 1 again: a stale frame number would make the first
     // timers scheduled after a reset skip a frame they should count.
     frame_ = 0;

@@ -3,9 +3,17 @@
 // a timer is scheduled in. Timers that come due in one frame fire in the order
 // they came due (ties: the order they were scheduled). Scheduling a key that is
 // already pending on the same node replaces that timer.
+//
+// Cost: a frame touches only the timers that come due. Counting timers sit in a
+// heap by the scheduler-clock time they come due; a node leaving the stage turns
+// its timers into paused ones that keep their elapsed time, and entering again
+// re-arms them (Node::onEnter / onExit tell the scheduler). Each node's timers
+// are indexed, so unscheduling them costs what the node has.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -14,6 +22,11 @@ namespace fq {
 
 class Scheduler {
 public:
+    Scheduler();
+    ~Scheduler();
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
     void schedule(Node* target, TimerCallback fn, float interval, float delay, bool once, const std::string& key);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAllTimers(Node* target);
@@ -22,6 +35,10 @@ public:
     void scheduleUpdate(Node* target);
     void unscheduleUpdate(Node* target);
 
+    /// `target` entered / left the running scene: its timers count again / stop counting.
+    void resumeTarget(Node* target);
+    void pauseTarget(Node* target);
+
     /// Runs the per-frame updates of running nodes.
     void runUpdates(float dt);
     /// Advances timers by `dt` and fires those that came due.
@@ -29,39 +46,71 @@ public:
     /// The frame now running: timers scheduled during it start counting in the next one.
     void setFrame(unsigned long long frame) { frame_ = frame; }
     void clear();
-    std::size_t timerCount() const { return timers_.size(); }
+    std::size_t timerCount() const { return timerCount_; }
 
 private:
+    enum class State : std::uint8_t { Free, Pending, Active, Paused };
     struct Timer {
-        Node* target;
+        Node* target = nullptr;
         std::string key;
         TimerCallback fn;
-        float interval;
-        float delay;
-        double elapsed;
+        float interval = 0.0f;
+        float delay = 0.0f;
+        double base = 0.0;     ///< Active: the clock when its elapsed time was 0.
+        double elapsed = 0.0;  ///< Pending, Paused: the time counted so far.
+        unsigned long long sequence = 0;
+        unsigned long long frameScheduled = 0;
+        std::uint32_t arm = 0;  ///< Which heap item is this timer's live one.
+        bool once = false;
+        bool everyFrame = false;  ///< Listed in everyFrame_ rather than the heap.
+        State state = State::Free;
+
+        double threshold() const { return once ? delay : interval; }
+    };
+    struct HeapItem {
+        double due;
         unsigned long long sequence;
-        unsigned long long frameScheduled;
-        bool once;
-        bool removed;
+        std::uint32_t slot;
+        std::uint32_t arm;
+    };
+    struct Due {
+        double overdue;
+        unsigned long long sequence;
+        std::uint32_t slot;
+        float elapsed;
     };
     struct Update {
         Node* target;
         bool removed;
     };
-    struct Due {
-        double overdue;
-        unsigned long long sequence;
-        std::size_t index;
-    };
-    void compact();
 
-    std::vector<Timer> timers_;
-    std::vector<Update> updates_;
+    Timer* live(std::uint32_t slot, unsigned long long sequence);
+    void arm(std::uint32_t slot);
+    /// Frees a timer's slot (its owner's index is the caller's to update).
+    void release(std::uint32_t slot);
+    void unlink(Node* target, std::uint32_t slot);
+    void activatePending(unsigned long long frame);
+    void collectDue();
+    void rebuildHeapIfStale();
+    void compactUpdates();
+
+    std::vector<Timer> slots_;
+    std::vector<std::uint32_t> freeSlots_;
+    std::unordered_map<Node*, std::vector<std::uint32_t>> byTarget_;
+    std::vector<std::pair<std::uint32_t, unsigned long long>> pending_;  // slot, sequence
+    std::vector<HeapItem> heap_;
+    std::vector<std::pair<std::uint32_t, unsigned long long>> everyFrame_;  // slot, sequence
+    std::vector<HeapItem> notYet_;
     std::vector<Due> due_;
+    std::vector<Update*> updates_;
+    std::unordered_map<Node*, Update*> updateOf_;
+    std::size_t removedUpdates_ = 0;
+    std::size_t timerCount_ = 0;
+    std::size_t activeCount_ = 0;
+    double clock_ = 0.0;
     unsigned long long sequence_ = 0;
     unsigned long long frame_ = 0;
     int depth_ = 0;
-    bool dirty_ = false;
 };
 
 }  // namespace fq

@@ -47,6 +47,7 @@ private:
 class ProgressBar : public Node {
 public:
     static ProgressBar* create(const std::string& file) { return createWithInit<ProgressBar>(file); }
+    using Node::init;
     bool init(const std::string& file);
 
     void setPercentage(float percentage);

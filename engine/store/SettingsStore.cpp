@@ -203,30 +203,44 @@ const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
     return it == values_.end() ? nullptr : &it->second;
 }
 
-bool SettingsStore::has(std::string_view key) const { return find(key) != nullptr; }
+bool SettingsStore::has(std::string_view key) const {
+    if (backend_) return backend_->has(key);
+    return find(key) != nullptr;
+}
 
 bool SettingsStore::getBool(std::string_view key) const {
+    if (backend_) return backend_->getBool(key);
     const Value* v = find(key);
     const bool* b = v ? std::get_if<bool>(v) : nullptr;
     return b ? *b : false;
 }
 
 int SettingsStore::getInt(std::string_view key) const {
+    if (backend_) return backend_->getInt(key);
     const Value* v = find(key);
     const int* i = v ? std::get_if<int>(v) : nullptr;
     return i ? *i : 0;
 }
 
 float SettingsStore::getFloat(std::string_view key) const {
+    if (backend_) return backend_->getFloat(key);
     const Value* v = find(key);
     const float* f = v ? std::get_if<float>(v) : nullptr;
     return f ? *f : 0.0f;
 }
 
-void SettingsStore::setBool(std::string_view key, bool value) { set(key, value); }
-void SettingsStore::setInt(std::string_view key, int value) { set(key, value); }
+void SettingsStore::setBool(std::string_view key, bool value) {
+    if (backend_) return backend_->setBool(key, value);
+    set(key, value);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    if (backend_) return backend_->setInt(key, value);
+    set(key, value);
+}
 
 void SettingsStore::setFloat(std::string_view key, float value) {
+    if (backend_) return backend_->setFloat(key, value);
     if (!std::isfinite(value)) {
         // JSON has no spelling for these.
         Log::warn("settings: refused non-finite value for \"%.*s\"", static_cast<int>(key.size()), key.data());
@@ -292,6 +306,7 @@ std::string SettingsStore::serialize() const {
 }
 
 bool SettingsStore::flush() {
+    if (backend_) return backend_->flush();
     if (path_.empty()) {
         Log::error("settings: flush without an open store");
         return false;

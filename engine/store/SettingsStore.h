@@ -17,17 +17,21 @@
 //   with one log line for the whole file; the rest loads.
 // - Floats are written in shortest round-trip form, always with a '.' or an exponent, so they
 //   reload as floats.
+// - With a backend installed (see SettingsBackend.h), gets, sets and flushes go to it instead.
 // Main thread only.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
+
+#include "engine/store/SettingsBackend.h"
 
 namespace fq {
 
@@ -87,6 +91,10 @@ public:
     /// The JSON text flush() writes.
     std::string serialize() const;
 
+    /// Hands the values over to `backend` (null returns them to this store's own map and file).
+    void setBackend(std::unique_ptr<SettingsBackend> backend) { backend_ = std::move(backend); }
+    SettingsBackend* backend() const { return backend_.get(); }
+
 private:
     struct KeyHash {
         using is_transparent = void;
@@ -107,6 +115,7 @@ private:
     std::size_t bytes_ = 0;  // an upper bound of the size serialize() gives
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
+    std::unique_ptr<SettingsBackend> backend_;
 };
 
 }  // namespace fq

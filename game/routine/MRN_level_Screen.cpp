@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/routine/MRN_main_Screen.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 #include "game/Activities.h"
@@ -36,12 +37,6 @@ const ClothingSlot kClothing[4] = {{"level_item_1_%d.png", &drees_up_1, {61, 217
                                    {"level_item_4_%d.png", &drees_up_4, {70, 13}}};
 
 constexpr Point kTyrePositions[2] = {{126, 9}, {384, 9}};
-
-std::string numbered(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
 
 }  // namespace
 
@@ -102,7 +97,7 @@ void MRN_level_Screen::buildClosingScene() {
     boy = addSprite("level_boy.png", 683, 231);
     for (std::size_t i = 0; i < clothes.size(); ++i) {
         const ClothingSlot& slot = kClothing[i];
-        clothes[i] = Sprite::create(numbered(slot.format, *slot.variant));
+        clothes[i] = Sprite::create(numberedFile(slot.format, *slot.variant));
         clothes[i]->setPosition(slot.at.x, slot.at.y);
         boy->addChild(clothes[i], 5);
     }

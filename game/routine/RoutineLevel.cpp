@@ -4,7 +4,6 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
 #include "engine/action/Special.h"
-#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
@@ -21,9 +20,6 @@ constexpr Vec2 kHintHandAt{536, 264};
 constexpr Vec2 kNextButtonAt{950, 60};
 constexpr Vec2 kReloadButtonAt{950, 635};
 constexpr Vec2 kCompletionBurstAt{503, 642};
-
-// The praise voice: the lowest two bits of a random draw pick the line.
-constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
 
 }  // namespace
 
@@ -163,7 +159,7 @@ void RoutineLevel::Sound_Rendom() {
     }
     praiseGate = true;
     scheduleOnce([this](float) { sound_True(); }, 5.0f, "sound_True");
-    playEffect(kPraiseVoices[Random::next() & 3u]);
+    playPraiseVoice();
 }
 
 void RoutineLevel::onTouchesBegan(const Touches& touches) {

@@ -13,6 +13,12 @@ bool meets(const fq::Node* a, const fq::Node* b) { return a && b && a->getBoundi
 
 bool meets(const fq::Node* a, const fq::Rect& box) { return a && a->getBoundingBox().intersectsRect(box); }
 
+bool hitsShown(const fq::Node* node, fq::Vec2 point) {
+    if (!node) return false;
+    const fq::Rect box = node->getBoundingBox();
+    return box.size.width > 0.0f && box.size.height > 0.0f && box.containsPoint(point);
+}
+
 fq::Rect boxAround(fq::Vec2 centre, fq::Size size) {
     return {centre.x - size.width / 2.0f, centre.y - size.height / 2.0f, size.width, size.height};
 }
@@ -23,42 +29,42 @@ int stepOpacity(fq::Node* node, int delta) {
     return node->getOpacity();
 }
 
-void DragDrop::pick(const Tool& tool) { tool_ = tool; }
+void DragDrop::pick(const Tool& tool) { heldTool = tool; }
 
 bool DragDrop::follow(fq::Vec2 touch) {
-    if (tool_.id == 0) return false;
-    if (tool_.panelPiece) tool_.panelPiece->setVisible(false);
-    if (tool_.inHand) {
-        const fq::Vec2 offset = scaled(tool_.handOffset);
-        tool_.inHand->setPosition(touch.x + offset.x, touch.y + offset.y);
+    if (heldTool.id == 0) return false;
+    if (heldTool.panelPiece) heldTool.panelPiece->setVisible(false);
+    if (heldTool.inHand) {
+        const fq::Vec2 offset = scaled(heldTool.handOffset);
+        heldTool.inHand->setPosition(touch.x + offset.x, touch.y + offset.y);
     }
-    if (probe_ && tool_.probeOffset) {
-        const fq::Vec2 offset = scaled(*tool_.probeOffset);
-        probe_->setPosition(touch.x + offset.x, touch.y + offset.y);
+    if (probeSprite && heldTool.probeOffset) {
+        const fq::Vec2 offset = scaled(*heldTool.probeOffset);
+        probeSprite->setPosition(touch.x + offset.x, touch.y + offset.y);
     }
     return true;
 }
 
-bool DragDrop::probeMeets(const fq::Node* target) const { return probe_ && meets(probe_, target); }
+bool DragDrop::probeMeets(const fq::Node* target) const { return probeSprite && meets(probeSprite, target); }
 
-bool DragDrop::probeMeets(const fq::Rect& box) const { return probe_ && meets(probe_, box); }
+bool DragDrop::probeMeets(const fq::Rect& box) const { return probeSprite && meets(probeSprite, box); }
 
-bool DragDrop::handMeets(const fq::Node* target) const { return tool_.inHand && meets(tool_.inHand, target); }
+bool DragDrop::handMeets(const fq::Node* target) const { return heldTool.inHand && meets(heldTool.inHand, target); }
 
-void DragDrop::finish() { tool_ = {}; }
+void DragDrop::finish() { heldTool = {}; }
 
 bool DragDrop::release() {
-    if (tool_.id == 0) return false;
-    if (tool_.panelPiece) tool_.panelPiece->setVisible(true);
-    if (tool_.inHand && tool_.home) {
-        const fq::Vec2 home = scaled(*tool_.home);
-        if (tool_.homeDuration > 0.0f) {
-            tool_.inHand->runAction(fq::MoveTo::create(tool_.homeDuration, home));
+    if (heldTool.id == 0) return false;
+    if (heldTool.panelPiece) heldTool.panelPiece->setVisible(true);
+    if (heldTool.inHand && heldTool.home) {
+        const fq::Vec2 home = scaled(*heldTool.home);
+        if (heldTool.homeDuration > 0.0f) {
+            heldTool.inHand->runAction(fq::MoveTo::create(heldTool.homeDuration, home));
         } else {
-            tool_.inHand->setPosition(home);
+            heldTool.inHand->setPosition(home);
         }
     }
-    tool_ = {};
+    heldTool = {};
     return true;
 }
 

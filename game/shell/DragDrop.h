@@ -35,6 +35,9 @@ void setEnabled(fq::Node* node, bool enabled);
 /// Two bounding boxes meet when they overlap or touch.
 bool meets(const fq::Node* a, const fq::Node* b);
 bool meets(const fq::Node* a, const fq::Rect& box);
+/// A tap on a control that may hide behind scale 0: its box must have a size, or a
+/// shrunken control (a single point) would take the tap that lands on its centre.
+bool hitsShown(const fq::Node* node, fq::Vec2 point);
 /// A box of `size` centred on `centre` (a finger box).
 fq::Rect boxAround(fq::Vec2 centre, fq::Size size);
 
@@ -56,19 +59,19 @@ public:
     };
 
     void setLayoutScale(float sx, float sy) {
-        sx_ = sx;
-        sy_ = sy;
+        layoutScaleX = sx;
+        layoutScaleY = sy;
     }
     /// The unseen hit box that follows the finger for tools that have a probe.
-    void setProbe(fq::Sprite* probe) { probe_ = probe; }
-    fq::Sprite* probe() const { return probe_; }
+    void setProbe(fq::Sprite* probe) { probeSprite = probe; }
+    fq::Sprite* probe() const { return probeSprite; }
 
     /// Takes `tool` in the hand (replacing any other).
     void pick(const Tool& tool);
     /// The held tool's id, 0 when nothing is held.
-    int held() const { return tool_.id; }
-    bool holding(int id) const { return tool_.id != 0 && tool_.id == id; }
-    const Tool& tool() const { return tool_; }
+    int held() const { return heldTool.id; }
+    bool holding(int id) const { return heldTool.id != 0 && heldTool.id == id; }
+    const Tool& tool() const { return heldTool; }
 
     /// Moves the held tool (and the probe) with the finger; false when nothing is held.
     bool follow(fq::Vec2 touch);
@@ -88,12 +91,12 @@ public:
     void park(fq::Sprite* sprite, fq::Vec2 designPoint) const;
 
 private:
-    fq::Vec2 scaled(fq::Vec2 design) const { return {design.x * sx_, design.y * sy_}; }
+    fq::Vec2 scaled(fq::Vec2 design) const { return {design.x * layoutScaleX, design.y * layoutScaleY}; }
 
-    Tool tool_;
-    fq::Sprite* probe_ = nullptr;
-    float sx_ = 1.0f;
-    float sy_ = 1.0f;
+    Tool heldTool;
+    fq::Sprite* probeSprite = nullptr;
+    float layoutScaleX = 1.0f;
+    float layoutScaleY = 1.0f;
 };
 
 }  // namespace felquist

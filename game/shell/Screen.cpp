@@ -1,8 +1,11 @@
 #include "game/shell/Screen.h"
 
+#include <cstdio>
+
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/ViewScale.h"
@@ -118,6 +121,12 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<vo
 }
 
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+void Screen::playPraiseVoice() {
+    // The lowest two bits of a random draw pick the line.
+    static constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
+    playEffect(kPraiseVoices[fq::Random::next() & 3u]);
+}
 
 void Screen::storeBool(const char* key, bool value) {
     fq::SettingsStore& store = fq::SettingsStore::shared();

@@ -55,9 +55,11 @@ protected:
 
     /// Adds the rows in order, to `root` (the screen itself by default) or to an
     /// earlier row, and stores each sprite in its row's slot. Rows with a piece are
-    /// built by `buildPiece`.
+    /// built by `buildPiece`. Returns the sprites row by row, for screens that keep
+    /// a run of rows in an array rather than in slots.
     template <class Owner>
-    void addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows, fq::Node* root = nullptr) {
+    std::vector<fq::Sprite*> addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows,
+                                       fq::Node* root = nullptr) {
         std::vector<fq::Sprite*> built;
         built.reserve(rows.size());
         for (const LayoutRow<Owner>& row : rows) {
@@ -71,6 +73,7 @@ protected:
             built.push_back(sprite);
             if (row.slot) owner->*row.slot = sprite;
         }
+        return built;
     }
     /// The sprite of a frame's own row (a hint hand, a shared button); none by default.
     virtual fq::Sprite* buildPiece(int piece) { return nullptr; }
@@ -81,6 +84,8 @@ protected:
     void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
 
     static void playEffect(const char* file);
+    /// One of the four praise lines, drawn uniformly.
+    static void playPraiseVoice();
     static void storeBool(const char* key, bool value);
     static void storeInt(const char* key, int value);
 

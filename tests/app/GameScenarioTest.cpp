@@ -47,6 +47,33 @@ TEST_F(RunnerTest, DemoWalksThroughTheScreens) {
     EXPECT_TRUE(loadingShown);
     EXPECT_EQ(loading["globals"]["whichLevel"], 2);
     EXPECT_NE(sceneAt("10-next"), "MRN_level_1");
+    // Freshen up and breakfast are played to their ends.
+    EXPECT_EQ(sceneAt("10-next"), "MRN_level_2");
+    EXPECT_EQ(readJson(out() / "18-fresh.json")["store"]["Total_Level"], 3);
+    EXPECT_EQ(sceneAt("19-breakfast"), "MRN_level_3");
+    EXPECT_EQ(readJson(out() / "25-fed.json")["store"]["Total_Level"], 4);
+    EXPECT_EQ(readJson(out() / "26-loading.json")["globals"]["whichLevel"], 4);
+    // The lunch box follows breakfast and hands over after its done screen.
+    EXPECT_EQ(sceneAt("27-next"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("32-full-box"), "PKD_PlayArea");
+    EXPECT_EQ(sceneAt("33-done"), "PKD_DoneScreen");
+    EXPECT_EQ(readJson(out() / "34-loading.json")["globals"]["whichLevel"], 5);
+    const Json dressed = readJson(out() / "dress-up-4-dressed.json");
+    EXPECT_EQ(dressed["scene"], "MRN_level_4");
+    EXPECT_EQ(dressed["store"]["Total_Level"], 6);
+    const Json packed = readJson(out() / "pack-3-packed.json");
+    EXPECT_EQ(packed["scene"], "MRN_level_5");
+    EXPECT_EQ(packed["store"]["Total_Level"], 7);
+
+    EXPECT_EQ(sceneAt("wash-01-select"), "WHL_level_Screen");
+    EXPECT_EQ(sceneAt("wash-03-dirty"), "WHL_level_1");
+    EXPECT_EQ(sceneAt("wash-13-pumped"), "WHL_level_1");
+    EXPECT_EQ(readJson(out() / "wash-14-loading.json")["globals"]["whichLevel"], 8);
+
+    // The bus dress-up, then the exit popup's yes and the map's closing scene.
+    EXPECT_EQ(sceneAt("bus-01-dressup"), "WHL_bus_Dressup");
+    EXPECT_EQ(sceneAt("end-04-at-school"), "MRN_level_Screen");
+    EXPECT_EQ(readJson(out() / "state.json")["globals"]["level_Complate"], true);
 }
 
 }  // namespace

@@ -101,4 +101,30 @@ inline std::vector<std::string> testLines(const nlohmann::ordered_json& dump) {
     return lines;
 }
 
+/// How often the effect `file` was played since launch.
+inline int countPlays(const nlohmann::ordered_json& dump, const std::string& file) {
+    int n = 0;
+    for (const auto& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
+    return n;
+}
+
+/// A node of class `cls` somewhere under `node`, or null.
+inline const nlohmann::ordered_json* findClass(const nlohmann::ordered_json& node, const std::string& cls) {
+    for (const auto& child : node["children"]) {
+        if (child["class"] == cls) return &child;
+        if (const auto* found = findClass(child, cls)) return found;
+    }
+    return nullptr;
+}
+inline bool hasChildOfClass(const nlohmann::ordered_json& node, const std::string& cls) {
+    return findClass(node, cls) != nullptr;
+}
+
+/// The nodes under `node` showing `image`.
+inline int countImage(const nlohmann::ordered_json& node, const std::string& image) {
+    int n = 0;
+    for (const auto& child : node["children"]) n += (child["image"] == image) + countImage(child, image);
+    return n;
+}
+
 }  // namespace felquist::test

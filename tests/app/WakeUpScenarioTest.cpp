@@ -11,19 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
-    return n;
-}
-
-bool hasChildOfClass(const Json& node, const std::string& cls) {
-    for (const Json& child : node["children"]) {
-        if (child["class"] == cls || hasChildOfClass(child, cls)) return true;
-    }
-    return false;
-}
-
 TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     options_.assets.clear();
     options_.strictAssets = true;
@@ -54,9 +41,12 @@ TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     EXPECT_EQ(loading["globals"]["isExitShow"], true);
     EXPECT_EQ(loading["store"]["rectads"], true);
 
-    // Freshen up has no screen yet, so the routing goes back to the map.
+    // Freshen up follows, after one interstitial.
     const Json routed = dump("08-routed.json");
-    EXPECT_EQ(routed["scene"], "MRN_level_Screen");
+    EXPECT_EQ(routed["scene"], "MRN_level_2");
+    int interstitials = 0;
+    for (const Json& call : routed["host_calls"]) interstitials += call["method"] == "showInterstitial";
+    EXPECT_EQ(interstitials, 1);
     EXPECT_EQ(routed["globals"]["isExitShow"], false);
     EXPECT_EQ(routed["store"]["Total_Level"], 2);
 }

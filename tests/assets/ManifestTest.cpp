@@ -41,8 +41,11 @@ TEST(Manifest, NumberedFamiliesShareOneSize) {
   const std::set<std::string> separate = {"use_tool_#.png", "use_tool_#_#.png", "pump_#.png", "past-#.png",
                                           "level_Screen_ipad_#.png", "level_#_penal.png"};
   std::map<std::string, std::pair<int, int>> family;
+  // Worn clothes are one sprite per category, so their families keep the category number.
+  const std::regex worn("^(main_item_|level_item_)([0-9]+)_[0-9]+\\.png$");
   for (const auto& [name, wh] : sizes()) {
-    const std::string key = std::regex_replace(name, std::regex("[0-9]+"), "#");
+    const std::string key = std::regex_match(name, worn) ? std::regex_replace(name, worn, "$1$2_#.png")
+                                                         : std::regex_replace(name, std::regex("[0-9]+"), "#");
     if (separate.count(key)) continue;
     auto [it, fresh] = family.emplace(key, wh);
     EXPECT_EQ(it->second, wh) << name << " differs from its family " << key;
@@ -61,7 +64,8 @@ TEST(Manifest, ReplacedPicturesShareTheirSpritesSize) {
       {"cartten_1.png", "cartten_5.png"},
       {"blanket_1.png", "blanket_2.png"},
       {"dressup_eye_1.png", "dressup_lip_1.png"},
-      {"main_item_1_1.png", "main_item_4_7.png"},
+      {"main_item_1_1.png", "main_item_1_7.png"},
+      {"main_item_4_1.png", "main_item_4_7.png"},
       {"item_1.png", "item_4.png"},
   };
   const auto s = sizes();

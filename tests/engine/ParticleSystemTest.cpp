@@ -131,11 +131,27 @@ TEST_F(Particles, OnlySystemsInTheRunningSceneAdvance) {
 }
 
 TEST_F(Particles, SystemDestroyedOffStageIsNotSteppedAgain) {
-    ParticleSystem* system = addSystem(kBurst);
+    // A system that records its own end, so the test knows it is gone.
+    struct Watched : ParticleSystem {
+        bool* gone = nullptr;
+        ~Watched() override { *gone = true; }
+    };
+    bool gone = false;
+    assets_.file("fx.plist", plist(kBurst));
+    auto* doomed = new Watched;
+    doomed->gone = &gone;
+    ASSERT_TRUE(doomed->init("fx.plist"));
+    doomed->autorelease();
+    scene_->addChild(doomed);
+    ParticleSystem* survivor = addSystem(kBurst, {300, 300});
     runFrames(2);
-    system->removeFromParent();  // the last reference: destroyed now
-    runFrames(5);                // the director must not touch it
-    SUCCEED();
+    doomed->removeFromParent();  // the last reference: destroyed now
+    EXPECT_TRUE(gone);
+    // The director steps the others on and never the freed one (the sanitizer
+    // build reports any touch of it).
+    const std::size_t before = survivor->getParticleCount();
+    runFrames(5);
+    EXPECT_GT(survivor->getParticleCount(), before);
 }
 
 TEST_F(Particles, BadFilesGiveAnEmptySystemAndOneLogLine) {

@@ -10,7 +10,7 @@
 #include "game/shell/DragDrop.h"
 #include "game/shell/ScreenClass.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 constexpr RoutineLevelLook kDragLook{"touch_true", "arrow.png", 15, 15, 3, false, false, 20, HintStyle::None,
@@ -147,4 +147,4 @@ TEST_F(DragDropTest, DisabledToolAndMovesWithoutAToolDoNothing) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -12,17 +12,17 @@
 #include "game/shell/GameState.h"
 #include "game/shell/Main.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 
 using namespace fq;
 
 void GameTest::SetUp() {
-    folder = std::filesystem::temp_directory_path() /
+    folder_ = std::filesystem::temp_directory_path() /
              ("felquist-game-" + std::to_string(::getpid()) + "-" +
               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    storePath = (folder / "settings.json").string();
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    storePath_ = (folder_ / "settings.json").string();
     Log::setEcho(false);
     launch();
 }
@@ -30,9 +30,9 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
     EXPECT_TRUE(Assets::missing().empty()) << "the game loaded a file the asset pack lacks: " << Assets::missing().front();
     Director::getInstance()->reset();
-    app.reset();
+    app_.reset();
     SettingsStore::shared().close();
-    std::filesystem::remove_all(folder);
+    std::filesystem::remove_all(folder_);
 }
 
 void GameTest::launch() {
@@ -45,14 +45,14 @@ void GameTest::launch() {
     Assets::clearMissing();
     Random::seed(1);
     SettingsStore::shared().close();
-    SettingsStore::shared().open(storePath);
+    SettingsStore::shared().open(storePath_);
     HostBridge::setShared(std::make_unique<HostRecorder>());
-    app.reset(felquist::nativeEntryPoint());
-    ASSERT_TRUE(Runtime::launch(*app, backend));
+    app_.reset(felquist::nativeEntryPoint());
+    ASSERT_TRUE(Runtime::launch(*app_, backend_));
 }
 
 void GameTest::relaunch() {
-    app.reset();
+    app_.reset();
     launch();
 }
 
@@ -142,4 +142,4 @@ void GameTest::hostSetFloat(const char* key, float value) {
     store().flush();
 }
 
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -17,7 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/store/SettingsStore.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 
 class GameTest : public ::testing::Test {
 protected:
@@ -58,10 +58,10 @@ protected:
     void hostSetBool(const char* key, bool value);
     void hostSetFloat(const char* key, float value);
 
-    std::filesystem::path folder;
-    std::string storePath;
-    std::unique_ptr<fq::Application> app;
-    fq::HeadlessBackend backend;
+    std::filesystem::path folder_;
+    std::string storePath_;
+    std::unique_ptr<fq::Application> app_;
+    fq::HeadlessBackend backend_;
 };
 
-}  // namespace felquist::testing
+}  // namespace felquist::test

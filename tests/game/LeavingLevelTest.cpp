@@ -8,7 +8,7 @@
 #include "game/routine/MRN_level_1.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -102,4 +102,4 @@ TEST_F(LeavingLevel, ScreenSqueezedFlatIsHitByNoTouch) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

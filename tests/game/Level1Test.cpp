@@ -10,7 +10,7 @@
 #include "game/routine/MRN_level_1.h"
 #include "game/shell/GameState.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -144,7 +144,8 @@ TEST_F(Level1, NextIgnoredUntilTheEndThenLeadsThroughTheLoadingScreen) {
     EXPECT_EQ(findClass(screen(), "ExitPopoupView"), nullptr);
     wait(6.0f);
     EXPECT_FALSE(isExitShow);
-    EXPECT_EQ(screenClass(), "MRN_level_Screen");  // freshen up is not built yet
+    EXPECT_EQ(screenClass(), "MRN_level_2");
+    EXPECT_EQ(host().methods().back(), "showInterstitial");
 }
 
 TEST_F(Level1, ReloadAtAnyStepRestartsAndNothingOldRunsAfterwards) {
@@ -210,4 +211,4 @@ TEST_F(Level1, ReplayingWakeUpStoresTwoAgain) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

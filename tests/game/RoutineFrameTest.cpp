@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "game/routine/RoutineLevel.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0, HintStyle::None,
@@ -108,4 +108,4 @@ TEST_F(RoutineFrame, ClosedGateShutsOutTheReloadButton) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

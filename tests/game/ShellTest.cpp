@@ -13,7 +13,7 @@
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
-namespace felquist::testing {
+namespace felquist::test {
 namespace {
 
 using fq::Director;
@@ -69,13 +69,13 @@ TEST_F(Shell, BackgroundStopsTheFramesAndPausesTheSound) {
     fq::Node* plane = findSprite(screen(), "plen.png");
     wait(1.5f);
     const fq::Vec2 before = plane->getPosition();
-    fq::Runtime::enterBackground(*app);
+    fq::Runtime::enterBackground(*app_);
     EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Paused);
     EXPECT_EQ(sound().effects().back().op, "pauseAll");
     wait(2.0f);
     EXPECT_EQ(plane->getPosition(), before);
 
-    fq::Runtime::enterForeground(*app);
+    fq::Runtime::enterForeground(*app_);
     EXPECT_EQ(sound().musicState(), fq::RecordingSound::MusicState::Playing);
     EXPECT_EQ(sound().effects().back().op, "resumeAll");
     frames(1);  // the first frame back moves nothing
@@ -252,10 +252,12 @@ TEST_F(Shell, LoadingScreenRoutesAfterSixSeconds) {
     struct Case {
         int whichLevelBefore;
         const char* expected;
+        int interstitials;
     };
-    // 1 starts wake up; activities with no screen yet, and numbers outside the
-    // table, go back to the map.
-    for (const Case c : {Case{0, "MRN_level_1"}, Case{1, "MRN_level_Screen"}, Case{8, "MRN_level_Screen"}}) {
+    // Freshen up is preceded by an interstitial; numbers outside the table go
+    // back to the map.
+    for (const Case c : {Case{0, "MRN_level_1", 0}, Case{1, "MRN_level_2", 1}, Case{2, "MRN_level_3", 0},
+                         Case{8, "MRN_level_Screen", 0}}) {
         SCOPED_TRACE(c.whichLevelBefore);
         Director::getInstance()->replaceScene(MRN_level_1::createScene());
         frames(1);
@@ -275,7 +277,7 @@ TEST_F(Shell, LoadingScreenRoutesAfterSixSeconds) {
         EXPECT_FALSE(isExitShow);
         EXPECT_EQ(screenClass(), c.expected);
         const auto methods = host().methods();
-        EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), 0);
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), c.interstitials);
     }
 }
 
@@ -321,4 +323,4 @@ TEST_F(Shell, ClosingSceneTimeline) {
 }
 
 }  // namespace
-}  // namespace felquist::testing
+}  // namespace felquist::test

@@ -44,8 +44,8 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/felquist-store-XXXXXX";
         ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        m_dir = tmpl;
-        m_path = m_dir + "/settings.json";
+        dir_ = tmpl;
+        path_ = dir_ + "/settings.json";
         Log::setEcho(false);
         Log::setCapture(true);
         Log::clearCaptured();
@@ -55,14 +55,14 @@ protected:
         Log::setCapture(false);
         Log::clearCaptured();
         Log::setEcho(true);
-        ::chmod(m_dir.c_str(), 0755);
-        fs::remove_all(m_dir);
+        ::chmod(dir_.c_str(), 0755);
+        fs::remove_all(dir_);
     }
 
     // Names in the folder other than the store file and files kept aside: leftover temps.
     std::vector<std::string> strayFiles() const {
         std::vector<std::string> out;
-        for (const auto& e : fs::directory_iterator(m_dir)) {
+        for (const auto& e : fs::directory_iterator(dir_)) {
             const std::string name = e.path().filename();
             if (name != "settings.json" && name.rfind("settings.json.corrupt-", 0) != 0) out.push_back(name);
         }
@@ -72,8 +72,8 @@ protected:
     std::size_t logLines() const { return Log::captured().size(); }
     std::string lastLog() const { return Log::captured().empty() ? "" : Log::captured().back(); }
 
-    std::string m_dir;
-    std::string m_path;
+    std::string dir_;
+    std::string path_;
 };
 
 // ---- values in memory and across a reload ----
@@ -82,7 +82,7 @@ using SettingsValues = StoreTest;
 
 TEST_F(SettingsValues, SurviveReloadWithTheirTypes) {
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     s.setBool("music", true);
     s.setBool("sound", false);
     s.setInt("level", 7);
@@ -97,12 +97,12 @@ TEST_F(SettingsValues, SurviveReloadWithTheirTypes) {
     s.setFloat("third", 1.0f / 3.0f);
     ASSERT_TRUE(s.flush());
 
-    const std::string text = readBytes(m_path);
+    const std::string text = readBytes(path_);
     EXPECT_NE(text.find("\"whole\": 1.0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\"ratio\": 0.9,"), std::string::npos) << text;
 
     SettingsStore r;
-    r.open(m_path);
+    r.open(path_);
     EXPECT_EQ(r.entries(), s.entries());  // same keys, same variant alternatives, same bits
     EXPECT_TRUE(std::signbit(r.getFloat("negzero")));
     EXPECT_EQ(r.getFloat("third"), 1.0f / 3.0f);
@@ -150,7 +150,7 @@ TEST_F(SettingsValues, SetReplacesTypeAndEntriesAreSorted) {
 
 TEST_F(SettingsValues, RefusesWhatCouldNotBeReloaded) {
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     s.setFloat("nan", NAN);
     s.setFloat("inf", INFINITY);
     s.setInt(std::string(SettingsStore::kMaxKeyLength + 1, 'k'), 1);
@@ -163,43 +163,43 @@ TEST_F(SettingsValues, RefusesWhatCouldNotBeReloaded) {
     ASSERT_TRUE(s.flush());
 
     SettingsStore r;
-    r.open(m_path);
+    r.open(path_);
     EXPECT_EQ(r.entries(), s.entries());
 }
 
 TEST_F(SettingsValues, FileValuesOfOtherTypesAreSkippedWithOneLine) {
-    writeBytes(m_path, R"({"on": true, "n": 3, "u": 12, "x": 2.5, "e": 1e3, "neg": -7,
+    writeBytes(path_, R"({"on": true, "n": 3, "u": 12, "x": 2.5, "e": 1e3, "neg": -7,
         "s": "text", "z": null, "arr": [1, [2]], "obj": {"k": 1}, "big": 9999999999,
         "far": 1e300, "n": 4})");
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     const std::vector<SettingsStore::Entry> want = {
         {"e", 1000.0f}, {"n", 4}, {"neg", -7}, {"on", true}, {"u", 12}, {"x", 2.5f}};
     EXPECT_EQ(s.entries(), want);
     ASSERT_EQ(logLines(), 1u);
-    EXPECT_NE(lastLog().find(m_path), std::string::npos);
-    EXPECT_FALSE(fs::exists(m_path + ".corrupt-1"));
+    EXPECT_NE(lastLog().find(path_), std::string::npos);
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
 }
 
 TEST_F(SettingsValues, MissingFileIsAnEmptyStoreWithoutComplaint) {
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     EXPECT_TRUE(s.entries().empty());
     EXPECT_EQ(logLines(), 0u);
-    EXPECT_FALSE(fs::exists(m_path));  // nothing written until a flush
+    EXPECT_FALSE(fs::exists(path_));  // nothing written until a flush
 }
 
 TEST_F(SettingsValues, SharedInstanceAndClose) {
     SettingsStore& s = SettingsStore::shared();
     EXPECT_EQ(&s, &SettingsStore::shared());
-    s.open(m_path);
+    s.open(path_);
     s.setInt("coins", 12);
     ASSERT_TRUE(s.flush());
     s.close();
     EXPECT_FALSE(s.isOpen());
     EXPECT_FALSE(s.has("coins"));
     EXPECT_FALSE(s.flush());  // no path any more
-    s.open(m_path);
+    s.open(path_);
     EXPECT_EQ(s.getInt("coins"), 12);
     s.close();
 }
@@ -212,17 +212,17 @@ protected:
         StoreTest::SetUp();
         for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
             const char* v = std::getenv(name);
-            m_saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
         }
     }
     void TearDown() override {
-        for (const auto& [name, value] : m_saved) {
+        for (const auto& [name, value] : saved_) {
             if (value) ::setenv(name.c_str(), value->c_str(), 1);
             else ::unsetenv(name.c_str());
         }
         StoreTest::TearDown();
     }
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(SettingsDefaultPath, FollowsDataHomeAndFlushCreatesTheFolder) {
@@ -232,12 +232,12 @@ TEST_F(SettingsDefaultPath, FollowsDataHomeAndFlushCreatesTheFolder) {
     ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // must be absolute to count
     EXPECT_EQ(SettingsStore::defaultPath("felquist"), "/home/kid/.local/share/felquist/settings.json");
 
-    ::setenv("XDG_DATA_HOME", (m_dir + "/data").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (dir_ + "/data").c_str(), 1);
     const std::string path = SettingsStore::defaultPath("felquist");
-    EXPECT_EQ(path, m_dir + "/data/felquist/settings.json");
+    EXPECT_EQ(path, dir_ + "/data/felquist/settings.json");
     SettingsStore s;
     s.open(path);
-    EXPECT_FALSE(fs::exists(m_dir + "/data"));
+    EXPECT_FALSE(fs::exists(dir_ + "/data"));
     s.setBool("seen", true);
     ASSERT_TRUE(s.flush());
     SettingsStore r;
@@ -278,7 +278,7 @@ int completeGeneration(const SettingsStore& s) {
 TEST_F(SettingsCrash, KilledWriterLeavesPreviousOrNewestCompleteSet) {
     {
         SettingsStore s;
-        s.open(m_path);
+        s.open(path_);
         fillGeneration(s, 0);
         ASSERT_TRUE(s.flush());
     }
@@ -293,7 +293,7 @@ TEST_F(SettingsCrash, KilledWriterLeavesPreviousOrNewestCompleteSet) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             SettingsStore s;
-            s.open(m_path);
+            s.open(path_);
             for (int gen = s.getInt("i0") + 1;; ++gen) {
                 fillGeneration(s, gen);
                 if (!s.flush()) ::_exit(3);
@@ -306,7 +306,7 @@ TEST_F(SettingsCrash, KilledWriterLeavesPreviousOrNewestCompleteSet) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "writer stopped by itself, status " << status;
 
         SettingsStore r;
-        r.open(m_path);
+        r.open(path_);
         ASSERT_EQ(logLines(), 0u) << lastLog();
         const int gen = completeGeneration(r);
         ASSERT_GE(gen, lastGen) << "round " << round;
@@ -346,43 +346,43 @@ TEST_F(SettingsCorrupt, BadFileIsKeptAsideAndStoreStartsEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(m_dir);
-        fs::create_directory(m_dir);
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
         Log::clearCaptured();
-        writeBytes(m_path, c.bytes);
+        writeBytes(path_, c.bytes);
 
         SettingsStore s;
-        s.open(m_path);
+        s.open(path_);
         EXPECT_TRUE(s.entries().empty());
         ASSERT_EQ(logLines(), 1u);
-        EXPECT_NE(lastLog().find(m_path + ".corrupt-1"), std::string::npos) << lastLog();
-        EXPECT_EQ(readBytes(m_path + ".corrupt-1"), c.bytes);
-        EXPECT_FALSE(fs::exists(m_path));
+        EXPECT_NE(lastLog().find(path_ + ".corrupt-1"), std::string::npos) << lastLog();
+        EXPECT_EQ(readBytes(path_ + ".corrupt-1"), c.bytes);
+        EXPECT_FALSE(fs::exists(path_));
     }
 }
 
 TEST_F(SettingsCorrupt, DepthLimitIsExact) {
-    writeBytes(m_path, R"({"keep": 1, "deep": )" + nested(SettingsStore::kMaxDepth).substr(6));
+    writeBytes(path_, R"({"keep": 1, "deep": )" + nested(SettingsStore::kMaxDepth).substr(6));
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     EXPECT_EQ(s.getInt("keep"), 1);
-    EXPECT_FALSE(fs::exists(m_path + ".corrupt-1"));
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
 }
 
 TEST_F(SettingsCorrupt, NextFlushWritesFreshFileAndAsideNamesDoNotCollide) {
-    writeBytes(m_path + ".corrupt-1", "older");
-    writeBytes(m_path, "{broken");
+    writeBytes(path_ + ".corrupt-1", "older");
+    writeBytes(path_, "{broken");
     SettingsStore s;
-    s.open(m_path);
-    EXPECT_EQ(readBytes(m_path + ".corrupt-1"), "older");
-    EXPECT_EQ(readBytes(m_path + ".corrupt-2"), "{broken");
+    s.open(path_);
+    EXPECT_EQ(readBytes(path_ + ".corrupt-1"), "older");
+    EXPECT_EQ(readBytes(path_ + ".corrupt-2"), "{broken");
 
     s.setInt("level", 3);
     ASSERT_TRUE(s.flush());
     SettingsStore r;
-    r.open(m_path);
+    r.open(path_);
     EXPECT_EQ(r.getInt("level"), 3);
-    EXPECT_EQ(readBytes(m_path + ".corrupt-2"), "{broken");
+    EXPECT_EQ(readBytes(path_ + ".corrupt-2"), "{broken");
 }
 
 // Neither readable as a file nor worth moving aside. A named pipe with no writer
@@ -390,21 +390,21 @@ TEST_F(SettingsCorrupt, NextFlushWritesFreshFileAndAsideNamesDoNotCollide) {
 TEST_F(SettingsCorrupt, PathThatCannotBeReadIsNeverSavedOver) {
     for (const char* kind : {"folder", "named pipe"}) {
         SCOPED_TRACE(kind);
-        fs::remove_all(m_path);
+        fs::remove_all(path_);
         Log::clearCaptured();
         if (std::string(kind) == "folder") {
-            fs::create_directory(m_path);
+            fs::create_directory(path_);
         } else {
-            ASSERT_EQ(::mkfifo(m_path.c_str(), 0644), 0);
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
         }
         SettingsStore s;
-        s.open(m_path);
+        s.open(path_);
         EXPECT_NE(Log::captured().at(0).find(std::string("is a ") + kind + ", not a regular file"), std::string::npos)
             << Log::captured().at(0);
         s.setInt("level", 1);
         EXPECT_FALSE(s.flush());
-        EXPECT_EQ(fs::is_directory(m_path), std::string(kind) == "folder");
-        EXPECT_EQ(fs::is_fifo(m_path), std::string(kind) == "named pipe");
+        EXPECT_EQ(fs::is_directory(path_), std::string(kind) == "folder");
+        EXPECT_EQ(fs::is_fifo(path_), std::string(kind) == "named pipe");
         EXPECT_EQ(logLines(), 2u);
         EXPECT_TRUE(strayFiles().empty());
     }
@@ -425,10 +425,10 @@ void expectFailedFlush(SettingsStore& s, const std::string& path) {
 }
 
 TEST_F(SettingsFlushFailure, FolderCannotBeCreated) {
-    writeBytes(m_dir + "/plain", "x");
+    writeBytes(dir_ + "/plain", "x");
     const std::string paths[] = {
-        m_dir + "/plain/sub/settings.json",  // a regular file in the way
-        m_dir + "/plain/settings.json",
+        dir_ + "/plain/sub/settings.json",  // a regular file in the way
+        dir_ + "/plain/settings.json",
         "/proc/self/felquist/settings.json",
     };
     for (const std::string& path : paths) {
@@ -438,16 +438,16 @@ TEST_F(SettingsFlushFailure, FolderCannotBeCreated) {
         s.setInt("level", 9);
         expectFailedFlush(s, path);
     }
-    EXPECT_EQ(readBytes(m_dir + "/plain"), "x");
+    EXPECT_EQ(readBytes(dir_ + "/plain"), "x");
     EXPECT_EQ(strayFiles(), std::vector<std::string>{"plain"});
 }
 
 TEST_F(SettingsFlushFailure, DiskFullKeepsOldFileAndRemovesTemp) {
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     s.setInt("level", 1);
     ASSERT_TRUE(s.flush());
-    const std::string old = readBytes(m_path);
+    const std::string old = readBytes(path_);
 
     for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i);
     s.setInt("level", 9);
@@ -458,40 +458,40 @@ TEST_F(SettingsFlushFailure, DiskFullKeepsOldFileAndRemovesTemp) {
     rlimit small = saved;
     small.rlim_cur = 64;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    expectFailedFlush(s, m_path);
+    expectFailedFlush(s, path_);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     ::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_EQ(readBytes(m_path), old);
+    EXPECT_EQ(readBytes(path_), old);
     EXPECT_TRUE(strayFiles().empty());
     ASSERT_TRUE(s.flush());
     SettingsStore r;
-    r.open(m_path);
+    r.open(path_);
     EXPECT_EQ(r.entries(), s.entries());
 }
 
 TEST_F(SettingsFlushFailure, RenameFailureRemovesTemp) {
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     s.setInt("level", 9);
-    fs::create_directory(m_path);  // appears after open: the temp is written, the rename fails
-    expectFailedFlush(s, m_path);
-    EXPECT_TRUE(fs::is_directory(m_path));
+    fs::create_directory(path_);  // appears after open: the temp is written, the rename fails
+    expectFailedFlush(s, path_);
+    EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_TRUE(strayFiles().empty());
 }
 
 TEST_F(SettingsFlushFailure, ReadOnlyFolderKeepsOldFile) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     s.setInt("level", 1);
     ASSERT_TRUE(s.flush());
-    const std::string old = readBytes(m_path);
+    const std::string old = readBytes(path_);
     s.setInt("level", 9);
-    ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
-    expectFailedFlush(s, m_path);
-    ::chmod(m_dir.c_str(), 0755);
-    EXPECT_EQ(readBytes(m_path), old);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    expectFailedFlush(s, path_);
+    ::chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(readBytes(path_), old);
     EXPECT_TRUE(strayFiles().empty());
 }
 
@@ -511,7 +511,7 @@ TEST_F(SettingsLimits, StoreFullOfForeignKeysStillTakesReservedKeys) {
     for (const Case& c : {Case{"key count", 8}, Case{"file size", SettingsStore::kMaxKeyLength - 8}}) {
         SCOPED_TRACE(c.name);
         SettingsStore s;
-        s.open(m_path);
+        s.open(path_);
         s.reserveKeys({"BOOL_coins", "Total_Level", "rectads"});
         std::size_t taken = 0;
         for (std::size_t i = 0; i < SettingsStore::kMaxKeys + 10; ++i) {
@@ -527,39 +527,39 @@ TEST_F(SettingsLimits, StoreFullOfForeignKeysStillTakesReservedKeys) {
         ASSERT_TRUE(s.flush()) << lastLog();
 
         SettingsStore reloaded;
-        reloaded.open(m_path);
+        reloaded.open(path_);
         EXPECT_TRUE(reloaded.getBool("BOOL_coins"));
         EXPECT_EQ(reloaded.getInt("Total_Level"), 9);
         EXPECT_TRUE(reloaded.has("rectads"));
         EXPECT_EQ(reloaded.entries().size(), taken + 3);
-        fs::remove(m_path);
+        fs::remove(path_);
     }
 }
 
 TEST_F(SettingsLimits, SymlinkedStoreKeepsItsLink) {
-    const std::string target = m_dir + "/real/settings-target.json";
-    fs::create_directory(m_dir + "/real");
+    const std::string target = dir_ + "/real/settings-target.json";
+    fs::create_directory(dir_ + "/real");
     writeBytes(target, "{\"level\": 1}");
-    fs::create_symlink("real/settings-target.json", m_path);  // relative, as users make them
+    fs::create_symlink("real/settings-target.json", path_);  // relative, as users make them
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     EXPECT_EQ(s.getInt("level"), 1);
     s.setInt("level", 5);
     ASSERT_TRUE(s.flush()) << lastLog();
-    EXPECT_TRUE(fs::is_symlink(m_path));
-    EXPECT_EQ(fs::read_symlink(m_path), "real/settings-target.json");
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(fs::read_symlink(path_), "real/settings-target.json");
     SettingsStore reloaded;
     reloaded.open(target);
     EXPECT_EQ(reloaded.getInt("level"), 5);
-    for (const auto& e : fs::directory_iterator(m_dir + "/real")) {
+    for (const auto& e : fs::directory_iterator(dir_ + "/real")) {
         EXPECT_EQ(e.path().filename(), "settings-target.json");  // no temp left behind
     }
 }
 
 TEST_F(SettingsFlushFailure, SuccessfulFlushLeavesOnlyTheFile) {
-    writeBytes(m_dir + "/" + fq::tempPrefix(m_path) + "123-0", "left by a crash");
+    writeBytes(dir_ + "/" + fq::tempPrefix(path_) + "123-0", "left by a crash");
     SettingsStore s;
-    s.open(m_path);
+    s.open(path_);
     EXPECT_TRUE(strayFiles().empty());
     s.setBool("x", true);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(s.flush());
@@ -567,7 +567,7 @@ TEST_F(SettingsFlushFailure, SuccessfulFlushLeavesOnlyTheFile) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat st {};
-    ASSERT_EQ(::stat(m_path.c_str(), &st), 0);
+    ASSERT_EQ(::stat(path_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u & ~mask);
 }
 

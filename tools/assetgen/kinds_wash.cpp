@@ -66,11 +66,28 @@ void tyre(const Pic& p) {
   paint(cr, hex("#263238"), 3);
   circle(cr, p.w / 2, p.h / 2, r * 0.55);
   paint(cr, hex(p.str("rim", "#B0BEC5")), 3);
-  for (int i = 0; i < 5; ++i) {
-    const double a = i * 2 * M_PI / 5;
-    circle(cr, p.w / 2 + std::cos(a) * r * 0.32, p.h / 2 + std::sin(a) * r * 0.32, r * 0.07);
+  // Hub patterns tell the tyre sets apart beside their rim colours: nuts (0, the
+  // plain tyre, and 1), then 3, 4, 5 or 6 spokes.
+  const int hub = p.e.value("hub", 0);
+  if (hub <= 1) {
+    for (int i = 0; i < 5; ++i) {
+      const double a = i * 2 * M_PI / 5;
+      circle(cr, p.w / 2 + std::cos(a) * r * 0.32, p.h / 2 + std::sin(a) * r * 0.32, r * 0.07);
+    }
+    paint(cr, kOutline, 0);
+  } else {
+    const int spokes = hub + 1;
+    for (int i = 0; i < spokes; ++i) {
+      const double a = i * 2 * M_PI / spokes;
+      cairo_move_to(cr, p.w / 2, p.h / 2);
+      cairo_line_to(cr, p.w / 2 + std::cos(a) * r * 0.5, p.h / 2 + std::sin(a) * r * 0.5);
+    }
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, r * 0.1);
+    cairo_stroke(cr);
+    circle(cr, p.w / 2, p.h / 2, r * 0.12);
+    paint(cr, kWhite, 2);
   }
-  paint(cr, kOutline, 0);
   cairo_restore(cr);
   if (flat) text(cr, "flat!", 0, p.h * 0.12, p.w, p.h * 0.2, p.h * 0.14, kRed, true);
 }
@@ -152,59 +169,115 @@ void tool(cairo_t* cr, int n, int v, double w, double h) {
 
 const double kToolSize[8][2] = {{0, 0}, {330, 700}, {200, 120}, {160, 110}, {260, 360}, {180, 160}, {180, 130}, {270, 100}};
 
-void decoItem(cairo_t* cr, int set, int n, double w, double h) {
-  static const Rgb cs[] = {kRed, kBlue, kGreen, kOrange, kPurple, kPink, kYellow};
-  const Rgb c = cs[(n + set) % 7];
+// Twenty decorations, each its own shape and colour so that no two look alike:
+// set 1 are stickers, set 2 toys. Panel icons carry the number in a badge; the
+// items on the bus do not.
+void decoItem(cairo_t* cr, int set, int n, double w, double h, bool badge) {
   const double cx = w / 2, cy = h / 2, r = std::min(w, h) * 0.36;
-  switch ((n - 1) % 5 + (set - 1) * 5) {
-    case 0: star(cr, cx, cy, r, 0.45, 5); paint(cr, c, 3); break;
-    case 1:  // heart
+  auto stroke = [cr](Rgb c, double lw) {
+    setColor(cr, c);
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+  };
+  switch ((set - 1) * 10 + std::clamp(n, 1, 10)) {
+    case 1: star(cr, cx, cy, r * 1.1, 0.45, 5); paint(cr, kGreen, 3); break;
+    case 2:  // heart
       cairo_move_to(cr, cx, cy + r);
       cairo_curve_to(cr, cx - r * 1.6, cy - r * 0.2, cx - r * 0.6, cy - r * 1.3, cx, cy - r * 0.4);
       cairo_curve_to(cr, cx + r * 0.6, cy - r * 1.3, cx + r * 1.6, cy - r * 0.2, cx, cy + r);
-      paint(cr, c, 3);
+      paint(cr, kRed, 3);
       break;
-    case 2:  // flower
+    case 3:  // flower
       for (int i = 0; i < 6; ++i) circle(cr, cx + std::cos(i * M_PI / 3) * r * 0.6, cy + std::sin(i * M_PI / 3) * r * 0.6, r * 0.4);
-      paint(cr, c, 2.5);
+      paint(cr, kPurple, 2.5);
       circle(cr, cx, cy, r * 0.35);
       paint(cr, kYellow, 2.5);
       break;
-    case 3:  // smiley
+    case 4:  // smiley
       circle(cr, cx, cy, r);
       paint(cr, kYellow, 3);
       circle(cr, cx - r * 0.35, cy - r * 0.2, r * 0.1);
       circle(cr, cx + r * 0.35, cy - r * 0.2, r * 0.1);
       paint(cr, kOutline, 0);
       cairo_arc(cr, cx, cy + r * 0.05, r * 0.5, 0.3, M_PI - 0.3);
-      setColor(cr, kOutline);
-      cairo_set_line_width(cr, 3);
-      cairo_stroke(cr);
+      stroke(kOutline, 3);
       break;
-    case 4:  // rainbow
-      for (int i = 0; i < 4; ++i) {
-        cairo_arc(cr, cx, cy + r * 0.5, r * (1.1 - i * 0.2), M_PI, 2 * M_PI);
-        setColor(cr, cs[i]);
-        cairo_set_line_width(cr, r * 0.18);
-        cairo_stroke(cr);
+    case 5: {  // rainbow
+      const Rgb bands[] = {kRed, kOrange, kYellow, kGreen, kBlue};
+      for (int i = 0; i < 5; ++i) {
+        cairo_arc(cr, cx, cy + r * 0.55, r * (1.15 - i * 0.17), M_PI, 2 * M_PI);
+        stroke(bands[i], r * 0.16);
       }
       break;
-    case 5:  // balloon
+    }
+    case 6:  // lightning bolt
+      cairo_move_to(cr, cx + r * 0.2, cy - r * 1.1);
+      cairo_line_to(cr, cx - r * 0.6, cy + r * 0.1);
+      cairo_line_to(cr, cx - r * 0.05, cy + r * 0.1);
+      cairo_line_to(cr, cx - r * 0.3, cy + r * 1.1);
+      cairo_line_to(cr, cx + r * 0.6, cy - r * 0.2);
+      cairo_line_to(cr, cx + r * 0.05, cy - r * 0.2);
+      cairo_close_path(cr);
+      paint(cr, kOrange, 3);
+      break;
+    case 7: {  // crescent moon: the part of the disc left of a second, smaller disc
+      const double d = r * 0.5, r2 = r * 0.8;
+      const double ix = (d * d + r * r - r2 * r2) / (2 * d), iy = std::sqrt(r * r - ix * ix);
+      const double outer = std::atan2(iy, ix), inner = std::atan2(iy, ix - d);
+      cairo_arc(cr, cx, cy, r, outer, 2 * M_PI - outer);
+      cairo_arc_negative(cr, cx + d, cy, r2, -inner, inner);
+      cairo_close_path(cr);
+      paint(cr, hex("#FFE066"), 3);
+      break;
+    }
+    case 8:  // music note
+      ellipse(cr, cx - r * 0.35, cy + r * 0.7, r * 0.38, r * 0.28);
+      paint(cr, kBlue, 3);
+      cairo_rectangle(cr, cx - r * 0.02, cy - r * 1.0, r * 0.14, r * 1.7);
+      paint(cr, kBlue, 2);
+      cairo_move_to(cr, cx + r * 0.1, cy - r * 1.0);
+      cairo_curve_to(cr, cx + r * 0.7, cy - r * 0.7, cx + r * 0.8, cy - r * 0.3, cx + r * 0.5, cy);
+      stroke(kBlue, r * 0.16);
+      break;
+    case 9: {  // cloud: outlined as one shape, so the puffs show no seams
+      auto puffs = [&] {
+        circle(cr, cx - r * 0.55, cy + r * 0.15, r * 0.45);
+        circle(cr, cx, cy - r * 0.2, r * 0.6);
+        circle(cr, cx + r * 0.55, cy + r * 0.15, r * 0.45);
+      };
+      puffs();
+      stroke(kOutline, 6);
+      puffs();
+      setColor(cr, hex("#E3F2FD"));
+      cairo_fill(cr);
+      break;
+    }
+    case 10:  // gem
+      cairo_move_to(cr, cx - r, cy - r * 0.35);
+      cairo_line_to(cr, cx - r * 0.5, cy - r * 0.9);
+      cairo_line_to(cr, cx + r * 0.5, cy - r * 0.9);
+      cairo_line_to(cr, cx + r, cy - r * 0.35);
+      cairo_line_to(cr, cx, cy + r);
+      cairo_close_path(cr);
+      paint(cr, hex("#2EC4B6"), 3);
+      cairo_move_to(cr, cx - r, cy - r * 0.35);
+      cairo_line_to(cr, cx + r, cy - r * 0.35);
+      stroke(kOutline, 2);
+      break;
+    case 11:  // balloon
       cairo_move_to(cr, cx, cy + r * 0.8);
       cairo_line_to(cr, cx + 4, cy + r * 1.3);
-      setColor(cr, kOutline);
-      cairo_set_line_width(cr, 2);
-      cairo_stroke(cr);
+      stroke(kOutline, 2);
       ellipse(cr, cx, cy - r * 0.1, r * 0.7, r * 0.9);
-      paint(cr, c, 3);
+      paint(cr, kOrange, 3);
       break;
-    case 6:  // flag
+    case 12:  // flag
       cairo_rectangle(cr, cx - r * 0.8, cy - r, 6, r * 2);
       paint(cr, kGrey, 2);
       cairo_rectangle(cr, cx - r * 0.7, cy - r, r * 1.4, r * 0.9);
-      paint(cr, c, 3);
+      paint(cr, kPurple, 3);
       break;
-    case 7:  // crown
+    case 13:  // crown
       cairo_move_to(cr, cx - r, cy + r * 0.6);
       cairo_line_to(cr, cx - r, cy - r * 0.5);
       cairo_line_to(cr, cx - r * 0.5, cy);
@@ -215,16 +288,79 @@ void decoItem(cairo_t* cr, int set, int n, double w, double h) {
       cairo_close_path(cr);
       paint(cr, kYellow, 3);
       break;
-    case 8:  // teddy
+    case 14:  // teddy
       circle(cr, cx - r * 0.55, cy - r * 0.6, r * 0.3);
       circle(cr, cx + r * 0.55, cy - r * 0.6, r * 0.3);
       circle(cr, cx, cy, r * 0.8);
       paint(cr, kWood, 3);
+      circle(cr, cx - r * 0.28, cy - r * 0.15, r * 0.08);
+      circle(cr, cx + r * 0.28, cy - r * 0.15, r * 0.08);
+      circle(cr, cx, cy + r * 0.2, r * 0.12);
+      paint(cr, kOutline, 0);
       break;
-    default:  // sun
-      circle(cr, cx, cy, r * 0.7);
+    case 15:  // sun with rays
+      for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        cairo_move_to(cr, cx + std::cos(a) * r * 0.75, cy + std::sin(a) * r * 0.75);
+        cairo_line_to(cr, cx + std::cos(a) * r * 1.15, cy + std::sin(a) * r * 1.15);
+      }
+      stroke(kOrange, 6);
+      circle(cr, cx, cy, r * 0.6);
       paint(cr, kOrange, 3);
+      break;
+    case 16:  // kite with a tail
+      cairo_move_to(cr, cx, cy + r * 0.4);
+      cairo_curve_to(cr, cx - r * 0.3, cy + r * 0.8, cx + r * 0.3, cy + r * 0.9, cx - r * 0.1, cy + r * 1.3);
+      stroke(kOutline, 2);
+      cairo_move_to(cr, cx, cy - r * 1.1);
+      cairo_line_to(cr, cx + r * 0.7, cy - r * 0.3);
+      cairo_line_to(cr, cx, cy + r * 0.4);
+      cairo_line_to(cr, cx - r * 0.7, cy - r * 0.3);
+      cairo_close_path(cr);
+      paint(cr, kPink, 3);
+      break;
+    case 17: {  // beach ball
+      const Rgb parts[] = {kRed, kWhite, kBlue, kWhite, kYellow, kWhite};
+      for (int i = 0; i < 6; ++i) {
+        cairo_move_to(cr, cx, cy);
+        cairo_arc(cr, cx, cy, r, i * M_PI / 3, (i + 1) * M_PI / 3);
+        cairo_close_path(cr);
+        paint(cr, parts[i], 2);
+      }
+      circle(cr, cx, cy, r);
+      stroke(kOutline, 3);
+      break;
+    }
+    case 18:  // toy car
+      rrect(cr, cx - r * 1.1, cy - r * 0.1, r * 2.2, r * 0.7, 8);
+      paint(cr, kRed, 3);
+      rrect(cr, cx - r * 0.6, cy - r * 0.6, r * 1.1, r * 0.55, 8);
+      paint(cr, hex("#CFE8FF"), 3);
+      circle(cr, cx - r * 0.6, cy + r * 0.65, r * 0.25);
+      circle(cr, cx + r * 0.6, cy + r * 0.65, r * 0.25);
+      paint(cr, hex("#263238"), 2);
+      break;
+    case 19:  // butterfly
+      ellipse(cr, cx - r * 0.5, cy - r * 0.35, r * 0.5, r * 0.45);
+      ellipse(cr, cx + r * 0.5, cy - r * 0.35, r * 0.5, r * 0.45);
+      ellipse(cr, cx - r * 0.4, cy + r * 0.45, r * 0.35, r * 0.35);
+      ellipse(cr, cx + r * 0.4, cy + r * 0.45, r * 0.35, r * 0.35);
+      paint(cr, hex("#2EC4B6"), 3);
+      ellipse(cr, cx, cy, r * 0.12, r * 0.8);
+      paint(cr, kOutline, 0);
+      break;
+    default:  // fish
+      cairo_move_to(cr, cx + r * 0.3, cy);
+      cairo_line_to(cr, cx + r * 1.1, cy - r * 0.55);
+      cairo_line_to(cr, cx + r * 1.1, cy + r * 0.55);
+      cairo_close_path(cr);
+      paint(cr, kBlue, 3);
+      ellipse(cr, cx - r * 0.2, cy, r * 0.75, r * 0.5);
+      paint(cr, kBlue, 3);
+      circle(cr, cx - r * 0.6, cy - r * 0.1, r * 0.09);
+      paint(cr, kOutline, 0);
   }
+  if (!badge) return;
   circle(cr, w - 14, 14, 11);
   paint(cr, kWhite, 2);
   text(cr, std::to_string(n), w - 25, 3, 22, 22, 13, kOutline);
@@ -252,31 +388,170 @@ void washBg(const Pic& p) {
   cairo_fill(cr);
 }
 
+// Ten streets the bus can stand in, each with its own sky and scenery, so they tell
+// apart at a glance even with the bus in front: what shows is the strip above the
+// bus and the two edges beside it. The road (from y 500) is the same in all.
 void streetBg(const Pic& p) {
   cairo_t* cr = p.cr;
-  static const char* skies[] = {"#8FD3FF", "#FFB5A7", "#B8F2E6", "#2B2D42", "#FFE066", "#CDB4DB", "#A0C4FF", "#FFC8DD", "#CAFFBF", "#F1FAEE"};
+  enum Scene { City, Sunset, Park, Night, Beach, Snow, Rain, Meadow, Farm, Mountains };
+  struct Look {
+    Scene scene;
+    const char* sky;
+    const char* ground;  // the strip behind the road's far edge
+  };
+  static const Look looks[10] = {{City, "#8FD3FF", "#ADB5BD"},   {Sunset, "#FF9E7A", "#6D597A"},
+                                 {Park, "#B8F2E6", "#6BCB77"},   {Night, "#1D2440", "#3A3F5C"},
+                                 {Beach, "#7FDBFF", "#F4D58D"},  {Snow, "#DDE7F0", "#FFFFFF"},
+                                 {Rain, "#90A4AE", "#607D8B"},   {Meadow, "#FFC8DD", "#9BE564"},
+                                 {Farm, "#CAFFBF", "#7CB518"},   {Mountains, "#CDB4DB", "#8E7DBE"}};
   const int n = std::clamp(p.n(), 1, 10);
-  setColor(cr, hex(skies[n - 1]));
+  const Look& look = looks[n - 1];
+  const double w = p.w;
+  setColor(cr, hex(look.sky));
   cairo_paint(cr);
-  if (n == 4) {
-    for (int i = 0; i < 30; ++i) circle(cr, std::fmod(i * 137.0, p.w), std::fmod(i * 59.0, 360), 3);
-    setColor(cr, kWhite);
-    cairo_fill(cr);
+  cairo_rectangle(cr, 0, 400, w, 100);
+  paint(cr, hex(look.ground), 0);
+
+  auto buildings = [&](Rgb c, bool litWindows) {
+    for (int i = 0; i < 6; ++i) {
+      const double x = i * 190 - 20, top = 180 + (i % 3) * 50;
+      cairo_rectangle(cr, x, top, 150, 500 - top);
+      paint(cr, c, 3);
+      for (double wy = top + 20; wy < 470; wy += 50)
+        for (double wx = x + 20; wx < x + 130; wx += 45) cairo_rectangle(cr, wx, wy, 22, 28);
+      setColor(cr, litWindows ? hex("#FFE066") : hex("#E3F2FD"));
+      cairo_fill(cr);
+    }
+  };
+  auto tree = [&](double x, double base, double size) {
+    cairo_rectangle(cr, x - size * 0.12, base - size, size * 0.24, size);
+    paint(cr, kWood, 3);
+    circle(cr, x, base - size * 1.15, size * 0.55);
+    paint(cr, hex("#2D6A4F"), 3);
+  };
+  auto clouds = [&](Rgb c, int count) {
+    for (int i = 0; i < count; ++i) {
+      const double x = 90 + i * (w - 180) / std::max(1, count - 1), y = 60 + (i % 2) * 40;
+      circle(cr, x - 40, y + 10, 34);
+      circle(cr, x, y - 8, 44);
+      circle(cr, x + 44, y + 10, 32);
+      paint(cr, c, 2.5);
+    }
+  };
+  switch (look.scene) {
+    case City:
+      buildings(hex("#E07A5F"), false);
+      circle(cr, 190, 110, 50);
+      paint(cr, kYellow, 3);
+      break;
+    case Sunset:
+      circle(cr, w / 2, 400, 260);
+      paint(cr, hex("#FFB703"), 0);
+      buildings(hex("#3D315B"), true);
+      break;
+    case Park:
+      for (int i = 0; i < 9; ++i) tree(40 + i * 120, 470, 110 + (i % 3) * 40);
+      break;
+    case Night:
+      for (int i = 0; i < 40; ++i) circle(cr, std::fmod(i * 137.0, w), std::fmod(i * 59.0, 300), 2.5);
+      setColor(cr, kWhite);
+      cairo_fill(cr);
+      circle(cr, 190, 100, 55);
+      paint(cr, hex("#FFF3B0"), 3);
+      circle(cr, 215, 85, 48);
+      setColor(cr, hex(look.sky));
+      cairo_fill(cr);
+      buildings(hex("#22223B"), true);
+      break;
+    case Beach:
+      cairo_rectangle(cr, 0, 300, w, 100);
+      paint(cr, hex("#0077B6"), 0);
+      for (double x = 0; x < w; x += 80) cairo_arc(cr, x + 40, 300, 40, M_PI, 2 * M_PI);
+      setColor(cr, kWhite, 0.6);
+      cairo_fill(cr);
+      circle(cr, 850, 90, 55);
+      paint(cr, kYellow, 3);
+      for (double x : {70.0, 980.0}) {  // palm trees at both edges
+        cairo_move_to(cr, x, 480);
+        cairo_curve_to(cr, x + 20, 350, x - 10, 250, x + 10, 170);
+        setColor(cr, kWood);
+        cairo_set_line_width(cr, 22);
+        cairo_stroke(cr);
+        for (int k = 0; k < 5; ++k) ellipse(cr, x + 10 + std::cos(k * 1.25) * 60, 170 + std::sin(k * 1.25) * 25, 60, 16);
+        paint(cr, hex("#2D6A4F"), 2);
+      }
+      break;
+    case Snow:
+      for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 150 + i * 360, 430, 260, M_PI, 2 * M_PI);
+        paint(cr, kWhite, 3);
+      }
+      for (int i = 0; i < 60; ++i) circle(cr, std::fmod(i * 97.0, w), std::fmod(i * 71.0, 480), 5);
+      setColor(cr, kWhite);
+      cairo_fill(cr);
+      break;
+    case Rain:
+      clouds(hex("#ECEFF1"), 5);
+      for (int i = 0; i < 70; ++i) {
+        const double x = std::fmod(i * 83.0, w), y = 140 + std::fmod(i * 47.0, 340);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - 8, y + 24);
+      }
+      setColor(cr, hex("#4D96FF"));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+      break;
+    case Meadow:
+      for (int i = 0; i < 3; ++i) {
+        ellipse(cr, 170 + i * 340, 470, 300, 170);
+        paint(cr, shade(hex(look.ground), -0.1 * i), 3);
+      }
+      for (int i = 0; i < 40; ++i) circle(cr, std::fmod(i * 131.0, w), 330 + std::fmod(i * 37.0, 160), 8);
+      paint(cr, kPink, 1.5);
+      clouds(kWhite, 3);
+      break;
+    case Farm:
+      cairo_move_to(cr, 0, 500);
+      cairo_curve_to(cr, 300, 250, 700, 250, w, 450);
+      cairo_line_to(cr, w, 500);
+      cairo_close_path(cr);
+      paint(cr, hex("#52B788"), 3);
+      for (double x : {20.0, 900.0}) {  // red barns at both edges
+        cairo_rectangle(cr, x, 330, 110, 170);
+        paint(cr, kRed, 3);
+        cairo_move_to(cr, x - 10, 330);
+        cairo_line_to(cr, x + 55, 260);
+        cairo_line_to(cr, x + 120, 330);
+        cairo_close_path(cr);
+        paint(cr, hex("#9D0208"), 3);
+      }
+      circle(cr, 520, 80, 45);
+      paint(cr, kYellow, 3);
+      break;
+    case Mountains:
+      for (int i = 0; i < 5; ++i) {
+        const double x = i * 240 - 40, peak = 60 + (i % 2) * 60;
+        cairo_move_to(cr, x - 200, 500);
+        cairo_line_to(cr, x, peak);
+        cairo_line_to(cr, x + 200, 500);
+        cairo_close_path(cr);
+        paint(cr, hex("#5E548E"), 3);
+        cairo_move_to(cr, x - 45, peak + 100);
+        cairo_line_to(cr, x, peak);
+        cairo_line_to(cr, x + 45, peak + 100);
+        cairo_close_path(cr);
+        paint(cr, kWhite, 2);
+      }
+      break;
   }
-  circle(cr, 120 + n * 70, 110, 50);
-  paint(cr, n == 4 ? kWhite : kYellow, 3);
-  for (int i = 0; i < 5; ++i) {
-    cairo_rectangle(cr, i * 220 + 10, 300 - (i % 3) * 60, 160, 200 + (i % 3) * 60);
-    paint(cr, shade(hex(skies[(n + i) % 10]), -0.25), 3);
-  }
-  cairo_rectangle(cr, 0, 500, p.w, p.h - 500);
+  cairo_rectangle(cr, 0, 500, w, p.h - 500);
   paint(cr, hex("#6C757D"), 0);
-  for (double x = 20; x < p.w; x += 100) {
+  for (double x = 20; x < w; x += 100) {
     cairo_rectangle(cr, x, 620, 50, 10);
   }
   setColor(cr, kWhite);
   cairo_fill(cr);
-  text(cr, std::to_string(n), p.w - 90, 20, 70, 60, 44, kWhite, true);
+  text(cr, std::to_string(n), w - 90, 20, 70, 60, 44, kWhite, true);
 }
 
 }  // namespace
@@ -394,7 +669,7 @@ void addWashKinds(KindTable& t) {
       rrect(p.cr, 3, 3, p.w - 6, p.h - 6, 18);
       paint(p.cr, kWhite, 3);
     }
-    decoItem(p.cr, p.e.value("set", 1), p.n(), p.w, p.h);
+    decoItem(p.cr, p.e.value("set", 1), p.n(), p.w, p.h, p.e.value("framed", false));
   };
   t["dress_icon"] = [](const Pic& p) {
     circle(p.cr, p.w / 2, p.h / 2, p.w / 2 - 4);
@@ -419,7 +694,7 @@ void addWashKinds(KindTable& t) {
       circle(p.cr, c, c, r * 0.5);
       paint(p.cr, kGrey, 2);
     } else {
-      decoItem(p.cr, what == "stickers" ? 1 : 2, 1, p.w, p.h);
+      decoItem(p.cr, what == "stickers" ? 1 : 2, 1, p.w, p.h, false);
     }
     text(p.cr, what, 6, p.h - 34, p.w - 12, 20, 14, kWhite, true);
   };

@@ -147,10 +147,6 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& world, Rect quad,
     if (alpha <= 0) return;
     const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha)};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    if (software_) {
-        drawSoftwareQuad(texture, world, quad, uv, color);
-        return;
-    }
     // Corners bottom-left, bottom-right, top-right, top-left in node space; the
     // picture's rows run top to bottom, so the bottom edge takes the larger v.
     SDL_Vertex v[4];
@@ -158,6 +154,11 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& world, Rect quad,
     toVertex(v[1], world, {quad.maxX(), quad.minY()});
     toVertex(v[2], world, {quad.maxX(), quad.maxY()});
     toVertex(v[3], world, {quad.minX(), quad.maxY()});
+    if (software_) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        if (!copyQuad(texture, v, uv, color.a)) drawSoftwareQuad(texture, world, quad, uv, color);
+        return;
+    }
     v[0].tex_coord = {uv.minX(), uv.maxY()};
     v[1].tex_coord = {uv.maxX(), uv.maxY()};
     v[2].tex_coord = {uv.maxX(), uv.minY()};
@@ -165,6 +166,39 @@ void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& world, Rect quad,
     for (SDL_Vertex& corner : v) corner.color = color;
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+bool SdlRenderer::copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, Uint8 alpha) {
+    // A quad that is a rectangle on the target, turned or mirrored but not
+    // sheared, is one SDL_RenderCopyExF: the software renderer's copy and
+    // rotate paths are many times faster than its triangle filler.
+    const float ex = v[1].position.x - v[0].position.x, ey = v[1].position.y - v[0].position.y;  // bottom edge
+    const float fx = v[3].position.x - v[0].position.x, fy = v[3].position.y - v[0].position.y;  // left edge
+    const float w = std::hypot(ex, ey);
+    const float h = std::hypot(fx, fy);
+    if (!(w > 0.0f) || !(h > 0.0f) || std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const SDL_Rect source{static_cast<int>(std::lround(uv.minX() * static_cast<float>(tw))),
+                          static_cast<int>(std::lround(uv.minY() * static_cast<float>(th))),
+                          static_cast<int>(std::lround(uv.size.width * static_cast<float>(tw))),
+                          static_cast<int>(std::lround(uv.size.height * static_cast<float>(th)))};
+    if (source.w <= 0 || source.h <= 0) return true;  // less than a texel: nothing shows
+    // Upright, the left edge points up the screen (y down): the cross product is
+    // negative. Positive means a mirror image, which a vertical flip gives.
+    const bool mirrored = ex * fy - ey * fx > 0.0f;
+    const float cx = (v[0].position.x + v[2].position.x) * 0.5f;
+    const float cy = (v[0].position.y + v[2].position.y) * 0.5f;
+    // Whole pixels, rounded as the triangle filler rounds its edges (SDL's copy
+    // would cut the fractions off).
+    const float left = std::round(cx - w * 0.5f), top = std::round(cy - h * 0.5f);
+    const SDL_FRect target{left, top, std::round(cx + w * 0.5f) - left, std::round(cy + h * 0.5f) - top};
+    const double angle = std::atan2(ey, ex) * 180.0 / std::numbers::pi;
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void SdlRenderer::drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv,

@@ -55,6 +55,7 @@ private:
     void visit(const Node* node, const Affine& parentWorld, int parentAlpha);
     void drawNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha);
     void drawQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, int alpha);
+    bool copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, unsigned char alpha);
     void drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, const SDL_Color& color);
     void drawParticles(const ParticleSystem& system, const Affine& parentWorld, int alpha);
     void toVertex(SDL_Vertex& v, const Affine& world, Vec2 p) const;

@@ -1,0 +1,44 @@
+package org.felquist;
+
+/**
+ * The native game library's entry points. The host loads the library (which creates the game's
+ * application object in its load hook) and then drives it from its rendering thread only: every
+ * method below must be called on that one thread.
+ *
+ * <p>Order: {@link #nativeSetAssetFolder} once, {@link #nativeSurfaceCreated} when the rendering
+ * surface exists (the first call launches the game), then {@link #nativeFrame} once a frame.
+ * Points are in surface pixels, origin top-left, y down.
+ */
+public final class FelquistLib {
+    /** Android's KEYCODE_BACK; the one key the game listens to. */
+    public static final int KEYCODE_BACK = 4;
+
+    private FelquistLib() {}
+
+    /** The folder the game's pictures, sounds and particle files are read from. */
+    public static native void nativeSetAssetFolder(String folder);
+
+    public static native void nativeSurfaceCreated(int width, int height);
+
+    public static native void nativeSurfaceChanged(int width, int height);
+
+    /**
+     * Runs one frame of {@code seconds} (capped at 0.1 s). False once the game has ended itself
+     * (the back key on the title screen): the host then finishes its activity.
+     */
+    public static native boolean nativeFrame(float seconds);
+
+    public static native void nativeTouchesBegan(int[] ids, float[] xs, float[] ys);
+
+    public static native void nativeTouchesMoved(int[] ids, float[] xs, float[] ys);
+
+    public static native void nativeTouchesEnded(int[] ids, float[] xs, float[] ys);
+
+    public static native void nativeTouchesCancelled(int[] ids, float[] xs, float[] ys);
+
+    public static native void nativeKeyReleased(int keyCode);
+
+    public static native void nativePaused();
+
+    public static native void nativeResumed();
+}

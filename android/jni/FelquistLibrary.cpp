@@ -1,0 +1,207 @@
+// The game as the native library an Android host loads. The load hook is the native entry
+// point: it captures the VM and the host's class loader, puts the JNI host bridge and the
+// host-backed settings store in place, registers the natives of "org/felquist/FelquistLib" and
+// creates the application object. The host then drives the game from its rendering thread
+// through those natives; the game runs on the headless backend (drawing to the host's surface
+// is the host's business), with its own frame clock fed by the host's frame times.
+#include <jni.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/Runtime.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/event/EventDispatcher.h"
+#include "engine/host/Jni.h"
+#include "engine/host/JniHostBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/store/JniSettingsBackend.h"
+#include "engine/store/SettingsStore.h"
+#include "game/shell/Main.h"
+
+namespace {
+
+constexpr const char* kNativesClass = "org/felquist/FelquistLib";
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr std::size_t kMaxTouches = 10;
+constexpr jint kAndroidKeyBack = 4;
+
+struct Library {
+    fq::Application* app = nullptr;  // lives for the process
+    fq::HeadlessBackend backend;
+    bool launched = false;
+};
+
+Library& library() {
+    static Library lib;
+    return lib;
+}
+
+bool running() {
+    const Library& lib = library();
+    return lib.launched && !fq::Director::getInstance()->hasEnded();
+}
+
+void resize(jint width, jint height) {
+    if (width <= 0 || height <= 0) return;
+    if (fq::View* view = fq::Director::getInstance()->getView()) {
+        view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    }
+}
+
+void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
+    if (!folder) return;
+    const char* chars = env->GetStringUTFChars(folder, nullptr);
+    if (!chars) {
+        fq::Jni::clearException(env);
+        return;
+    }
+    fq::Assets::setRoot(chars);
+    env->ReleaseStringUTFChars(folder, chars);
+}
+
+void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
+    Library& lib = library();
+    // A surface made again (after the host lost its context) does not launch the game twice.
+    if (!lib.launched && lib.app) {
+        lib.launched = true;
+        if (!fq::Runtime::launch(*lib.app, lib.backend)) fq::Log::error("the game did not launch");
+    }
+    resize(width, height);
+}
+
+void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
+    resize(width, height);
+}
+
+jboolean JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
+    if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
+    // A host clock that jumps (or a bad value) must not make the game leap.
+    const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
+    fq::Director* director = fq::Director::getInstance();
+    if (!fq::Runtime::inBackground()) director->step(dt);
+    return director->hasEnded() ? JNI_FALSE : JNI_TRUE;
+}
+
+// One touch event from three parallel arrays of surface pixels; arrays of unequal length give
+// the touches they all have.
+void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    if (!running() || fq::Runtime::inBackground() || !ids || !xs || !ys) return;
+    const jsize count = std::min(
+        {env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys), static_cast<jsize>(kMaxTouches)});
+    if (count <= 0) return;
+    std::vector<jint> idValues(static_cast<std::size_t>(count));
+    std::vector<jfloat> xValues(idValues.size());
+    std::vector<jfloat> yValues(idValues.size());
+    env->GetIntArrayRegion(ids, 0, count, idValues.data());
+    if (fq::Jni::clearException(env)) return;
+    env->GetFloatArrayRegion(xs, 0, count, xValues.data());
+    if (fq::Jni::clearException(env)) return;
+    env->GetFloatArrayRegion(ys, 0, count, yValues.data());
+    if (fq::Jni::clearException(env)) return;
+
+    fq::Director* director = fq::Director::getInstance();
+    const fq::View* view = director->getView();
+    std::vector<std::pair<int, fq::Vec2>> points;
+    for (std::size_t i = 0; i < idValues.size(); ++i) {
+        const fq::Vec2 pixel{xValues[i], yValues[i]};
+        if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) continue;
+        points.emplace_back(idValues[i], view ? view->windowToDesign(pixel) : pixel);
+    }
+    if (!points.empty()) director->getEventDispatcher()->queueTouches(phase, points);
+}
+
+void JNICALL touchesBegan(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    queueTouches(env, fq::TouchPhase::Began, ids, xs, ys);
+}
+void JNICALL touchesMoved(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    queueTouches(env, fq::TouchPhase::Moved, ids, xs, ys);
+}
+void JNICALL touchesEnded(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    queueTouches(env, fq::TouchPhase::Ended, ids, xs, ys);
+}
+void JNICALL touchesCancelled(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    queueTouches(env, fq::TouchPhase::Cancelled, ids, xs, ys);
+}
+
+// The game listens to the back key only; listeners of either edge hear it once.
+void JNICALL keyReleased(JNIEnv*, jclass, jint keyCode) {
+    if (!running() || fq::Runtime::inBackground() || keyCode != kAndroidKeyBack) return;
+    fq::EventDispatcher* events = fq::Director::getInstance()->getEventDispatcher();
+    events->queueKey(fq::KeyCode::Back, true);
+    events->queueKey(fq::KeyCode::Back, false);
+}
+
+void JNICALL paused(JNIEnv*, jclass) {
+    if (running()) fq::Runtime::enterBackground(*library().app);
+}
+
+void JNICALL resumed(JNIEnv*, jclass) {
+    if (running()) fq::Runtime::enterForeground(*library().app);
+}
+
+const char* const kTouchSignature = "([I[F[F)V";
+
+bool registerNatives(JNIEnv* env, jclass natives) {
+    const JNINativeMethod methods[] = {
+        {const_cast<char*>("nativeSetAssetFolder"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&setAssetFolder)},
+        {const_cast<char*>("nativeSurfaceCreated"), const_cast<char*>("(II)V"),
+         reinterpret_cast<void*>(&surfaceCreated)},
+        {const_cast<char*>("nativeSurfaceChanged"), const_cast<char*>("(II)V"),
+         reinterpret_cast<void*>(&surfaceChanged)},
+        {const_cast<char*>("nativeFrame"), const_cast<char*>("(F)Z"), reinterpret_cast<void*>(&frame)},
+        {const_cast<char*>("nativeTouchesBegan"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesBegan)},
+        {const_cast<char*>("nativeTouchesMoved"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesMoved)},
+        {const_cast<char*>("nativeTouchesEnded"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesEnded)},
+        {const_cast<char*>("nativeTouchesCancelled"), const_cast<char*>(kTouchSignature),
+         reinterpret_cast<void*>(&touchesCancelled)},
+        {const_cast<char*>("nativeKeyReleased"), const_cast<char*>("(I)V"), reinterpret_cast<void*>(&keyReleased)},
+        {const_cast<char*>("nativePaused"), const_cast<char*>("()V"), reinterpret_cast<void*>(&paused)},
+        {const_cast<char*>("nativeResumed"), const_cast<char*>("()V"), reinterpret_cast<void*>(&resumed)},
+    };
+    const jint result = env->RegisterNatives(natives, methods, static_cast<jint>(std::size(methods)));
+    return !fq::Jni::clearException(env) && result == JNI_OK;
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK || !env) return JNI_ERR;
+
+    // Run from System.load, so this FindClass sees the host's loader, whatever thread it is.
+    fq::LocalRef<jclass> natives(env, env->FindClass(kNativesClass));
+    if (fq::Jni::clearException(env) || !natives) {
+        fq::Log::error("jni: the host has no class %s", kNativesClass);
+        return JNI_ERR;
+    }
+    if (!registerNatives(env, natives.get()) || !fq::Jni::init(vm, env, natives.get())) {
+        fq::Log::error("jni: cannot bind the natives of %s", kNativesClass);
+        return JNI_ERR;
+    }
+    std::unique_ptr<fq::JniSettingsBackend> store = fq::JniSettingsBackend::create(env);
+    if (!store) return JNI_ERR;
+    fq::SettingsStore::shared().setBackend(std::move(store));
+    fq::HostBridge::setShared(std::make_unique<fq::JniHostBridge>());
+
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    fq::Random::seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+
+    library().app = felquist::nativeEntryPoint();
+    return JNI_VERSION_1_6;
+}

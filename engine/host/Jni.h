@@ -1,0 +1,58 @@
+// The small JNI toolkit the host bridge and the host-backed store share.
+//
+// - `Jni::envForThisThread()` gives the calling thread's JNIEnv, attaching a native thread to the
+//   VM on first use (as a daemon, so it never holds up the VM's exit) and detaching it when the
+//   thread ends.
+// - Classes are looked up through the host's class loader captured at load time: on Android a
+//   plain FindClass from a native thread sees only system classes.
+// - After every JNI step that can throw, the pending exception is checked and cleared, so no call
+//   ever returns to the VM with one left behind.
+// The VM and the loader are set once, by the library's load hook, before any other use.
+#pragma once
+
+#include <jni.h>
+
+#include <string>
+
+namespace fq {
+
+/// Owns one local reference and deletes it at the end of the scope.
+template <class T>
+class LocalRef {
+public:
+    LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
+    ~LocalRef() {
+        if (ref_) env_->DeleteLocalRef(ref_);
+    }
+    LocalRef(const LocalRef&) = delete;
+    LocalRef& operator=(const LocalRef&) = delete;
+
+    T get() const { return ref_; }
+    explicit operator bool() const { return ref_ != nullptr; }
+
+private:
+    JNIEnv* env_;
+    T ref_;
+};
+
+class Jni {
+public:
+    /// Keeps `vm` and a global reference to the class loader of `anchor` (a class of the host's
+    /// own loader). False, with the exception cleared, if the loader cannot be had.
+    static bool init(JavaVM* vm, JNIEnv* env, jclass anchor);
+    static JavaVM* vm();
+
+    /// The calling thread's environment, or null (one log line) if the VM refuses to attach it.
+    static JNIEnv* envForThisThread();
+
+    /// Clears a pending exception; true if there was one.
+    static bool clearException(JNIEnv* env);
+    /// Clears a pending exception and writes one log line naming it and `what` was being done.
+    static bool clearAndLogException(JNIEnv* env, const std::string& what);
+
+    /// Loads `classPath` ("a/b/C") through the host's loader: a local reference, or null (the
+    /// exception cleared, nothing logged) if the host lacks the class.
+    static jclass findHostClass(JNIEnv* env, const std::string& classPath);
+};
+
+}  // namespace fq

@@ -1,0 +1,50 @@
+// The settings store on Android: every get, set and flush is a call of a static method of the
+// host-side class "org/felquist/HostSettings" (its Java source ships in android/java), which
+// keeps the values in the host's own key-value store, where the host reads and writes the same
+// keys. The missing-key and other-type defaults are applied on the Java side; a call that
+// throws is cleared, logged in one line, and reads the default.
+#pragma once
+
+#include <jni.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/store/SettingsBackend.h"
+
+namespace fq {
+
+class JniSettingsBackend : public SettingsBackend {
+public:
+    static constexpr const char* kHostClass = "org/felquist/HostSettings";
+
+    /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
+    /// with one log line, if the host lacks any of them.
+    static std::unique_ptr<JniSettingsBackend> create(JNIEnv* env);
+    ~JniSettingsBackend() override;
+
+    bool has(std::string_view key) override;
+    bool getBool(std::string_view key) override;
+    int getInt(std::string_view key) override;
+    float getFloat(std::string_view key) override;
+    void setBool(std::string_view key, bool value) override;
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+    bool flush() override;
+
+private:
+    struct Methods {
+        jmethodID has, getBool, getInt, getFloat, setBool, setInt, setFloat, flush;
+    };
+    JniSettingsBackend(jclass hostClass, const Methods& methods) : class_(hostClass), methods_(methods) {}
+
+    // Runs `call(env, keyString)` with the key as a Java string; `fallback` when the thread has
+    // no environment, the key cannot be made, or the call throws.
+    template <class R, class Call>
+    R withKey(std::string_view key, const char* what, R fallback, Call call);
+
+    jclass class_;  // global reference
+    Methods methods_;
+};
+
+}  // namespace fq

@@ -1,0 +1,149 @@
+#include "game/buswash/WHL_level_Screen.h"
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "game/Activities.h"
+#include "game/buswash/WHL_level_1.h"
+#include "game/buswash/WHL_level_2.h"
+#include "game/buswash/WHL_level_3.h"
+#include "game/buswash/WHL_level_4.h"
+#include "game/shell/FileNames.h"
+#include "game/shell/GameState.h"
+#include "game/shell/HostCalls.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr int kBuses = 4;
+constexpr int kInView = 255;
+constexpr int kOutOfView = 254;
+
+// Where each bus's two tyres sit, in the bus picture's own space (behind the body).
+constexpr Vec2 kTyres[kBuses + 1][2] = {
+    {}, {{164, 3}, {517, 3}}, {{534, 11}, {183, 11}}, {{666, 7}, {220, 7}}, {{665, 28}, {134, 28}},
+};
+
+using LevelScene = Scene* (*)();
+constexpr LevelScene kLevelScenes[kBuses + 1] = {nullptr, &WHL_level_1::createScene, &WHL_level_2::createScene,
+                                                 &WHL_level_3::createScene, &WHL_level_4::createScene};
+
+}  // namespace
+
+const LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
+    {"WHL_level_screen_bg.png", {}, 1, 1, &WHL_level_Screen::background, Fit::Background},
+    {"btn_level_new.png", {75, 575}, 1, 1, &WHL_level_Screen::homeButton},
+};
+
+// Added after the strip, so they draw over it.
+const LayoutRow<WHL_level_Screen> WHL_level_Screen::kArrows[] = {
+    {"next.png", {955, 375}, 1, 1, &WHL_level_Screen::nextArrow},
+    {.file = "prews.png", .at = {60, 375}, .slot = &WHL_level_Screen::previousArrow, .opacity = PagedStrip::kDimmed},
+};
+
+bool WHL_level_Screen::init() {
+    if (!Layer::init()) return false;
+    computeLayoutScale();
+    addScreenOverlay();
+    storeBool(kKeyRectAds, false);
+    host::cacheInterstitial(kBusWashHostClass);
+    SoundEngine::shared().stopBackgroundMusic();
+    isFromMainScreen = true;
+
+    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
+    addLayout<WHL_level_Screen>(this, kLayout);
+
+    stripLayer = Layer::create();
+    addChild(stripLayer, 1);
+    for (int i = 1; i <= kBuses; ++i) {
+        pages[i] = Layer::create();
+        pages[i]->setPosition((i - 1) * 1024 * sx, 0);
+        stripLayer->addChild(pages[i], 1);
+        Sprite* bus = Sprite::create(numberedFile("WHL_level_%d.png", i));
+        bus->setOpacity(kOutOfView);
+        bus->setPosition(538 * sx, 300 * sy);
+        bus->setScale(s);
+        pages[i]->addChild(bus, 1);
+        for (const Vec2 at : kTyres[i]) {
+            Sprite* tyre = Sprite::create("tyre.png");
+            tyre->setOpacity(kOutOfView);
+            tyre->setPosition(at);
+            bus->addChild(tyre, -1);
+        }
+        buses[i] = bus;
+    }
+    buses[1]->setOpacity(kInView);
+
+    addLayout<WHL_level_Screen>(this, kArrows);
+    strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, {-1024 * sx, 0}, s});
+
+    scheduleOnce([this](float) { showAdMobIntertial(); }, 0.3f, "showAdMobIntertial");
+    registerListeners();
+    return true;
+}
+
+void WHL_level_Screen::closeTouchGate(float delay) {
+    touchGate = true;
+    scheduleOnce([this](float) { touch_True(); }, delay, "touch_True");
+}
+
+void WHL_level_Screen::onTouchesBegan(const Touches& touches) {
+    if (isExitShow || touches.empty()) return;
+    const Vec2 p = touchPoint(touches);
+    const float s = scalefactor;
+
+    if (!touchGate && strip.turn(p) != PagedStrip::Turn::None) {
+        closeTouchGate(0.8f);
+        Level_effect();
+    } else if (homeButton->getBoundingBox().containsPoint(p) && !touchGate && homeButton->getOpacity() == 255) {
+        touchGate = true;  // the screen is left: never reopened
+        playEffect("button_more.mp3");
+        scheduleOnce([this](float) { Home_Back(); }, 0.5f, "Home_Back");
+        homeButton->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s)));
+    }
+
+    // Every bus lies at the same place in its own page, so the bus in view takes the tap.
+    for (int i = 1; i <= kBuses; ++i) {
+        Sprite* bus = buses[i];
+        if (!bus->getBoundingBox().containsPoint(p) || touchGate || bus->getOpacity() != kInView) continue;
+        touchGate = true;  // a bus was chosen: never reopened
+        selected = i;
+        playEffect("levelButtonClick.mp3");
+        bus->setLocalZOrder(100);
+        bus->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s)));
+        scheduleOnce([this](float) { playaera(); }, 0.8f, "playaera");
+    }
+}
+
+void WHL_level_Screen::onTouchesEnded(const Touches& touches) {
+    if (touches.empty()) return;
+    const Vec2 p = touchPoint(touches);
+    Log::write(LogPriority::Debug, "WHL_level_Screen", "locationx:%2.0f   Locationy:%2.0f", p.x, p.y);
+}
+
+void WHL_level_Screen::Level_effect() {
+    for (int i = 1; i <= kBuses; ++i) buses[i]->setOpacity(i == strip.page() + 1 ? kInView : kOutOfView);
+}
+
+void WHL_level_Screen::playaera() {
+    if (selected < 1 || selected > kBuses) return;
+    Director::getInstance()->replaceScene(kLevelScenes[selected]());
+}
+
+void WHL_level_Screen::Home_Back() {
+    Director::getInstance()->replaceScene(createMapScene());
+}
+
+void WHL_level_Screen::onBackKey() {
+    SoundEngine::shared().stopAllEffects();
+    unscheduleUpdate();
+    unscheduleAllCallbacks();
+    Director::getInstance()->replaceScene(createMapScene());
+}
+
+}  // namespace felquist

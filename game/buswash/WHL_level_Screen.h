@@ -1,0 +1,45 @@
+// The bus-wash level select: four buses, one per page of a sideways strip, paged
+// by two arrows; a tap on the bus in view starts its wash level, the home button
+// and the back key return to the activity map.
+#pragma once
+
+#include "game/buswash/PagedStrip.h"
+#include "game/shell/ScreenClass.h"
+
+namespace felquist {
+
+class WHL_level_Screen : public ScreenClass<WHL_level_Screen, "WHL_level_Screen"> {
+public:
+    bool init() override;
+
+    void playaera();
+    void Home_Back();
+    void Level_effect();
+    void touch_True() { touchGate = false; }
+    void showAdMobIntertial() {}
+
+    void onBackKey() override;
+    void onTouchesBegan(const fq::Touches& touches) override;
+    void onTouchesEnded(const fq::Touches& touches) override;
+
+    int pageCounter() const { return strip.page(); }
+    int selectedLevel() const { return selected; }
+
+private:
+    void closeTouchGate(float delay);
+
+    static const LayoutRow<WHL_level_Screen> kLayout[];
+    static const LayoutRow<WHL_level_Screen> kArrows[];
+
+    PagedStrip strip;
+    fq::Node* stripLayer = nullptr;
+    fq::Node* pages[5] = {};
+    fq::Sprite* buses[5] = {};  // 1 to 4
+    fq::Sprite* background = nullptr;
+    fq::Sprite* homeButton = nullptr;
+    fq::Sprite* nextArrow = nullptr;
+    fq::Sprite* previousArrow = nullptr;
+    int selected = 0;
+};
+
+}  // namespace felquist

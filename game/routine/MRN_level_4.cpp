@@ -1,0 +1,215 @@
+#include "game/routine/MRN_level_4.h"
+
+#include <string>
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "game/shell/DragDrop.h"
+#include "game/shell/FileNames.h"
+#include "game/shell/GameState.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr RoutineLevelLook kLook{
+    .gateCallback = "touch_ture",
+    .nextButtonImage = "btn_next_new.png",
+    .nextButtonZ = 1,
+    .reloadButtonZ = 1,
+    .totalLevelAtEnd = 6,
+    .praiseVoice = true,
+    .praiseMovesLips = true,
+    .hintZ = 0,
+    .hintStyle = HintStyle::None,
+    .firstHintDelay = 0.0f,
+    .voicePrompt = "Help him get ready for the school.mp3",
+};
+
+constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
+                           {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
+                           "dressup_lip_1.png", {143, 341}, false};
+
+constexpr Vec2 kCategoryAt[MRN_level_4::kCategories] = {{125, 150}, {270, 150}, {415, 150}, {560, 150}};
+// Item j sits in slot j; item 7, alone on its page, in slot 1.
+constexpr Vec2 kItemSlots[MRN_level_4::kItems] = {{190, 380}, {345, 380}, {500, 380}, {190, 245},
+                                                  {345, 245}, {500, 245}, {190, 380}};
+// Where each category's piece sits over the boy, in the level's space.
+constexpr Vec2 kWornAt[MRN_level_4::kCategories] = {{768, 542}, {782, 191}, {784, 272}, {799, 98}};
+
+// A category icon is tagged when another category is chosen: 10 marks the
+// current one (it no longer reacts), 100 the others.
+constexpr int kTagCurrent = 10;
+constexpr int kTagOther = 100;
+constexpr int kArrowEnabled = 255;
+constexpr int kArrowDisabled = 150;
+
+constexpr float kPagingGate = 0.8f;  // after an arrow or a category
+constexpr float kItemGate = 0.5f;
+constexpr float kPopInDelay = 0.5f;
+constexpr float kPopInTime = 0.2f;
+
+std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+
+}  // namespace
+
+using L = MRN_level_4;
+// The rows before and after the four categories' icons and pieces (see init).
+const LayoutRow<L> MRN_level_4::kLayout[] = {
+    {"level_1_bg_ipad.png", {}, 1, 1, &L::background, Fit::Background},
+    {"level_4_penal.png", {344, 316}, 1, 1, &L::panel},
+};
+
+const LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
+    {"arrow-next.png", {610, 300}, 1, 1, &L::nextPageArrow},
+    {"arrow-prev.png", {75, 300}, 1, 1, &L::prevPageArrow},
+    {.piece = NextButtonPiece},
+    {.piece = ReloadButtonPiece},
+    {"dressup_boy.png", {786, 342}, 1, 1, &L::boy},
+};
+
+MRN_level_4::MRN_level_4() : ScreenClass(kLook) {}
+
+Sprite* MRN_level_4::addFamilyRow(const std::string& file, Vec2 at, float k, int z) {
+    return addRow({file.c_str(), at, k, 0.0f, z, Fit::Mean, {0.5f, 0.5f}, 255, true, 0.0f, -1, {}}, this);
+}
+
+bool MRN_level_4::init() {
+    if (!buildFrame()) return false;
+    const float sx = scalefactorx, sy = scalefactory;
+
+    addLayout<MRN_level_4>(this, kLayout);
+    // For each category in turn: its icon (hung by its top centre), its worn piece
+    // (hidden, placed once all are added) and its seven item icons (scale 0 until shown).
+    for (int c = 1; c <= kCategories; ++c) {
+        Sprite* icon = addFamilyRow(numberedFile("icon_%d.png", c), kCategoryAt[index(c)], 1.0f, 1);
+        icon->setAnchorPoint({0.5f, 1.0f});
+        categoryIcons[index(c)] = icon;
+        Sprite* piece = addFamilyRow(numberedFile("main_item_%d_%d.png", c, 1), {}, 1.0f, 5);
+        piece->setVisible(false);
+        wornPieces[index(c)] = piece;
+        for (int j = 1; j <= kItems; ++j) {
+            itemIcon(c, j) = addFamilyRow(numberedFile("icon_%d_%d.png", c, j), kItemSlots[index(j)], 0.0f, 5);
+        }
+    }
+    for (int c = 1; c <= kCategories; ++c) {
+        const Vec2 at = kWornAt[index(c)];
+        wornPieces[index(c)]->setPosition(at.x * sx, at.y * sy);
+    }
+    addLayout<MRN_level_4>(this, kLayoutAfterCategories);
+    nextPageArrow->setOpacity(kArrowEnabled);
+    prevPageArrow->setOpacity(kArrowEnabled);
+    addBoyFace(boy, kBoyFace);
+
+    category = 1;
+    const float s = scalefactor;
+    categoryIcons[0]->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
+    penal_effect();
+    addCompletionBurst();
+    finishBuild();
+    return true;
+}
+
+void MRN_level_4::touchRoom(Vec2 p) {
+    auto enabledAt = [&](Sprite* arrow) {
+        return arrow->getBoundingBox().containsPoint(p) && !touchGate && arrow->getOpacity() == kArrowEnabled;
+    };
+    if (enabledAt(nextPageArrow)) {
+        turnPage(+1, nextPageArrow, prevPageArrow);
+    } else if (enabledAt(prevPageArrow)) {
+        turnPage(-1, prevPageArrow, nextPageArrow);
+    }
+
+    for (int c = 1; c <= kCategories; ++c) {
+        Sprite* icon = categoryIcons[index(c)];
+        if (icon->getBoundingBox().containsPoint(p) && !touchGate && icon->getTag() != kTagCurrent) {
+            selectCategory(c);
+        }
+        // Icons of other categories and pages hide at scale 0, as points at their
+        // slots' centres: only the icons on show take a tap.
+        for (int j = 1; j <= kItems; ++j) {
+            if (hitsShown(itemIcon(c, j), p) && !touchGate) chooseItem(c, j);
+        }
+    }
+}
+
+void MRN_level_4::setArrows(Sprite* enabled, Sprite* disabled) {
+    enabled->setOpacity(kArrowEnabled);
+    disabled->setOpacity(kArrowDisabled);
+}
+
+void MRN_level_4::turnPage(int step, Sprite* pressed, Sprite* other) {
+    closeTouchGate(kPagingGate);
+    playEffect("button-17.mp3");
+    page += step;
+    setArrows(other, pressed);
+    const float s = scalefactor;
+    pressed->runAction(Sequence::create(ScaleTo::create(0.2f, s * 0.9f), ScaleTo::create(0.2f, s)));
+    penal_effect();
+}
+
+void MRN_level_4::selectCategory(int c) {
+    closeTouchGate(kPagingGate);
+    playEffect("Button_Click.mp3");
+    category = c;
+    setArrows(nextPageArrow, prevPageArrow);
+    page = 0;
+    const float s = scalefactor;
+    for (int k = 1; k <= kCategories; ++k) {
+        Sprite* icon = categoryIcons[index(k)];
+        if (k == category) {
+            icon->setTag(kTagCurrent);
+            icon->runAction(
+                RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
+        } else {
+            icon->stopAllActions();
+            icon->setScale(s);
+            icon->setTag(kTagOther);
+        }
+    }
+    penal_effect();
+}
+
+void MRN_level_4::chooseItem(int c, int j) {
+    playEffect("arrow.mp3");
+    closeTouchGate(kItemGate);
+    chosenItem = j;
+    // The choice goes to the category on show, whichever icon's box took the tap.
+    int* const chosen[kCategories] = {&drees_up_1, &drees_up_2, &drees_up_3, &drees_up_4};
+    *chosen[index(category)] = j;
+    sub_penal_effect();
+    const float s = scalefactor;
+    itemIcon(c, j)->runAction(Sequence::create(ScaleTo::create(0.2f, s * 0.9f), ScaleTo::create(0.2f, s)));
+}
+
+void MRN_level_4::penal_effect() {
+    // A pop-in still waiting from a page shown moments ago is dropped, so only
+    // the page on show now grows in.
+    for (Sprite* item : itemIcons) {
+        item->stopAllActions();
+        item->setScale(0.0f);
+    }
+    const int first = page == 0 ? 1 : kItems;
+    const int last = page == 0 ? kItems - 1 : kItems;
+    for (int j = first; j <= last; ++j) {
+        itemIcon(category, j)->runAction(
+            Sequence::create(DelayTime::create(kPopInDelay), ScaleTo::create(kPopInTime, scalefactor)));
+    }
+}
+
+void MRN_level_4::sub_penal_effect() {
+    Sprite* piece = wornPieces[index(category)];
+    complate_partical(piece->getPosition());
+    worn[index(category)] = true;
+    piece->setVisible(true);
+    piece->setTexture(numberedFile("main_item_%d_%d.png", category, chosenItem));
+    for (bool on : worn) {
+        if (!on) return;
+    }
+    complete();
+}
+
+}  // namespace felquist

@@ -1,0 +1,207 @@
+#include "game/routine/MRN_level_5.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "engine/action/Special.h"
+#include "engine/base/Random.h"
+#include "game/shell/FileNames.h"
+#include "game/shell/GameState.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+constexpr RoutineLevelLook kLook{
+    .gateCallback = "touch_ture",
+    .nextButtonImage = "btn_next_new.png",
+    .nextButtonZ = 1,
+    .reloadButtonZ = 1,
+    .totalLevelAtEnd = 7,
+    .praiseVoice = true,
+    .praiseMovesLips = false,
+    .hintZ = 0,
+    .hintStyle = HintStyle::None,
+    .firstHintDelay = 0.0f,
+    .voicePrompt = "Help him pack his school bag.mp3",
+};
+
+constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
+                           {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
+                           "dressup_lip_1.png", {143, 341}, false};
+
+constexpr Vec2 kHomes[MRN_level_5::kItems] = {{297, 523}, {417, 527}, {445, 347}, {308, 357}, {551, 273},
+                                              {522, 442}, {420, 135}, {258, 173}, {619, 174}};
+
+// The worn pieces, children of the boy in his own space, over his eyes and lips.
+struct WornPiece {
+    const char* format;
+    const int* variant;
+    Vec2 at;
+};
+const WornPiece kWorn[4] = {{"main_item_1_%d.png", &drees_up_1, {118, 475}},
+                            {"main_item_2_%d.png", &drees_up_2, {136, 119}},
+                            {"main_item_3_%d.png", &drees_up_3, {139, 203}},
+                            {"main_item_4_%d.png", &drees_up_4, {153, 34}}};
+
+// Drops are judged by a small box at the finger against a fixed zone at the
+// bag's mouth, not against the bag picture.
+constexpr Rect kBagZone{857, 211, 30, 30};
+constexpr Size kFingerBox{20, 20};
+
+constexpr Vec2 kBoyArrives{786, 342};
+constexpr Vec2 kBagArrives{865, 144};
+constexpr Vec2 kHopStart{850, 235};
+constexpr Vec2 kHopTop{880, 387};
+constexpr Vec2 kInTheBag{845, 111};
+
+}  // namespace
+
+using L = MRN_level_5;
+// The room up to the next button; the worn pieces, the bubble and the nine items
+// follow in init (their pictures depend on the choices and on the item number).
+const LayoutRow<L> MRN_level_5::kLayout[] = {
+    {"level_5_bg.png", {}, 1, 1, &L::background, Fit::Background},
+    {.piece = ReloadButtonPiece},
+    {"dressup_boy.png", {1786, 342}, 1, 1, &L::boy},
+};
+
+const LayoutRow<L> MRN_level_5::kLayoutAfterBoy[] = {
+    {"level_5_bag_2.png", {1865, 144}, 1, 1, &L::bag},
+    {.piece = NextButtonPiece},
+};
+
+const LayoutRow<L> MRN_level_5::kThoughtLayout[] = {
+    {"think.png", {706, 454}, 0, 1, &L::bubble, Fit::Mean, -1, {0.8f, 0.0f}},
+    {"think_item_1.png", {129, 114}, 1, 1, &L::thoughtItem, Fit::Raw, 0},
+};
+
+MRN_level_5::MRN_level_5() : ScreenClass(kLook) {}
+
+bool MRN_level_5::init() {
+    if (!buildFrame()) return false;
+    const float sx = scalefactorx, sy = scalefactory;
+
+    position = 1;
+    order.fill(0);
+    filled.fill(false);
+    Rendome_number(kItems, 1);
+
+    addLayout<MRN_level_5>(this, kLayout);
+    addBoyFace(boy, kBoyFace);
+    addLayout<MRN_level_5>(this, kLayoutAfterBoy);
+    for (std::size_t i = 0; i < wornPieces.size(); ++i) {
+        const WornPiece& worn = kWorn[i];
+        const std::string file = numberedFile(worn.format, *worn.variant);
+        wornPieces[i] = addRow({file.c_str(), worn.at, 1, 0, 5, Fit::Raw, {0.5f, 0.5f}, 255, true, 0, -1, {}}, boy);
+    }
+    addLayout<MRN_level_5>(this, kThoughtLayout);
+    for (int n = 1; n <= kItems; ++n) {
+        const std::string file = numberedFile("level_5_tiem_%d.png", n);
+        items[static_cast<std::size_t>(n - 1)] =
+            addRow({file.c_str(), kHomes[n - 1], 1, 0, 5, Fit::Mean, {0.5f, 0.5f}, 255, true, 0, n, {}}, this);
+    }
+    drag.setLayoutScale(sx, sy);
+    addCompletionBurst();
+
+    boy->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, {kBoyArrives.x * sx, kBoyArrives.y * sy})));
+    bag->runAction(Sequence::create(DelayTime::create(1.0f),
+                                    MoveTo::create(0.5f, {kBagArrives.x * sx, kBagArrives.y * sy}),
+                                    DelayTime::create(0.5f), Animate::create({"level_5_bag_1.png"}, 0.1f)));
+
+    scheduleOnce([this](float) { think_effect(); }, 2.5f, "think_effect");
+    finishBuild();
+    return true;
+}
+
+void MRN_level_5::Rendome_number(int slots, int /*unused*/) {
+    // Only nine different numbers exist, so more than nine slots could never settle.
+    const int n = std::clamp(slots, 0, kItems);
+    bool clashed = true;
+    while (clashed) {
+        for (int i = 1; i <= n; ++i) {
+            const int r = static_cast<int>(Random::next() % 9u) + 1;
+            if (!filled[static_cast<std::size_t>(i)]) {  // a draw for a filled slot is thrown away
+                filled[static_cast<std::size_t>(i)] = true;
+                order[static_cast<std::size_t>(i)] = r;
+            }
+        }
+        clashed = false;
+        for (int c = 1; c <= n; ++c) {
+            for (int e = 1; e < c; ++e) {
+                if (order[static_cast<std::size_t>(c)] == order[static_cast<std::size_t>(e)]) {
+                    order[static_cast<std::size_t>(c)] = 0;
+                    filled[static_cast<std::size_t>(c)] = false;
+                    clashed = true;
+                }
+            }
+        }
+    }
+}
+
+void MRN_level_5::think_effect() {
+    thoughtItem->setTexture(numberedFile("think_item_%d.png", wantedAt(position)));
+    bubble->runAction(ScaleTo::create(0.8f, scalefactor));
+}
+
+void MRN_level_5::touchRoom(Vec2 p) {
+    // Items are tested in number order, so the lowest one wins where they overlap.
+    for (int n = 1; n <= kItems; ++n) {
+        if (item(n)->getBoundingBox().containsPoint(p) && !touchGate) {
+            touchGate = true;
+            drag.pick({.id = n, .inHand = item(n), .home = kHomes[n - 1], .homeDuration = 0.3f});
+        }
+    }
+}
+
+void MRN_level_5::moveInRoom(Vec2 p) {
+    if (!drag.follow(p)) return;
+    const float sx = scalefactorx, sy = scalefactory;
+    const Rect finger{p.x, p.y, kFingerBox.width * sx, kFingerBox.height * sy};  // from its lower left corner
+    const Rect bagZone{kBagZone.origin.x * sx, kBagZone.origin.y * sy, kBagZone.size.width * sx,
+                       kBagZone.size.height * sy};
+    if (!finger.intersectsRect(bagZone)) return;
+    Sprite* held = drag.tool().inHand;
+    if (held->getTag() == wantedAt(position)) {
+        drag.finish();
+        packIntoBag(held);
+    } else if (!wrongGate) {
+        wrongGate = true;
+        playEffect("ohono.mp3");
+        scheduleOnce([this](float) { Wrong_stop(); }, 2.0f, "Wrong_stop");
+    }
+}
+
+void MRN_level_5::packIntoBag(Sprite* held) {
+    const float sx = scalefactorx, sy = scalefactory;
+    held->setPosition(kHopStart.x * sx, kHopStart.y * sy);
+    held->runAction(Sequence::create(
+        Spawn::create(MoveTo::create(0.5f, {kHopTop.x * sx, kHopTop.y * sy}), RotateTo::create(0.5f, 720.0f)),
+        Spawn::create(MoveTo::create(0.5f, {kInTheBag.x * sx, kInTheBag.y * sy}), RotateTo::create(0.5f, 720.0f),
+                      ScaleTo::create(0.3f, 0.0f))));
+    boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
+    bubble->runAction(ScaleTo::create(0.8f, 0.0f));
+    closeTouchGate(1.0f);
+    scheduleOnce([this](float) { complate_partical(); }, 1.0f, "complate_partical");
+}
+
+void MRN_level_5::releaseInRoom(Vec2) {
+    if (drag.release()) closeTouchGate(0.5f);
+}
+
+void MRN_level_5::complate_partical() {
+    RoutineLevel::complate_partical(bag->getPosition());
+    if (position == kItems) {
+        complete();
+        bag->setTexture("level_5_bag_2.png");
+        return;
+    }
+    ++position;
+    scheduleOnce([this](float) { think_effect(); }, 1.0f, "think_effect");
+}
+
+}  // namespace felquist

@@ -1,0 +1,129 @@
+// The bus-wash scenarios kept in tests/scenarios, run on the real game: bus 1
+// through the loading screen, bus 3 straight on to the activity-8 screen.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScenarioRunner.h"
+#include "game/Activities.h"
+#include "tests/app/RunnerFixture.h"
+
+namespace felquist::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+int countPlays(const Json& dump, const std::string& file) {
+    int n = 0;
+    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
+    return n;
+}
+
+/// Visits every node of the dump's tree.
+template <class Visit>
+void walk(const Json& node, Visit&& visit) {
+    visit(node);
+    for (const Json& child : node["children"]) walk(child, visit);
+}
+
+/// The lit tray: '1'..'7' for an icon at 255, 'a' at 254, '.' at 100.
+std::string tray(const Json& dump) {
+    std::string icons(7, '?');
+    walk(dump["tree"], [&](const Json& n) {
+        const std::string image = n["image"].is_string() ? n["image"].get<std::string>() : "";
+        if (image.rfind("WHL_icon_", 0) != 0) return;
+        const int i = image[9] - '1';
+        const int opacity = n["opacity"];
+        icons[static_cast<std::size_t>(i)] = opacity == 255 ? static_cast<char>('1' + i) : opacity == 254 ? 'a' : '.';
+    });
+    return icons;
+}
+
+const Json* findImage(const Json& dump, const std::string& image, int nth = 0) {
+    const Json* found = nullptr;
+    walk(dump["tree"], [&](const Json& n) {
+        if (!found && n["image"] == image && nth-- == 0) found = &n;
+    });
+    return found;
+}
+
+bool hasClass(const Json& dump, const std::string& cls) {
+    bool found = false;
+    walk(dump["tree"], [&](const Json& n) { found = found || n["class"] == cls; });
+    return found;
+}
+
+class BusWashScenario : public RunnerTest {
+protected:
+    void run(const char* script) {
+        options_.assets.clear();
+        options_.script = std::string(FELQUIST_SOURCE_DIR "/tests/scenarios/") + script;
+        std::ostringstream err;
+        ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
+    }
+    Json dump(const char* name) { return readJson(out() / name); }
+};
+
+TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
+    run("bus_wash_1.script");
+    const Json select = dump("01-select.json");
+    EXPECT_EQ(select["scene"], "WHL_level_Screen");
+    EXPECT_EQ(select["globals"]["isFromMainScreen"], true);
+    EXPECT_EQ(select["host_calls"].back()["class"], "com/brovanteq/Haldewyn/AppActivity");
+
+    EXPECT_EQ(dump("02-level.json")["scene"], "WHL_level_1");
+    EXPECT_EQ(tray(dump("02-level.json")), "1......");
+    EXPECT_EQ(countPlays(dump("03-early-icon.json"), "arrow.mp3"), 0);
+
+    // The release part-way keeps the washed part; picked up again, the pipe goes on.
+    const Json released = dump("04-released.json");
+    EXPECT_LT(findImage(released, "bus_1_dust.png")->at("opacity"), 255);
+    EXPECT_EQ(findImage(released, "bus_1_dust.png")->at("tag"), -1);
+    EXPECT_EQ(tray(released), "1......");
+    EXPECT_EQ(findImage(dump("05-dust.json"), "bus_1_dust.png")->at("tag"), 10);
+
+    const char* trays[][2] = {{"05-dust.json", ".2....."}, {"06-tyres.json", "..3...."},
+                              {"07-foam.json", "...4..."}, {"08-brushed.json", "....5.."},
+                              {"09-wet.json", ".....6."},  {"10-polished.json", "......."}};
+    for (const auto& [file, lit] : trays) EXPECT_EQ(tray(dump(file)), lit) << file;
+
+    // The second pump tap came within the gate.
+    EXPECT_EQ(countPlays(dump("11-double-pump.json"), "pump.mp3"), 1);
+    const Json pumped = dump("12-pumped.json");
+    EXPECT_EQ(countPlays(pumped, "pump.mp3"), 6);
+    EXPECT_EQ(findImage(pumped, "tyre-broken.png"), nullptr);
+    EXPECT_EQ(findImage(pumped, "btn_next_new.png")->at("visible"), true);
+
+    const Json loading = dump("13-loading.json");
+    EXPECT_TRUE(hasClass(loading, "LoadingScreen"));
+    EXPECT_EQ(loading["globals"]["whichLevel"], 8);
+    EXPECT_EQ(loading["globals"]["dressup_int"], 1);
+    EXPECT_EQ(loading["globals"]["isExitShow"], true);
+    const Json routed = dump("14-routed.json");
+    EXPECT_EQ(routed["scene"], findActivity(8) ? "WHL_bus_Dressup" : "MRN_level_Screen");
+    EXPECT_EQ(routed["globals"]["isExitShow"], false);
+}
+
+TEST_F(BusWashScenario, BusThreeIsWashedAndHandedOnDirectly) {
+    run("bus_wash_3.script");
+    EXPECT_EQ(dump("02-level.json")["scene"], "WHL_level_3");
+    EXPECT_EQ(dump("02-level.json")["globals"]["isFromMainScreen"], false);
+    EXPECT_EQ(tray(dump("10-polished.json")), ".......");
+    const Json pumped = dump("12-pumped.json");
+    EXPECT_NE(findImage(pumped, "tyre.png", 1), nullptr);
+    EXPECT_EQ(findImage(pumped, "tyre-broken.png"), nullptr);
+    EXPECT_EQ(findImage(pumped, "btn_next_new.png")->at("visible"), true);
+
+    const Json leaving = dump("13-leaving.json");
+    EXPECT_EQ(leaving["scene"], "WHL_level_3");
+    EXPECT_FALSE(hasClass(leaving, "LoadingScreen"));
+    const Json next = dump("14-next.json");
+    EXPECT_EQ(next["scene"], findActivity(8) ? "WHL_bus_Dressup" : "MRN_level_Screen");
+    EXPECT_EQ(next["globals"]["whichLevel"], 8);
+    EXPECT_EQ(next["globals"]["dressup_int"], 3);
+    for (const Json& call : next["host_calls"]) EXPECT_NE(call["method"], "showInterstitial");
+}
+
+}  // namespace
+}  // namespace felquist::test

@@ -1,0 +1,25 @@
+package org.felquist.test;
+
+/**
+ * A test-only native library with its own copy of the engine's JNI bridge and host-backed store,
+ * for what the game itself never does: thousands of calls in one native frame, calls from a
+ * native thread the bridge must attach, and the store's typed reads against Java values.
+ */
+public final class JniProbe {
+    private JniProbe() {}
+
+    /** Calls the bridge {@code times} times on this thread, inside one native frame. */
+    public static native void callMany(String classPath, String method, int times);
+
+    /** The same from a new native thread, which the bridge attaches; returns once it has ended. */
+    public static native void callManyOnNativeThread(String classPath, String method, int times);
+
+    public static native boolean storeHas(String key);
+    public static native boolean storeGetBool(String key);
+    public static native int storeGetInt(String key);
+    public static native float storeGetFloat(String key);
+    public static native void storeSetBool(String key, boolean value);
+    public static native void storeSetInt(String key, int value);
+    public static native void storeSetFloat(String key, float value);
+    public static native boolean storeFlush();
+}

@@ -1,0 +1,103 @@
+// The JVM test's probe library: the engine's JNI bridge and host-backed store, driven by
+// "org/felquist/test/JniProbe" (see its Java source for why it exists).
+#include <jni.h>
+
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/host/Jni.h"
+#include "engine/host/JniHostBridge.h"
+#include "engine/store/JniSettingsBackend.h"
+#include "engine/store/SettingsStore.h"
+
+namespace {
+
+std::string text(JNIEnv* env, jstring s) {
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (!chars) return {};
+    std::string out(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
+void JNICALL callMany(JNIEnv* env, jclass, jstring classPath, jstring method, jint times) {
+    fq::JniHostBridge bridge;
+    const std::string cls = text(env, classPath);
+    const std::string name = text(env, method);
+    for (jint i = 0; i < times; ++i) bridge.callStaticVoid(cls, name);
+}
+
+void JNICALL callManyOnNativeThread(JNIEnv* env, jclass, jstring classPath, jstring method, jint times) {
+    const std::string cls = text(env, classPath);
+    const std::string name = text(env, method);
+    std::thread worker([&] {
+        fq::JniHostBridge bridge;
+        for (jint i = 0; i < times; ++i) bridge.callStaticVoid(cls, name);
+    });
+    worker.join();
+}
+
+fq::SettingsStore& store() {
+    return fq::SettingsStore::shared();
+}
+
+jboolean JNICALL storeHas(JNIEnv* env, jclass, jstring key) {
+    return store().has(text(env, key));
+}
+jboolean JNICALL storeGetBool(JNIEnv* env, jclass, jstring key) {
+    return store().getBool(text(env, key));
+}
+jint JNICALL storeGetInt(JNIEnv* env, jclass, jstring key) {
+    return store().getInt(text(env, key));
+}
+jfloat JNICALL storeGetFloat(JNIEnv* env, jclass, jstring key) {
+    return store().getFloat(text(env, key));
+}
+void JNICALL storeSetBool(JNIEnv* env, jclass, jstring key, jboolean v) {
+    store().setBool(text(env, key), v == JNI_TRUE);
+}
+void JNICALL storeSetInt(JNIEnv* env, jclass, jstring key, jint v) {
+    store().setInt(text(env, key), v);
+}
+void JNICALL storeSetFloat(JNIEnv* env, jclass, jstring key, jfloat v) {
+    store().setFloat(text(env, key), v);
+}
+jboolean JNICALL storeFlush(JNIEnv*, jclass) {
+    return store().flush();
+}
+
+template <class F>
+JNINativeMethod native(const char* name, const char* signature, F* fn) {
+    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn)};
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    fq::LocalRef<jclass> probe(env, env->FindClass("org/felquist/test/JniProbe"));
+    if (fq::Jni::clearException(env) || !probe || !fq::Jni::init(vm, env, probe.get())) return JNI_ERR;
+    const JNINativeMethod methods[] = {
+        native("callMany", "(Ljava/lang/String;Ljava/lang/String;I)V", &callMany),
+        native("callManyOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)V", &callManyOnNativeThread),
+        native("storeHas", "(Ljava/lang/String;)Z", &storeHas),
+        native("storeGetBool", "(Ljava/lang/String;)Z", &storeGetBool),
+        native("storeGetInt", "(Ljava/lang/String;)I", &storeGetInt),
+        native("storeGetFloat", "(Ljava/lang/String;)F", &storeGetFloat),
+        native("storeSetBool", "(Ljava/lang/String;Z)V", &storeSetBool),
+        native("storeSetInt", "(Ljava/lang/String;I)V", &storeSetInt),
+        native("storeSetFloat", "(Ljava/lang/String;F)V", &storeSetFloat),
+        native("storeFlush", "()Z", &storeFlush),
+    };
+    if (env->RegisterNatives(probe.get(), methods, static_cast<jint>(std::size(methods))) != JNI_OK) {
+        fq::Jni::clearException(env);
+        return JNI_ERR;
+    }
+    std::unique_ptr<fq::JniSettingsBackend> backend = fq::JniSettingsBackend::create(env);
+    if (!backend) return JNI_ERR;
+    store().setBackend(std::move(backend));
+    return JNI_VERSION_1_6;
+}
