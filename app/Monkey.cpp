@@ -12,6 +12,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/Demo.h"
 #include "app/StateDump.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -29,6 +30,7 @@ constexpr unsigned long long kLaunchEvents = 2000;  // keeps a reproducing scrip
 constexpr double kStuckCheckChance = 1.0 / 400.0;   // per event
 constexpr int kStuckCheckSteps = 40;                // back presses, taps and waits
 constexpr unsigned long long kInputOffLimit = 10 * 60;  // frames
+constexpr double kPreludeChance = 0.3;                  // per launch, when there is a prelude
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -56,20 +58,22 @@ const fq::Node* findVisible(const fq::Node* node, std::string_view cls) {
     return nullptr;
 }
 
+fq::Rect worldBox(const fq::Node& node) {
+    const fq::Size size = node.getContentSize();
+    return node.nodeToWorldTransform().applyRect({0, 0, size.width, size.height});
+}
+
+// A shown sprite of `image` (visible all the way up, not shrunk to nothing).
 const fq::Sprite* findPicture(const fq::Node* node, std::string_view image) {
     for (const fq::Node* child : node->getChildren()) {
         if (!child->isVisible()) continue;
         if (const auto* sprite = dynamic_cast<const fq::Sprite*>(child); sprite && sprite->getFileName() == image) {
-            return sprite;
+            const fq::Rect box = worldBox(*sprite);
+            if (box.size.width >= 1.0f && box.size.height >= 1.0f) return sprite;
         }
         if (const fq::Sprite* found = findPicture(child, image)) return found;
     }
     return nullptr;
-}
-
-fq::Rect worldBox(const fq::Node& node) {
-    const fq::Size size = node.getContentSize();
-    return node.nodeToWorldTransform().applyRect({0, 0, size.width, size.height});
 }
 
 // Visible, not transparent pictures smaller than half the screen (backgrounds are hit
@@ -95,11 +99,20 @@ void collectTargets(const fq::Node* node, int parentAlpha, std::vector<fq::Rect>
 class Monkey {
 public:
     Monkey(const Options& options, const MonkeyRules& rules, const AppFactory& makeApp, std::ostream& err)
-        : options_(options), rules_(rules), makeApp_(makeApp), err_(err), rng_(options.seed.value_or(1)) {}
+        : options_(options), rules_(rules), makeApp_(makeApp), err_(err), rng_(options.seed.value_or(1)) {
+        std::istringstream prelude(rules.prelude);
+        for (std::string line; std::getline(prelude, line);) {
+            const std::size_t start = line.find_first_not_of(" \t");
+            if (start == std::string::npos || line[start] == '#') continue;
+            if (line.compare(start, 4, "dump") == 0 || line.compare(start, 4, "shot") == 0) continue;
+            preludeLines_.push_back(line);
+        }
+    }
 
     int run(MonkeyReport& report) {
         while (report.events < options_.monkeyEvents) {
             if (const int status = launch(report); status != 0) return status;
+            if (!fault_.empty()) return fault(report);
             const unsigned long long end = std::min(options_.monkeyEvents, report.events + kLaunchEvents);
             while (report.events < end && !ended()) {
                 ++report.events;
@@ -132,7 +145,12 @@ private:
         one.script.clear();
         run_ = std::make_unique<ScriptRun>("monkey", one);
         if (const int status = run_->launch(makeApp_, err_); status != 0) return status;
-        if (!rules_.progressKey.empty() && rules_.progressMax > 0 && chance(0.7)) {
+        if (!preludeLines_.empty() && chance(kPreludeChance)) {
+            const int stop = between(1, static_cast<int>(preludeLines_.size()));
+            for (int i = 0; i < stop && !ended(); ++i) {
+                if (!send(preludeLines_[static_cast<std::size_t>(i)])) return 0;  // the caller sees the fault
+            }
+        } else if (!rules_.progressKey.empty() && rules_.progressMax > 0 && chance(0.7)) {
             send("set int " + rules_.progressKey + " " + std::to_string(between(1, rules_.progressMax)));
         }
         return 0;
@@ -224,8 +242,10 @@ private:
         for (int step = 0; step < kStuckCheckSteps; ++step) {
             if (ended() || contains(rules_.homeScreens, runningScreen())) return true;
             const fq::Node* scene = fq::Director::getInstance()->getRunningScene();
-            const fq::Node* popup = rules_.exitPopup.empty() ? nullptr : findVisible(scene, rules_.exitPopup);
-            const fq::Sprite* leave = popup ? findPicture(popup, rules_.exitPopupLeave) : nullptr;
+            const fq::Sprite* leave = nullptr;
+            for (const std::string& picture : rules_.waysOut) {
+                if ((leave = findPicture(scene, picture))) break;
+            }
             bool ok = true;
             if (leave) {
                 const fq::Rect box = worldBox(*leave);
@@ -240,7 +260,7 @@ private:
         }
         if (ended() || contains(rules_.homeScreens, runningScreen())) return true;
         return failWith("stuck on " + runningScreen() + ": " + std::to_string(kStuckCheckSteps) +
-                        " back presses, exit-popup taps and waits did not reach the map or the title");
+                        " back presses, taps on the ways out and waits did not reach the map or the title");
     }
 
     // ------------------------------------------------------------ random events
@@ -249,13 +269,20 @@ private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
 
-    // A point on a visible picture (its centre or anywhere in it), else anywhere.
-    fq::Vec2 aim() {
+    // A visible picture's box, or the whole screen when there is none (or now and then).
+    fq::Rect aimBox() {
         std::vector<fq::Rect> targets;
         collectTargets(fq::Director::getInstance()->getRunningScene(), 255, targets);
-        if (targets.empty() || chance(0.1)) return anywhere();
-        const fq::Rect& box = targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+        if (targets.empty() || chance(0.1)) return {0, 0, kDesignWidth, kDesignHeight};
+        return targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+    }
+    // A point on a visible picture (its centre or anywhere in it), else anywhere.
+    fq::Vec2 aim() {
+        const fq::Rect box = aimBox();
         if (chance(0.5)) return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
+        return inside(box);
+    }
+    fq::Vec2 inside(const fq::Rect& box) {
         return {uniform(box.minX(), box.maxX()), uniform(box.minY(), box.maxY())};
     }
     fq::Vec2 anywhere() { return {uniform(0.0f, kDesignWidth), uniform(0.0f, kDesignHeight)}; }
@@ -269,8 +296,8 @@ private:
     bool randomEvent() {
         const bool onTitle = runningScreen() == rules_.titleScreen;
         // Weights: aimed tap, random tap, drag, multi-finger, cancelled touch, wait,
-        // back, background, host key. Back ends the game on the title: rarer there.
-        const double weights[] = {45, 8, 16, 5, 3, 8, onTitle ? 0.5 : 6, 2, 4};
+        // back, background, host key, scrub. Back ends the game on the title: rarer there.
+        const double weights[] = {42, 8, 14, 5, 3, 8, onTitle ? 0.5 : 6, 2, 4, 8};
         std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
         switch (pick(rng_)) {
             case 0: {
@@ -302,8 +329,24 @@ private:
             }
             case 6: return sendAll({"back", pause()});
             case 7: return sendAll({"background", pause(), "foreground", pause()});
-            default: return hostKey();
+            case 8: return hostKey();
+            default: return scrub();
         }
+    }
+
+    // A finger put down on one picture and rubbed to and fro over another, as a child
+    // washes, wipes or spreads: what a tool's work needs and a straight drag rarely gives.
+    bool scrub() {
+        const fq::Vec2 from = aim();
+        const fq::Rect over = aimBox();
+        if (!send("down " + point(from.x, from.y))) return false;
+        const int moves = between(10, 80);
+        fq::Vec2 at = from;
+        for (int m = 0; m < moves; ++m) {
+            at = inside(over);
+            if (!send("move " + point(at.x, at.y))) return false;
+        }
+        return sendAll({"up " + point(at.x, at.y), pause()});
     }
 
     // Two or three fingers: down together, a few moves, then up.
@@ -385,6 +428,7 @@ private:
     std::mt19937 rng_;
     std::unique_ptr<ScriptRun> run_;
     std::vector<std::string> lines_;  // of the current launch
+    std::vector<std::string> preludeLines_;
     std::optional<unsigned long long> inputOffSince_;
     std::set<std::string> seen_;
     std::string fault_;
@@ -403,8 +447,7 @@ MonkeyRules gameMonkeyRules() {
                      "WHL_setting_penal"};
     rules.homeScreens = {"MRN_main_Screen", "MRN_level_Screen"};
     rules.titleScreen = "MRN_main_Screen";
-    rules.exitPopup = "ExitPopoupView";
-    rules.exitPopupLeave = "exit_yes.png";
+    rules.waysOut = {"exit_yes.png", "close_decoration.png"};
     rules.loadingScreen = "LoadingScreen";
     rules.progressKey = "Total_Level";
     rules.progressMax = 9;
@@ -413,6 +456,7 @@ MonkeyRules gameMonkeyRules() {
     rules.hostBoolKeys = {"isMoreShow", "viewScale", "banner_pos_top"};
     rules.hostRateKey = "scaleRate";
     rules.hostRateSwitch = "viewScale";
+    rules.prelude = std::string(demoScript());
     return rules;
 }
 

@@ -11,13 +11,14 @@
 //   - input is not left switched off (for more than kInputOffLimit seconds),
 //   - the game's stored keys keep their types and ranges, and the host's keep theirs;
 // and now and then (and at the end) that the game is not stuck: within a bounded
-// number of back presses, taps on the exit popup's yes and waits for the loading
-// screen, it reaches the map or the title, or ends.
+// number of back presses, taps on the buttons that lead out (the exit popup's yes,
+// a panel's close button) and waits for the loading screen, it reaches the map or
+// the title, or ends.
 //
 // The events come in launches: each starts the game afresh (new temporary store,
 // game random source seeded with S), sometimes opens more of the map by writing
-// "Total_Level" as a first line, and lasts until the game ends or for
-// kLaunchEvents events. On a fault the lines of the launch so far go into
+// "Total_Level" as a first line or walks into the game along the demo's script,
+// and lasts until the game ends or for kLaunchEvents events. On a fault the lines of the launch so far go into
 // "monkey-S.script" in --out, with a comment naming the fault: running that script
 // with --seed S reproduces the state. The monkey's own choices come from a
 // generator seeded with S, apart from the game's random source, so a crash (which
@@ -43,8 +44,8 @@ struct MonkeyRules {
     std::vector<std::string> screens;      // classes the running scene may hold at z 0
     std::vector<std::string> homeScreens;  // where the not-stuck check may stop
     std::string titleScreen;               // back is pressed less here: it ends the game
-    std::string exitPopup;                 // the popup's class and its picture to leave by
-    std::string exitPopupLeave;
+    std::vector<std::string> waysOut;      // pictures of buttons that leave or close (the exit
+                                           // popup's yes, a panel's close), tapped by the stuck check
     std::string loadingScreen;             // an overlay that leaves by itself: wait for it
     std::string progressKey;               // written at a launch's start to open more screens
     int progressMax = 0;                   // ... with a value from 1 to this
@@ -57,6 +58,10 @@ struct MonkeyRules {
     std::vector<std::string> hostBoolKeys; // the host's bools, written at random
     std::string hostRateKey;               // the host's float, written within (0, 1]
     std::string hostRateSwitch;            // the bool that applies it: the host writes the rate first
+    // A scripted walk (the demo's); a launch may first play a random stretch of it
+    // from its start, so random play also begins deep in the game. Lines that write
+    // files (dump, shot) are left out.
+    std::string prelude;
 };
 
 /// The game's screens and keys.

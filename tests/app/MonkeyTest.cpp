@@ -50,7 +50,7 @@ TEST_F(RunnerTest, MonkeyFaultsComeWithTheScriptThatReproducesThem) {
         {"unknown screen", [](runner::MonkeyRules& r) { r.screens = {"Other"}; },
          "the running scene holds \"TestScreen\", not a known screen"},
         {"stuck", [](runner::MonkeyRules& r) { r.homeScreens = {"Home"}; },
-         "stuck on TestScreen: 40 back presses, exit-popup taps and waits did not reach the map or the title"},
+         "stuck on TestScreen: 40 back presses, taps on the ways out and waits did not reach the map or the title"},
         {"key gone", [](runner::MonkeyRules& r) { r.boolKeys = {"coins"}; }, "the stored key \"coins\" is gone"},
         {"key out of range",
          [](runner::MonkeyRules& r) {
