@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -117,7 +119,7 @@ TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
 }
 
 TEST(DesktopKeys, BannerAndMoreButtonToggleStoredKeysAndFlush) {
-    const auto path = std::filesystem::temp_directory_path() / "felquist-app-tests-desktop-keys.json";
+    const auto path = std::filesystem::temp_directory_path() / ("felquist-app-tests-desktop-keys-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(path);
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.open(path.string());

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,7 @@ protected:
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }
-        dir_ = fs::temp_directory_path() / ("felquist-app-tests-" + name);
+        dir_ = fs::temp_directory_path() / ("felquist-app-tests-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "assets");
         fq::Image image;
