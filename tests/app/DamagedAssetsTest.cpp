@@ -1,6 +1,6 @@
-// The game played on a damaged copy of its asset folder: pictures, sounds and
-// particle files cut short, overwritten with garbage, emptied, turned into folders or
-// named pipes. Without strict assets the run must play the demo's whole walk to its
+// The game played along the demo (the whole-morning scenario) on a damaged copy of
+// its asset folder: pictures, sounds and particle files cut short, overwritten with
+// garbage, emptied, turned into folders or named pipes. Without strict assets the run must play the demo's whole walk to its
 // end, with one log line per broken file and no crash; with strict assets it stops
 // naming the first one.
 #include <gtest/gtest.h>
