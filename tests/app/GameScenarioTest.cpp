@@ -15,6 +15,7 @@ using Json = nlohmann::ordered_json;
 
 TEST_F(RunnerTest, GameLaunchesAsOnADevice) {
     options_.assets.clear();  // the built asset folder
+    options_.strictAssets = true;  // every file the game loads is in the pack
     std::ostringstream err;
     ASSERT_EQ(runner::runScript("t.script", "dump start.json\n", options_, err, runner::makeGameApp), 0) << err.str();
     const Json d = readJson(out() / "start.json");
@@ -29,6 +30,7 @@ TEST_F(RunnerTest, GameLaunchesAsOnADevice) {
 // without drawing: from a first launch through every activity to the closing scene.
 TEST_F(RunnerTest, WholeMorningFromTheFirstLaunchToTheClosingScene) {
     options_.assets.clear();
+    options_.strictAssets = true;
     const std::string script =
         std::regex_replace(std::string(runner::demoScript()), std::regex(R"(shot (\S+)\.png)"), "dump $1.json");
     std::ostringstream err;

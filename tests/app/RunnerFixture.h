@@ -43,9 +43,9 @@ protected:
         image.height = 20;
         image.rgba.assign(40 * 20 * 4, 200);
         ASSERT_TRUE(fq::writePng((dir_ / "assets" / "box.png").string(), image));
-        // Runs fail on a missing file, so the sounds the test application plays are
-        // here (their content is never decoded), and its particle file is present
-        // but malformed, which gives an empty system.
+        // The sounds the test application plays are here (strict runs check that they
+        // look like sounds), and its particle file is present but malformed, which
+        // gives an empty system (and fails a strict run).
         for (const char* sound : {"tune.mp3", "pop.mp3"}) std::ofstream(dir_ / "assets" / sound) << "ID3";
         std::ofstream(dir_ / "assets" / "none.plist") << "not a plist";
         options_.mode = runner::Options::Mode::Headless;
