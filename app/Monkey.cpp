@@ -30,7 +30,7 @@ constexpr unsigned long long kLaunchEvents = 2000;  // keeps a reproducing scrip
 constexpr double kStuckCheckChance = 1.0 / 400.0;   // per event
 constexpr int kStuckCheckSteps = 40;                // back presses, taps and waits
 constexpr unsigned long long kInputOffLimit = 10 * 60;  // frames
-constexpr double kPreludeChance = 0.3;                  // per launch, when there is a prelude
+constexpr double kPreludeChance = 0.5;                  // per launch, when there is a prelude
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -100,12 +100,16 @@ class Monkey {
 public:
     Monkey(const Options& options, const MonkeyRules& rules, const AppFactory& makeApp, std::ostream& err)
         : options_(options), rules_(rules), makeApp_(makeApp), err_(err), rng_(options.seed.value_or(1)) {
-        std::istringstream prelude(rules.prelude);
-        for (std::string line; std::getline(prelude, line);) {
-            const std::size_t start = line.find_first_not_of(" \t");
-            if (start == std::string::npos || line[start] == '#') continue;
-            if (line.compare(start, 4, "dump") == 0 || line.compare(start, 4, "shot") == 0) continue;
-            preludeLines_.push_back(line);
+        for (const std::string& text : rules.preludes) {
+            std::vector<std::string>& lines = preludes_.emplace_back();
+            std::istringstream prelude(text);
+            for (std::string line; std::getline(prelude, line);) {
+                const std::size_t start = line.find_first_not_of(" \t");
+                if (start == std::string::npos || line[start] == '#') continue;
+                if (line.compare(start, 4, "dump") == 0 || line.compare(start, 4, "shot") == 0) continue;
+                lines.push_back(line);
+            }
+            if (lines.empty()) preludes_.pop_back();
         }
     }
 
@@ -145,10 +149,12 @@ private:
         one.script.clear();
         run_ = std::make_unique<ScriptRun>("monkey", one);
         if (const int status = run_->launch(makeApp_, err_); status != 0) return status;
-        if (!preludeLines_.empty() && chance(kPreludeChance)) {
-            const int stop = between(1, static_cast<int>(preludeLines_.size()));
+        if (!preludes_.empty() && chance(kPreludeChance)) {
+            const int which = between(0, static_cast<int>(preludes_.size()) - 1);
+            const auto& lines = preludes_[static_cast<std::size_t>(which)];
+            const int stop = which == 0 ? between(1, static_cast<int>(lines.size())) : static_cast<int>(lines.size());
             for (int i = 0; i < stop && !ended(); ++i) {
-                if (!send(preludeLines_[static_cast<std::size_t>(i)])) return 0;  // the caller sees the fault
+                if (!send(lines[static_cast<std::size_t>(i)])) return 0;  // the caller sees the fault
             }
         } else if (!rules_.progressKey.empty() && rules_.progressMax > 0 && chance(0.7)) {
             send("set int " + rules_.progressKey + " " + std::to_string(between(1, rules_.progressMax)));
@@ -428,7 +434,7 @@ private:
     std::mt19937 rng_;
     std::unique_ptr<ScriptRun> run_;
     std::vector<std::string> lines_;  // of the current launch
-    std::vector<std::string> preludeLines_;
+    std::vector<std::vector<std::string>> preludes_;
     std::optional<unsigned long long> inputOffSince_;
     std::set<std::string> seen_;
     std::string fault_;
@@ -456,7 +462,17 @@ MonkeyRules gameMonkeyRules() {
     rules.hostBoolKeys = {"isMoreShow", "viewScale", "banner_pos_top"};
     rules.hostRateKey = "scaleRate";
     rules.hostRateSwitch = "viewScale";
-    rules.prelude = std::string(demoScript());
+    // The whole morning washes bus 1; the level select's strip leads to the others,
+    // and the morning's bus wash, from the map, to the bus dress-up.
+    const std::string morning(demoScript());
+    const std::string toBusWash = "set int Total_Level 7\nwait 3\ntap 678 202\nwait 1\ntap 666 288\nwait 1\n";
+    const std::string nextBus = "tap 955 375\nwait 1\n";
+    const std::string chooseBus = "tap 538 300\nwait 1.5\n";
+    rules.preludes = {morning, toBusWash + nextBus + chooseBus, toBusWash + nextBus + nextBus + chooseBus,
+                      toBusWash + nextBus + nextBus + nextBus + chooseBus};
+    if (const std::size_t wash = morning.find("# The bus wash, activity 7"); wash != std::string::npos) {
+        rules.preludes.push_back(toBusWash + morning.substr(wash));
+    }
     return rules;
 }
 

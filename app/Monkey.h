@@ -58,10 +58,11 @@ struct MonkeyRules {
     std::vector<std::string> hostBoolKeys; // the host's bools, written at random
     std::string hostRateKey;               // the host's float, written within (0, 1]
     std::string hostRateSwitch;            // the bool that applies it: the host writes the rate first
-    // A scripted walk (the demo's); a launch may first play a random stretch of it
-    // from its start, so random play also begins deep in the game. Lines that write
+    // Scripted walks a launch may first play, so random play also begins deep in the
+    // game: the first (the demo's whole morning) for a random stretch from its start,
+    // the others (ways to screens the morning does not pass) whole. Lines that write
     // files (dump, shot) are left out.
-    std::string prelude;
+    std::vector<std::string> preludes;
 };
 
 /// The game's screens and keys.
