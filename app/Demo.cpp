@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/DemoScript.h"  // generated from app/demo.script
+#include "app/DemoScript.h"  // generated from tests/scenarios/whole_morning.script
 
 namespace felquist::runner {
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 namespace felquist::runner {
 
-/// The text of app/demo.script, built into the program.
+/// The text of tests/scenarios/whole_morning.script, built into the program.
 std::string_view demoScript();
 
 /// Runs the demo into `options.demoDir` (or a new temporary folder) and prints

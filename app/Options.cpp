@@ -22,6 +22,8 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
     return static_cast<std::uint32_t>(value);
 }
 
+constexpr std::uint32_t kMaxMonkeyEvents = 1'000'000'000;
+
 ParsedOptions refuse(std::string why) { return {std::nullopt, std::move(why)}; }
 
 }  // namespace
@@ -54,16 +56,17 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         };
 
         static const std::set<std::string> known = {"--help",  "--headless", "--script", "--seed",
-                                                    "--store", "--assets",   "--out",    "--demo"};
+                                                    "--store", "--assets",   "--out",    "--demo",
+                                                    "--monkey", "--strict-assets"};
         if (!known.count(name)) {
             if (name.rfind("-", 0) == 0) return refuse("unknown option \"" + args[i] + "\"");
             return refuse("unexpected argument \"" + args[i] + "\"");
         }
         if (!seen.insert(name).second) return refuse(name + " given twice");
 
-        if (name == "--help" || name == "--headless") {
+        if (name == "--help" || name == "--headless" || name == "--strict-assets") {
             if (inlineValue) return refuse(name + " takes no value");
-            (name == "--help" ? help : headless) = true;
+            (name == "--help" ? help : name == "--headless" ? headless : o.strictAssets) = true;
         } else if (name == "--demo") {
             demo = true;
             if (inlineValue) {
@@ -79,6 +82,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             if (name == "--seed") {
                 o.seed = parseSeed(*v);
                 if (!o.seed) return refuse("--seed: \"" + *v + "\" is not a number from 0 to 4294967295");
+            } else if (name == "--monkey") {
+                const std::optional<std::uint32_t> n = parseSeed(*v);
+                if (!n || *n == 0 || *n > kMaxMonkeyEvents) {
+                    return refuse("--monkey: \"" + *v + "\" is not a number of events from 1 to " +
+                                  std::to_string(kMaxMonkeyEvents));
+                }
+                o.monkeyEvents = *n;
             } else if (name == "--script") {
                 o.script = *v;
             } else if (name == "--store") {
@@ -105,8 +115,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (headless && demo) return refuse("--headless and --demo cannot be combined");
     if (!o.script.empty() && !headless) return refuse("--script needs --headless");
+    if (o.monkeyEvents && !headless) return refuse("--monkey needs --headless");
+    if (o.monkeyEvents && !o.script.empty()) return refuse("--monkey and --script cannot be combined");
+    if (o.monkeyEvents && !o.store.empty()) return refuse("--monkey makes its own stores; drop --store");
+    if (o.strictAssets && !headless && !demo) return refuse("--strict-assets needs --headless or --demo");
     if (!o.out.empty() && !headless) return refuse("--out needs --headless");
-    if (headless && o.script.empty()) return refuse("--headless needs --script FILE");
+    if (headless && o.script.empty() && !o.monkeyEvents) return refuse("--headless needs --script FILE or --monkey N");
     o.mode = headless ? Options::Mode::Headless : demo ? Options::Mode::Demo : Options::Mode::Play;
     return {o, {}};
 }
@@ -115,12 +129,17 @@ std::string usage(const std::string& program) {
     return "Usage:\n"
            "  " + program + "                 play in a window\n"
            "  " + program + " --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]\n"
+           "  " + program + " --headless --monkey N [--seed S] [--assets DIR] [--out DIR]\n"
            "  " + program + " --demo [DIR]    run the demo headless; screenshots go into DIR\n"
            "  " + program + " --help\n"
            "\n"
            "Options:\n"
            "  --headless       run without a window or sound device, driven by a script\n"
            "  --script FILE    the scenario script to run (with --headless)\n"
+           "  --monkey N       send N random events to the game, checking it as it goes;\n"
+           "                   a fault writes the script that reproduces it into --out\n"
+           "  --strict-assets  fail the run (status 3) when the game loads a file that is\n"
+           "                   missing or cannot be decoded; without it the game plays on\n"
            "  --seed N         seed of the random source, 0 to 4294967295\n"
            "                   (default: 1 headless, the clock in play)\n"
            "  --store PATH     the settings file (default: a new temporary store headless,\n"
@@ -132,7 +151,8 @@ std::string usage(const std::string& program) {
            "                   into DIR (default: a new temporary folder); prints the folder\n"
            "  --help, -h       this text\n"
            "\n"
-           "Exit status: 0 done, 2 bad options or a bad script line, 3 a file missing from the asset folder.\n";
+           "Exit status: 0 done, 2 bad options or a bad script line, 3 a file missing or undecodable\n"
+           "(with --strict-assets), 4 the monkey found a fault.\n";
 }
 
 }  // namespace felquist::runner

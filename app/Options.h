@@ -2,10 +2,12 @@
 //
 //   felquist                      play in a window
 //   felquist --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]
+//   felquist --headless --monkey N [--seed S] [--assets DIR] [--out DIR]
 //   felquist --demo [DIR]         the demo, headless, screenshots into DIR
 //   felquist --help
 //
-// --seed, --store and --assets apply to every mode. Values may follow as the next
+// --seed, --store and --assets apply to every mode; --strict-assets to headless runs
+// and the demo. Values may follow as the next
 // argument or after '=' (--seed=7).
 #pragma once
 
@@ -20,6 +22,9 @@ struct Options {
     enum class Mode { Play, Headless, Demo, Help };
     Mode mode = Mode::Play;
     std::string script;                 // --script (headless)
+    unsigned long long monkeyEvents = 0;  // --monkey N (headless, instead of a script)
+    bool strictAssets = false;          // --strict-assets: a file not had fails the run (exit 3)
+    unsigned long long frameLimit = 0;  // frames a run may last; 0: the runner's cap (no option; fuzzers)
     std::optional<std::uint32_t> seed;  // unset: 1 headless, the clock in play
     std::string store;                  // empty: a temporary store (headless, demo), the user's (play)
     std::string assets;                 // empty: defaultAssetDir()

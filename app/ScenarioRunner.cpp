@@ -27,6 +27,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/SafeFile.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Director.h"
@@ -160,7 +161,7 @@ public:
         storeOk_ = !storePath.empty();
         if (storeOk_) fq::SettingsStore::shared().open(storePath);
         fq::Assets::setRoot(options.assets.empty() ? defaultAssetDir() : options.assets);
-        fq::Assets::setStrict(true);
+        fq::Assets::setStrict(options.strictAssets);
     }
     ~Session() {
         fq::Director::getInstance()->reset();
@@ -198,8 +199,10 @@ private:
 // Plays script commands against a launched application.
 class Player {
 public:
-    Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out)
-        : app_(app), backend_(backend), host_(host), out_(std::move(out)) {
+    Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out,
+           unsigned long long frameLimit)
+        : app_(app), backend_(backend), host_(host), out_(std::move(out)),
+          frameLimit_(frameLimit == 0 ? kMaxFramesPerRun : std::min(frameLimit, kMaxFramesPerRun)) {
         // Recorded sounds and host calls carry the run's virtual time, which keeps
         // counting in the background while the director stands still.
         fq::RecordClock::set([this] { return static_cast<double>(frames_) * kFrameSeconds; });
@@ -244,13 +247,15 @@ public:
         fail("unknown command " + inQuotes(n));
     }
 
+    unsigned long long frames() const { return frames_; }
+
 private:
     static bool ended() { return fq::Director::getInstance()->hasEnded(); }
     static bool acceptsInput() { return !ended() && !fq::Runtime::inBackground(); }
 
     void runFrames(unsigned long long count) {
-        if (count > kMaxFramesPerRun - std::min(frames_, kMaxFramesPerRun)) {
-            fail("the run would be longer than " + std::to_string(kMaxFramesPerRun) + " frames");
+        if (count > frameLimit_ - std::min(frames_, frameLimit_)) {
+            fail("the run would be longer than " + std::to_string(frameLimit_) + " frames");
         }
         fq::Director* director = fq::Director::getInstance();
         for (unsigned long long i = 0; i < count && !director->hasEnded(); ++i) {
@@ -397,10 +402,56 @@ private:
     fq::HeadlessBackend& backend_;
     const fq::HostRecorder* host_;
     fs::path out_;
+    unsigned long long frameLimit_;
     unsigned long long frames_ = 0;
 };
 
 }  // namespace
+
+struct ScriptRun::Impl {
+    explicit Impl(const Options& options) : session(options), backend(&fq::renderOffscreen) {}
+    Session session;
+    fq::HeadlessBackend backend;
+    std::unique_ptr<Player> player;
+};
+
+ScriptRun::ScriptRun(std::string name, const Options& options) : name_(std::move(name)), options_(options) {}
+ScriptRun::~ScriptRun() = default;
+
+int ScriptRun::launch(const AppFactory& makeApp, std::ostream& err) {
+    impl_ = std::make_unique<Impl>(options_);
+    if (!impl_->session.storeOk()) {
+        err << name_ << ": cannot create a temporary folder for the store\n";
+        return 1;
+    }
+    impl_->session.adopt(makeApp ? makeApp() : nullptr);
+    if (!impl_->session.app() || !fq::Runtime::launch(*impl_->session.app(), impl_->backend)) {
+        err << name_ << ": the application did not launch\n";
+        return 1;
+    }
+    impl_->player = std::make_unique<Player>(*impl_->session.app(), impl_->backend, impl_->session.host(),
+                                             fs::path(options_.out), options_.frameLimit);
+    return 0;
+}
+
+int ScriptRun::play(std::string_view line, std::ostream& err) {
+    ++lineNumber_;
+    try {
+        const Command cmd = tokenize(line);
+        if (!cmd.name.empty()) impl_->player->execute(cmd);
+    } catch (const LineError& e) {
+        err << name_ << ":" << lineNumber_ << ": " << e.reason << "\n";
+        return kExitBadInput;
+    }
+    // Strict assets: a file the game asked for and did not get fails the run.
+    if (!fq::Assets::problems().empty()) {
+        err << name_ << ":" << lineNumber_ << ": " << describeAssetProblem(fq::Assets::problems().front()) << "\n";
+        return kExitMissingAsset;
+    }
+    return 0;
+}
+
+unsigned long long ScriptRun::frames() const { return impl_ && impl_->player ? impl_->player->frames() : 0; }
 
 int runScript(const std::string& name, std::string_view text, const Options& options, std::ostream& err,
               const AppFactory& makeApp) {
@@ -408,62 +459,44 @@ int runScript(const std::string& name, std::string_view text, const Options& opt
         err << name << ": the script is larger than " << (kMaxScriptBytes >> 20) << " MiB\n";
         return kExitBadInput;
     }
-    Session session(options);
-    if (!session.storeOk()) {
-        err << name << ": cannot create a temporary folder for the store\n";
-        return 1;
-    }
-    session.adopt(makeApp ? makeApp() : nullptr);
-    fq::HeadlessBackend backend(&fq::renderOffscreen);
-    if (!session.app() || !fq::Runtime::launch(*session.app(), backend)) {
-        err << name << ": the application did not launch\n";
-        return 1;
-    }
-
-    Player player(*session.app(), backend, session.host(), fs::path(options.out));
-    std::size_t lineNumber = 0;
+    ScriptRun run(name, options);
+    if (const int status = run.launch(makeApp, err); status != 0) return status;
     std::size_t pos = 0;
     while (pos < text.size()) {
         const std::size_t nl = text.find('\n', pos);
         const std::size_t end = nl == std::string_view::npos ? text.size() : nl;
         const std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
-        ++lineNumber;
-        try {
-            const Command cmd = tokenize(line);
-            if (!cmd.name.empty()) player.execute(cmd);
-        } catch (const LineError& e) {
-            err << name << ":" << lineNumber << ": " << e.reason << "\n";
-            return kExitBadInput;
-        }
-        // Strict assets: a file the game asked for and the asset folder lacks fails the run.
-        if (!fq::Assets::missing().empty()) {
-            err << name << ":" << lineNumber << ": the game loaded a file the asset folder lacks: \""
-                << fq::Assets::missing().front() << "\"\n";
-            return kExitMissingAsset;
-        }
+        if (const int status = run.play(line, err); status != 0) return status;
     }
     return 0;
 }
 
+std::string describeAssetProblem(const fq::Assets::Problem& problem) {
+    return (problem.undecodable ? "the game loaded a file it cannot decode: \""
+                                : "the game loaded a file the asset folder lacks: \"") +
+           problem.file + "\"";
+}
+
+bool readScript(const std::string& path, std::string& text, std::ostream& err) {
+    // One byte past the cap, so runScript names the size as the reason.
+    fq::ReadResult file = fq::readRegularFile(path, kMaxScriptBytes + 1);
+    if (file.status == fq::ReadStatus::TooBig) {
+        err << path << ": the script is larger than " << (kMaxScriptBytes >> 20) << " MiB\n";
+        return false;
+    }
+    if (file.status != fq::ReadStatus::Ok) {
+        err << path << ": cannot read the script: "
+            << (file.status == fq::ReadStatus::Missing ? std::string(std::strerror(ENOENT)) : file.error) << "\n";
+        return false;
+    }
+    text = std::move(file.data);
+    return true;
+}
+
 int runScenario(const Options& options, std::ostream& err, const AppFactory& makeApp) {
-    std::error_code ec;
-    if (fs::is_directory(options.script, ec)) {
-        err << options.script << ": cannot read the script: it is a folder\n";
-        return kExitBadInput;
-    }
-    std::ifstream file(options.script, std::ios::binary);
-    if (!file) {
-        err << options.script << ": cannot read the script: " << std::strerror(errno) << "\n";
-        return kExitBadInput;
-    }
-    std::string text(kMaxScriptBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (file.bad()) {
-        err << options.script << ": cannot read the script\n";
-        return kExitBadInput;
-    }
+    std::string text;
+    if (!readScript(options.script, text, err)) return kExitBadInput;
     return runScript(options.script, text, options, err, makeApp);
 }
 

@@ -25,11 +25,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "app/Options.h"
+#include "engine/base/Assets.h"
 
 namespace fq {
 class Application;
@@ -42,9 +44,35 @@ using AppFactory = std::function<fq::Application*()>;
 
 /// Exit status of a bad script line, a missing script or bad options.
 inline constexpr int kExitBadInput = 2;
-/// Exit status of a run in which the game loaded a picture, sound or particle file
-/// that the asset folder lacks.
+/// Exit status of a strict run (--strict-assets) in which the game loaded a picture,
+/// sound or particle file that the asset folder lacks or that cannot be decoded.
 inline constexpr int kExitMissingAsset = 3;
+
+/// One scripted run, line by line: takes over the process-wide state, launches the
+/// application on the headless backend, then plays lines as a script file's would be.
+/// The monkey drives the game through it, so what it sends is a script it can write out.
+class ScriptRun {
+public:
+    /// `name` is the script's name in messages.
+    ScriptRun(std::string name, const Options& options);
+    ~ScriptRun();
+    ScriptRun(const ScriptRun&) = delete;
+    ScriptRun& operator=(const ScriptRun&) = delete;
+
+    /// 0 when launched, else the exit status with one message on `err`.
+    int launch(const AppFactory& makeApp, std::ostream& err);
+    /// Plays the next line: 0, or the exit status with one message "name:line: reason".
+    int play(std::string_view line, std::ostream& err);
+    /// Frames run since launch.
+    unsigned long long frames() const;
+
+private:
+    struct Impl;
+    std::string name_;
+    Options options_;
+    std::unique_ptr<Impl> impl_;
+    std::size_t lineNumber_ = 0;
+};
 
 /// Runs the script file `options.script`. Returns the exit status; the one
 /// message of a failed run goes to `err`.
@@ -53,6 +81,13 @@ int runScenario(const Options& options, std::ostream& err, const AppFactory& mak
 /// Runs `text` as a script called `name` (in messages).
 int runScript(const std::string& name, std::string_view text, const Options& options, std::ostream& err,
               const AppFactory& makeApp);
+
+/// Reads a script file safely (a pipe, device or folder is refused, not waited on);
+/// false with one message on `err`.
+bool readScript(const std::string& path, std::string& text, std::ostream& err);
+
+/// The runner's message for a file a strict run did not get.
+std::string describeAssetProblem(const fq::Assets::Problem& problem);
 
 /// The game's own entry point, as a factory.
 fq::Application* makeGameApp();

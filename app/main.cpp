@@ -8,6 +8,7 @@
 
 #include "app/Demo.h"
 #include "app/DesktopKeys.h"
+#include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
 #include "engine/app/Application.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
             std::cout << felquist::runner::usage(program);
             return 0;
         case Options::Mode::Headless:
+            if (options.monkeyEvents > 0) {
+                return felquist::runner::runMonkey(options, felquist::runner::gameMonkeyRules(), std::cout, std::cerr,
+                                                   felquist::runner::makeGameApp);
+            }
             return felquist::runner::runScenario(options, std::cerr, felquist::runner::makeGameApp);
         case Options::Mode::Demo:
             return felquist::runner::runDemo(options, std::cout, std::cerr, felquist::runner::makeGameApp);

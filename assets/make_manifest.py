@@ -341,7 +341,7 @@ pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box,
 pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
 pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
-          "it, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
+          "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
 for i in range(1, 9):
     pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, color=col(i), n=i)
 for i in range(1, 9):
@@ -352,7 +352,9 @@ for i in range(1, 11):
     pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550)", color=col(i), n=i)
 for i in range(1, 11):
     pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630)", color=col(i), n=i)
-FOODS = {"fruit": (150, 100), "burger": (140, 130), "cookie": (130, 110)}
+# Foods sized to their compartments of the box: fruit (420, 520) in the top band, burger (515, 430) at the
+# bottom right, cookie (337, 458) at the left; so sized, the three barely touch.
+FOODS = {"fruit": (120, 80), "burger": (120, 120), "cookie": (100, 90)}
 for f, (w, h) in FOODS.items():
     for i in range(1, 11):
         pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)

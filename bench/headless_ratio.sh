@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 felquist=${1:-build-release/app/felquist}
 shift || true
 scripts=("$@")
-if [ ${#scripts[@]} -eq 0 ]; then scripts=(app/demo.script tests/scenarios/*.script); fi
+if [ ${#scripts[@]} -eq 0 ]; then scripts=(tests/scenarios/*.script); fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "game/buswash/WHL_level_Screen.h"
 #include "game/buswash/WHL_bus_Dressup.h"
+#include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_2.h"
 #include "game/routine/MRN_level_3.h"
@@ -20,7 +21,7 @@ constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false},  // wake up
     {2, &MRN_level_2::createScene, true},   // freshen up
     {3, &MRN_level_3::createScene, false},  // breakfast
-    {4, nullptr, true},                     // lunch box
+    {4, &PKD_PlayArea::createScene, true},  // lunch box
     {5, &MRN_level_4::createScene, false},  // dress up
     {6, &MRN_level_5::createScene, true},   // pack the bag
     {7, &WHL_level_Screen::createScene, false},  // bus wash

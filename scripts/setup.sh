@@ -13,6 +13,7 @@ packages=(
   xvfb xauth
   fonts-dejavu-core
   openjdk-17-jdk-headless
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Felquist and runs the whole test suite twice: in a normal build, then in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails).
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails); the
+# suite includes a bounded monkey over the game. Then runs each fuzzer briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,5 +22,12 @@ cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== fuzzers (short runs over the committed corpora)"
+if command -v clang++ >/dev/null 2>&1; then
+  bash scripts/fuzz.sh 20
+else
+  echo "no clang++: fuzzers skipped"
+fi
 
 echo "== all tests passed"

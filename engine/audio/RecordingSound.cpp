@@ -1,5 +1,10 @@
 #include "engine/audio/RecordingSound.h"
 
+#include <cstring>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/base/Assets.h"
 #include "engine/base/RecordClock.h"
 
@@ -11,8 +16,34 @@ std::unique_ptr<SoundEngine>& current() {
     return engine;
 }
 
+constexpr std::size_t kMaxSoundBytes = 32u << 20;
+
+// The start of a file a sound decoder would take: an ID3 tag or an MPEG frame (MP3),
+// RIFF/WAVE, Ogg or FLAC. Enough to tell a sound from garbage without decoding it.
+bool looksLikeSound(const std::vector<unsigned char>& b) {
+    auto starts = [&](const char* magic, std::size_t at = 0) {
+        const std::size_t n = std::strlen(magic);
+        return b.size() >= at + n && std::memcmp(b.data() + at, magic, n) == 0;
+    };
+    if (starts("ID3") || starts("OggS") || starts("fLaC")) return true;
+    if (starts("RIFF") && starts("WAVE", 8)) return true;
+    return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
+}
+
+// Strict runs check each sound file once, as the mixer would find it: there,
+// readable, and a sound. The checks start over when the asset folder changes.
 void checkExists(const std::string& file) {
-    if (Assets::strict() && !Assets::exists(file)) Assets::reportMissing("sound", file);
+    if (!Assets::strict() || file.empty()) return;
+    static unsigned generation = 0;
+    static std::unordered_set<std::string> checked;
+    if (generation != Assets::generation()) {
+        generation = Assets::generation();
+        checked.clear();
+    }
+    if (!checked.insert(file).second) return;
+    std::vector<unsigned char> bytes;
+    if (!Assets::load("sound", file, kMaxSoundBytes, bytes)) return;
+    if (!looksLikeSound(bytes)) Assets::reportUndecodable("sound", file);
 }
 
 }  // namespace

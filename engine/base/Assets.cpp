@@ -1,10 +1,9 @@
 #include "engine/base/Assets.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <sys/stat.h>
 
 #include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
 
 namespace fq {
 namespace {
@@ -12,7 +11,9 @@ namespace {
 struct AssetState {
     std::string root = ".";
     bool strict = false;
-    std::vector<std::string> missing;
+    std::vector<Assets::Problem> problems;
+    std::vector<std::string> names;
+    unsigned generation = 0;
 };
 
 AssetState& state() {
@@ -20,9 +21,19 @@ AssetState& state() {
     return s;
 }
 
+void record(const std::string& name, bool undecodable) {
+    AssetState& s = state();
+    if (!s.strict) return;
+    s.problems.push_back({name, undecodable});
+    s.names.push_back(name);
+}
+
 }  // namespace
 
-void Assets::setRoot(const std::string& folder) { state().root = folder.empty() ? "." : folder; }
+void Assets::setRoot(const std::string& folder) {
+    state().root = folder.empty() ? "." : folder;
+    ++state().generation;
+}
 const std::string& Assets::root() { return state().root; }
 
 std::string Assets::path(const std::string& name) { return state().root + "/" + name; }
@@ -35,38 +46,52 @@ bool Assets::exists(const std::string& name) {
 
 bool Assets::readFile(const std::string& fullPath, std::size_t cap, std::vector<unsigned char>& out) {
     out.clear();
-    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
-    if (!f) return false;
-    struct stat st {};
-    if (::fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > cap) {
-        std::fclose(f);
+    ReadResult file = readRegularFile(fullPath, cap);
+    if (file.status != ReadStatus::Ok) return false;
+    out.assign(file.data.begin(), file.data.end());
+    return true;
+}
+
+bool Assets::load(const char* kind, const std::string& name, std::size_t cap, std::vector<unsigned char>& out) {
+    out.clear();
+    if (name.empty()) return false;
+    const ReadResult file = readRegularFile(path(name), cap);
+    if (file.status != ReadStatus::Ok) {
+        reportMissing(kind, name, file.status == ReadStatus::Missing ? std::string() : file.error);
         return false;
     }
-    out.resize(static_cast<std::size_t>(st.st_size));
-    const std::size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), f);
-    std::fclose(f);
-    if (got != out.size()) {
-        out.clear();
-        return false;
-    }
+    out.assign(file.data.begin(), file.data.end());
     return true;
 }
 
 void Assets::setStrict(bool on) { state().strict = on; }
 bool Assets::strict() { return state().strict; }
 
-void Assets::reportMissing(const char* kind, const std::string& name) {
-    Log::error("cannot load %s \"%s\"", kind, name.c_str());
-    AssetState& s = state();
-    if (!s.strict) return;
-    s.missing.push_back(name);
-    if (std::getenv("FELQUIST_STRICT_ASSETS")) {
-        std::fprintf(stderr, "strict assets: missing %s \"%s\"\n", kind, name.c_str());
-        std::_Exit(3);
+void Assets::reportMissing(const char* kind, const std::string& name, const std::string& why) {
+    if (why.empty()) {
+        Log::error("cannot load %s \"%s\"", kind, name.c_str());
+    } else {
+        Log::error("cannot load %s \"%s\": %s", kind, name.c_str(), why.c_str());
     }
+    record(name, false);
 }
 
-const std::vector<std::string>& Assets::missing() { return state().missing; }
-void Assets::clearMissing() { state().missing.clear(); }
+void Assets::reportUndecodable(const char* kind, const std::string& name, const std::string& why) {
+    if (why.empty()) {
+        Log::error("cannot decode %s \"%s\"", kind, name.c_str());
+    } else {
+        Log::error("cannot decode %s \"%s\": %s", kind, name.c_str(), why.c_str());
+    }
+    record(name, true);
+}
+
+const std::vector<Assets::Problem>& Assets::problems() { return state().problems; }
+const std::vector<std::string>& Assets::missing() { return state().names; }
+void Assets::clearMissing() {
+    state().problems.clear();
+    state().names.clear();
+    ++state().generation;
+}
+unsigned Assets::generation() { return state().generation; }
 
 }  // namespace fq

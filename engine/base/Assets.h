@@ -1,9 +1,11 @@
 // Where the game's pictures, sounds and particle files are found, and what
-// happens when one is missing. Names are looked up in one asset folder.
+// happens when one cannot be had. Names are looked up in one asset folder.
 //
-// In strict mode (tests and scripted runs) every missing file is also recorded,
-// and, when FELQUIST_STRICT_ASSETS is set in the environment, ends the process
-// with status 3 so no run can pass while the game loads a file the pack lacks.
+// A file that is missing, is not a regular file (a folder, pipe or device), is too
+// big, or cannot be decoded gives one log line; the caller then goes on with an
+// empty picture, silence or an empty particle system. In strict mode, which the
+// application or runner turns on (tests and checked scripted runs), each such file
+// is also recorded so the run can fail naming it.
 #pragma once
 
 #include <cstddef>
@@ -18,18 +20,38 @@ public:
     static const std::string& root();
     /// Full path of an asset name (the name is used as a plain file name in the folder).
     static std::string path(const std::string& name);
+    /// True when the name is a regular file in the asset folder.
     static bool exists(const std::string& name);
 
-    /// Reads a whole file of at most `cap` bytes; false (and no log line) if it is
-    /// missing, unreadable or larger than the cap.
+    /// Reads a whole file of at most `cap` bytes without blocking on pipes or devices;
+    /// false (and no log line) if it is missing, not a regular file, unreadable or
+    /// larger than the cap.
     static bool readFile(const std::string& fullPath, std::size_t cap, std::vector<unsigned char>& out);
+    /// Reads the asset `name` (at most `cap` bytes). On failure reports it as
+    /// missing, with the reason, and returns false.
+    static bool load(const char* kind, const std::string& name, std::size_t cap, std::vector<unsigned char>& out);
 
     static void setStrict(bool on);
     static bool strict();
-    /// Records a file the game asked for and did not get; logs one line.
-    static void reportMissing(const char* kind, const std::string& name);
+
+    /// A file the game asked for and did not get; `why` may say more. Logs one line.
+    static void reportMissing(const char* kind, const std::string& name, const std::string& why = {});
+    /// A file that is there but cannot be decoded; `why` may say more. Logs one line.
+    static void reportUndecodable(const char* kind, const std::string& name, const std::string& why = {});
+
+    struct Problem {
+        std::string file;
+        bool undecodable = false;  // else missing
+    };
+    /// In strict mode, every file reported since the last clear, in order.
+    static const std::vector<Problem>& problems();
+    /// The names of problems(), for quick checks.
     static const std::vector<std::string>& missing();
     static void clearMissing();
+
+    /// Changes whenever the root is set or the record is cleared, so a cache of
+    /// checks made against the folder knows to start over.
+    static unsigned generation();
 };
 
 }  // namespace fq

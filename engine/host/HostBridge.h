@@ -2,9 +2,9 @@
 // return nothing (signature "()V"). Calls are synchronous and never report back;
 // a class or method the host lacks is skipped.
 //
-// `HostBridge::shared()` is what the game calls through: the JNI bridge on
-// Android, the desktop stand-in (which logs each call) in play, and a recorder in
-// tests and scripted runs.
+// `HostBridge::shared()` is what the game calls through: `JniHostBridge`
+// (JniHostBridge.h) in the Android library, `DesktopHost` below (which logs each
+// call) in desktop play, and `HostRecorder` in tests and scripted runs.
 #pragma once
 
 #include <memory>

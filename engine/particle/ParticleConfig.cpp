@@ -4,12 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <string_view>
 
 #include <pugixml.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
 
 namespace fq {
 namespace {
@@ -180,23 +180,10 @@ std::optional<ParticleConfig> ParticleConfig::load(const std::string& path) {
         return std::nullopt;
     };
 
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return failLoad("cannot open");
-
-    // Read in chunks up to one byte past the cap rather than trusting a size
-    // query, so pipes and files that grow while read are bounded too.
-    std::string buffer;
-    char chunk[16384];
-    while (buffer.size() <= kMaxFileBytes) {
-        in.read(chunk, sizeof chunk);
-        const std::streamsize got = in.gcount();
-        if (got > 0) buffer.append(chunk, static_cast<std::size_t>(got));
-        if (!in) break;
-    }
-    if (in.bad() || (!in.eof() && buffer.size() <= kMaxFileBytes)) return failLoad("read error");
-    if (buffer.size() > kMaxFileBytes) {
-        return failLoad("larger than " + std::to_string(kMaxFileBytes) + " bytes");
-    }
+    const ReadResult file = readRegularFile(path, kMaxFileBytes);
+    if (file.status == ReadStatus::Missing) return failLoad("cannot open");
+    if (file.status != ReadStatus::Ok) return failLoad(file.error);
+    const std::string& buffer = file.data;
 
     std::string error;
     std::optional<ParticleConfig> config = parse(buffer.data(), buffer.size(), error);

@@ -1,5 +1,8 @@
 #include "engine/particle/ParticleSystem.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/base/Assets.h"
 #include "engine/scene/Director.h"
 
@@ -12,12 +15,15 @@ ParticleSystem::~ParticleSystem() {
 bool ParticleSystem::init(const std::string& file) {
     file_ = file;
     setAnchorPoint({0.5f, 0.5f});
-    if (!Assets::exists(file)) {
-        Assets::reportMissing("particle file", file);
+    // A file that cannot be had or read gives a system that emits nothing.
+    std::vector<unsigned char> bytes;
+    if (!Assets::load("particle file", file, ParticleConfig::kMaxFileBytes, bytes)) return true;
+    std::string error;
+    auto config = ParticleConfig::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+    if (!config) {
+        Assets::reportUndecodable("particle file", file, error);
         return true;
     }
-    auto config = ParticleConfig::load(Assets::path(file));
-    if (!config) return true;  // load() has logged why
     // The texture is looked up by plain name in the asset folder, never as a path.
     const std::string& texture = config->textureFileName;
     if (!texture.empty() && texture.find('/') == std::string::npos && texture.find('\\') == std::string::npos) {

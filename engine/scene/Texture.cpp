@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "engine/base/Assets.h"
-#include "engine/base/Log.h"
 
 namespace fq {
 namespace {
@@ -26,6 +25,17 @@ bool readPngSize(const unsigned char* data, std::size_t length, int& width, int&
     png_image_free(&image);
     return ok;
 }
+
+namespace {
+
+// A PNG ends with an empty IEND chunk; a file cut short lacks it. Checking the tail
+// catches truncated pictures at load without decoding them.
+bool endsWithIend(const std::vector<unsigned char>& bytes) {
+    static constexpr unsigned char kIend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    return bytes.size() >= sizeof kIend && std::memcmp(bytes.data() + bytes.size() - sizeof kIend, kIend, sizeof kIend) == 0;
+}
+
+}  // namespace
 
 bool decodePng(const unsigned char* data, std::size_t length, int& width, int& height,
                std::vector<std::uint8_t>& rgba) {
@@ -58,7 +68,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
             decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
             if (w != width_ || h != height_) pixels_.clear();
         } else if (!path_.empty()) {
-            Log::error("cannot decode picture \"%s\"", name_.c_str());
+            Assets::reportUndecodable("picture", name_);
         }
     }
     return pixels_;
@@ -82,15 +92,18 @@ TexturePtr TextureCache::addImage(const std::string& file) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
 
-    const std::string full = Assets::path(file);
     std::vector<unsigned char> bytes;
     int width = 0, height = 0;
-    if (!Assets::readFile(full, kMaxFileBytes, bytes) || !readPngSize(bytes.data(), bytes.size(), width, height)) {
+    if (!Assets::load("picture", file, kMaxFileBytes, bytes)) {
         failed_[file] = true;
-        Assets::reportMissing("picture", file);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(file, full, width, height);
+    if (!readPngSize(bytes.data(), bytes.size(), width, height) || !endsWithIend(bytes)) {
+        failed_[file] = true;
+        Assets::reportUndecodable("picture", file);
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(file, Assets::path(file), width, height);
     textures_.emplace(file, texture);
     return texture;
 }

@@ -50,6 +50,22 @@ bool writeAll(int fd, std::string_view data, int& err) {
     return true;
 }
 
+// The file a chain of symbolic links ends at (the path itself when it is no link), so
+// that a store reached through a link stays reached through it: the file the link
+// names is replaced, never the link. A dangling link gives the path it points to.
+std::string followLinks(std::string path) {
+    constexpr int kMaxHops = 40;  // as the kernel's own limit
+    for (int hop = 0; hop < kMaxHops; ++hop) {
+        std::error_code ec;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return path;
+        std::filesystem::path target = std::filesystem::read_symlink(path, ec);
+        if (ec || target.empty()) return path;
+        if (target.is_relative()) target = std::filesystem::path(folderOf(path)) / target;
+        path = target.string();
+    }
+    return path;
+}
+
 int fsyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -70,52 +86,8 @@ std::string tempPrefix(const std::string& path) {
     return prefix;
 }
 
-ReadResult readFileCapped(const std::string& path, std::size_t cap) {
-    ReadResult result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {  // no file there to protect
-            result.status = ReadStatus::Missing;
-        } else {
-            result.error = errnoText("cannot open " + path, errno);
-        }
-        return result;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        result.error = errnoText("cannot stat " + path, errno);
-    } else if (!S_ISREG(st.st_mode)) {
-        result.error = path + " is not a regular file";
-    } else if (static_cast<unsigned long long>(st.st_size) > cap) {
-        result.status = ReadStatus::TooBig;
-    } else {
-        // Read at most one byte past the cap so a file that grew since fstat is caught.
-        result.data.reserve(static_cast<std::size_t>(st.st_size));
-        char chunk[16384];
-        result.status = ReadStatus::Ok;
-        while (true) {
-            const std::size_t want = std::min(sizeof chunk, cap + 1 - result.data.size());
-            const ssize_t n = ::read(fd, chunk, want);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                result.error = errnoText("cannot read " + path, errno);
-                result.status = ReadStatus::Failed;
-                break;
-            }
-            if (n == 0) break;
-            result.data.append(chunk, static_cast<std::size_t>(n));
-            if (result.data.size() > cap) {
-                result.status = ReadStatus::TooBig;
-                break;
-            }
-        }
-    }
-    ::close(fd);
-    if (result.status != ReadStatus::Ok) result.data.clear();
-    return result;
-}
-
-bool writeFileAtomic(const std::string& path, std::string_view data, std::string& error) {
+bool writeFileAtomic(const std::string& given, std::string_view data, std::string& error) {
+    const std::string path = followLinks(given);
     const std::string folder = folderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -170,7 +142,8 @@ bool writeFileAtomic(const std::string& path, std::string_view data, std::string
     return true;
 }
 
-void removeStaleTemps(const std::string& path) {
+void removeStaleTemps(const std::string& given) {
+    const std::string path = followLinks(given);
     const std::string folder = folderOf(path);
     const std::string prefix = tempPrefix(path);
     DIR* dir = ::opendir(folder.c_str());

@@ -1,6 +1,7 @@
 #include "engine/store/SettingsStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
 #include "engine/store/AtomicFile.h"
 
 #include <pwd.h>
@@ -64,8 +65,9 @@ public:
         if (k.size() > SettingsStore::kMaxKeyLength) {
             return fail("a key is longer than " + std::to_string(SettingsStore::kMaxKeyLength) + " bytes");
         }
-        if (++keys_ > SettingsStore::kMaxKeys) {
-            return fail("more than " + std::to_string(SettingsStore::kMaxKeys) + " keys");
+        if (++keys_ > SettingsStore::kMaxKeys + SettingsStore::kMaxReservedKeys) {
+            return fail("more than " + std::to_string(SettingsStore::kMaxKeys + SettingsStore::kMaxReservedKeys) +
+                        " keys");
         }
         key_ = std::move(k);
         return true;
@@ -123,6 +125,19 @@ private:
     int depth_ = 0;
 };
 
+// At least the bytes one entry takes in serialize(): the key escaped (6 bytes a byte at
+// worst, for control characters and bytes that are not UTF-8), the longest value text, the
+// indent, quotes, colon, comma and line end.
+std::size_t entryBytes(std::string_view key) {
+    std::size_t n = 0;
+    for (const char c : key) {
+        const auto u = static_cast<unsigned char>(c);
+        n += (u < 0x20 || u >= 0x80) ? 6 : (c == '"' || c == '\\') ? 2 : 1;
+    }
+    constexpr std::size_t kLongestValue = 16;  // "-2147483648", "-1.17549435e-38"
+    return n + kLongestValue + 8;
+}
+
 void appendFloat(std::string& out, float f) {
     char buf[32];
     const auto res = std::to_chars(buf, buf + sizeof buf, f);
@@ -161,8 +176,24 @@ void SettingsStore::open(const std::string& path) {
     load();
 }
 
+void SettingsStore::reserveKeys(std::initializer_list<std::string_view> keys) {
+    for (const std::string_view key : keys) {
+        if (reserved(key)) continue;
+        if (reserved_.size() >= kMaxReservedKeys || key.size() > kMaxKeyLength) {
+            Log::warn("settings: cannot reserve \"%.*s\"", static_cast<int>(key.size()), key.data());
+            continue;
+        }
+        reserved_.emplace_back(key);
+    }
+}
+
+bool SettingsStore::reserved(std::string_view key) const {
+    return std::find(reserved_.begin(), reserved_.end(), key) != reserved_.end();
+}
+
 void SettingsStore::close() {
     values_.clear();
+    bytes_ = 0;
     path_.clear();
     flushBlocked_ = false;
 }
@@ -227,12 +258,21 @@ void SettingsStore::set(std::string_view key, Value value) {
         it->second = value;
         return;
     }
-    if (values_.size() >= kMaxKeys) {
-        Log::warn("settings: refused new key \"%.*s\": store holds %zu keys", static_cast<int>(key.size()),
-                  key.data(), kMaxKeys);
-        return;
+    const std::size_t cost = entryBytes(key);
+    if (!reserved(key)) {
+        if (values_.size() >= kMaxKeys) {
+            Log::warn("settings: refused new key \"%.*s\": store holds %zu keys", static_cast<int>(key.size()),
+                      key.data(), kMaxKeys);
+            return;
+        }
+        if (bytes_ + cost > kForeignBytes) {
+            Log::warn("settings: refused new key \"%.*s\": the file would pass %zu bytes",
+                      static_cast<int>(key.size()), key.data(), kForeignBytes);
+            return;
+        }
     }
     values_.emplace(std::string(key), value);
+    bytes_ += cost;
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
@@ -291,10 +331,11 @@ bool SettingsStore::flush() {
 
 void SettingsStore::load() {
     removeStaleTemps(path_);
-    const ReadResult file = readFileCapped(path_, kMaxFileBytes);
+    const ReadResult file = readRegularFile(path_, kMaxFileBytes);
     switch (file.status) {
         case ReadStatus::Missing:
             return;
+        case ReadStatus::NotRegular:  // a pipe or device: as unreadable, never replaced by a file
         case ReadStatus::Failed:
             Log::error("settings: %s; starting empty and not saving over it", file.error.c_str());
             flushBlocked_ = true;
@@ -320,6 +361,7 @@ void SettingsStore::load() {
         return;
     }
     values_ = std::move(loaded);
+    for (const auto& entry : values_) bytes_ += entryBytes(entry.first);
     if (handler.ignored() > 0) {
         Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")",
                   path_.c_str(), handler.ignored(), handler.firstIgnored().c_str());
@@ -328,6 +370,7 @@ void SettingsStore::load() {
 
 void SettingsStore::moveAside(const std::string& reason) {
     values_.clear();
+    bytes_ = 0;
     int err = EEXIST;  // every candidate name taken
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = path_ + ".corrupt-" + std::to_string(n);

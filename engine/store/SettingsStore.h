@@ -3,8 +3,10 @@
 // - Reads never touch the disk; a lookup by string_view does not allocate.
 // - A missing key, or a key holding another type, reads false / 0 / 0.0f.
 // - A set replaces both the value and its type. Keys longer than kMaxKeyLength, new keys past
-//   kMaxKeys and non-finite floats are refused with a warning, so the store never writes a file
-//   it would refuse to load.
+//   kMaxKeys or past kForeignBytes of file, and non-finite floats are refused with a warning,
+//   so the store never writes a file it would refuse to load.
+// - The application's own keys (reserveKeys) are taken even when the store is full of other
+//   keys: room for them is held back in the key count and the file size.
 // - flush() replaces the file atomically (see AtomicFile.h). A failed flush keeps the old file
 //   and the values in memory, logs one error and returns false.
 // - open() loads the file. A missing file gives an empty store. A file that cannot be parsed,
@@ -21,6 +23,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +49,10 @@ public:
     static constexpr std::size_t kMaxKeys = 10000;
     static constexpr std::size_t kMaxKeyLength = 256;
     static constexpr int kMaxDepth = 64;
+    /// The application's own keys, at most this many, live in room no other key may take.
+    static constexpr std::size_t kMaxReservedKeys = 16;
+    /// File bytes other keys may fill; the rest of kMaxFileBytes is for the reserved keys.
+    static constexpr std::size_t kForeignBytes = kMaxFileBytes - (64u << 10);
 
     /// The process-wide store the game and the host share.
     static SettingsStore& shared();
@@ -53,6 +60,11 @@ public:
     /// $XDG_DATA_HOME (or ~/.local/share)/<appFolder>/settings.json. The folder is created by
     /// the first flush, not here.
     static std::string defaultPath(const std::string& appFolder);
+
+    /// Names keys the application itself writes, so they are taken even when other
+    /// writers have filled the store. Kept across open() and close(); past
+    /// kMaxReservedKeys, or longer than kMaxKeyLength, a key is refused with a warning.
+    void reserveKeys(std::initializer_list<std::string_view> keys);
 
     /// Drops the current values and loads `path`. Does not flush what was there before.
     void open(const std::string& path);
@@ -94,10 +106,13 @@ private:
 
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
+    bool reserved(std::string_view key) const;
     void load();
     void moveAside(const std::string& reason);
 
     Map values_;
+    std::vector<std::string> reserved_;
+    std::size_t bytes_ = 0;  // an upper bound of the size serialize() gives
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
     std::unique_ptr<SettingsBackend> backend_;

@@ -7,6 +7,7 @@
 #include "engine/action/Interval.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -53,12 +54,6 @@ constexpr float kPanelOpenTime = 0.5f;
 constexpr float kIconShowTime = 0.5f;
 constexpr float kIconHideTime = 0.2f;
 
-// A control hides behind scale 0; a box of no size must not catch the touch that
-// lands exactly on its centre.
-bool hits(const Sprite* sprite, Vec2 p) {
-    const Rect box = sprite->getBoundingBox();
-    return box.size.width > 0.0f && box.size.height > 0.0f && box.containsPoint(p);
-}
 
 }  // namespace
 
@@ -95,7 +90,7 @@ bool WHL_bus_Dressup::init() {
 
     addLayout<WHL_bus_Dressup>(this, kLayout);
     dressButtons = {backgroundButton, colourButton, tyreButton, panel4Button, panel5Button};
-    bus->setTexture(numbered("WHL_level_%d.png", dressup_int));
+    bus->setTexture(numberedFile("WHL_level_%d.png", dressup_int));
     placeBus();
     for (DragDrop& drag : itemDrags) drag.setLayoutScale(scalefactorx, scalefactory);
 
@@ -112,7 +107,7 @@ void WHL_bus_Dressup::buildItemPanel() {
 
     for (int r = 1; r <= kItemSets; ++r) {
         for (int c = 1; c <= kPanelIcons; ++c) {
-            Sprite* icon = Sprite::create(numbered("penal_icon_%d_%d.png", r, c));
+            Sprite* icon = Sprite::create(numberedFile("penal_icon_%d_%d.png", r, c));
             icon->setPosition(kPanelSlots[c - 1].x * scalefactorx, kPanelSlots[c - 1].y * scalefactory);
             icon->setScale(r == 1 ? s : 0.0f);
             panelLayer->addChild(icon, 10);
@@ -155,19 +150,19 @@ void WHL_bus_Dressup::touchDressButton(int button) {
         case kBackgroundButton:
             Sound_Rendom();
             complate_partical();
-            background->setTexture(numbered("bg_main_%d.png", advanceCycle(backgroundNumber, kLastBackground)));
+            background->setTexture(numberedFile("bg_main_%d.png", advanceCycle(backgroundNumber, kLastBackground)));
             break;
         case kColourButton:
             colourChanged = 1;
             Sound_Rendom();
             complate_partical();
-            bus->setTexture(numbered("color_bus_%d_%d.png", dressup_int, advanceCycle(colourNumber, kLastColour)));
+            bus->setTexture(numberedFile("color_bus_%d_%d.png", dressup_int, advanceCycle(colourNumber, kLastColour)));
             break;
         case kTyreButton: {
             tyresChanged = 1;
             Sound_Rendom();
             complate_partical();
-            const std::string picture = numbered("tyrr_main_%d.png", advanceCycle(tyreNumber, kLastTyres));
+            const std::string picture = numberedFile("tyrr_main_%d.png", advanceCycle(tyreNumber, kLastTyres));
             tyre1->setTexture(picture);
             tyre2->setTexture(picture);
             break;
@@ -207,7 +202,7 @@ void WHL_bus_Dressup::touchPanel(Vec2 p) {
     for (int r = 1; r <= kItemSets; ++r) {
         for (int c = 1; c <= kPanelIcons; ++c) {
             Sprite* icon = panelIcons[r - 1][c - 1];
-            if (!hits(icon, p) || touchGate) continue;
+            if (!hitsShown(icon, p) || touchGate) continue;
             touchGate = true;
             complate_partical();
             playEffect("select.mp3");
@@ -222,7 +217,7 @@ void WHL_bus_Dressup::touchPanel(Vec2 p) {
 bool WHL_bus_Dressup::placeItem(int set, int number) {
     std::vector<Sprite*>& items = placedItems[set - 1];
     if (static_cast<int>(items.size()) >= kMaxPlacedItems) return false;
-    items.push_back(addSprite(numbered("WHL_main_item_%d_%d.png", set, number), kItemDropAt.x, kItemDropAt.y, 1.0f, 9));
+    items.push_back(addSprite(numberedFile("WHL_main_item_%d_%d.png", set, number), kItemDropAt.x, kItemDropAt.y, 1.0f, 9));
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"
 #include "game/buswash/WHL_level_4.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 
@@ -63,7 +64,7 @@ bool WHL_level_Screen::init() {
         pages[i] = Layer::create();
         pages[i]->setPosition((i - 1) * 1024 * sx, 0);
         stripLayer->addChild(pages[i], 1);
-        Sprite* bus = Sprite::create(numbered("WHL_level_%d.png", i));
+        Sprite* bus = Sprite::create(numberedFile("WHL_level_%d.png", i));
         bus->setOpacity(kOutOfView);
         bus->setPosition(538 * sx, 300 * sy);
         bus->setScale(s);

@@ -9,6 +9,7 @@
 #include "game/Activities.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
@@ -156,7 +157,7 @@ void WashLevel::buildTray() {
         tray->addChild(trayPages[j], 1);
     }
     for (int i = 1; i <= kTools; ++i) {
-        Sprite* icon = Sprite::create(numbered("WHL_icon_%d.png", i));
+        Sprite* icon = Sprite::create(numberedFile("WHL_icon_%d.png", i));
         icon->setScale(s);
         icon->setOpacity(kIconIdle);
         const bool firstPage = i <= 4;
@@ -177,7 +178,7 @@ void WashLevel::buildTools() {
         toolHomes[i] = {home.x * sx, (i == 4 ? level.brushLaneY : home.y) * sy};
     }
     for (int i = 1; i <= kTools; ++i) {
-        Sprite* tool = Sprite::create(numbered("use_tool_%d.png", i));
+        Sprite* tool = Sprite::create(numberedFile("use_tool_%d.png", i));
         tool->setScale(scalefactor);
         tool->setPosition(toolHomes[i].x + 1000, toolHomes[i].y);
         addChild(tool, 100);

@@ -12,23 +12,6 @@ using namespace fq;
 
 namespace {
 
-constexpr RoutineLevelLook kLook{
-    .gateCallback = "touch_true",
-    .nextButtonImage = "arrow.png",
-    .nextButtonZ = 1,
-    .reloadButtonZ = 1,
-    .totalLevelAtEnd = 2,
-    .praiseVoice = false,
-    .praiseMovesLips = false,
-    .hintZ = 1,
-    .hintStyle = HintStyle::Blink,
-    .firstHintDelay = 2.0f,
-    .voicePrompt = nullptr,
-};
-
-constexpr BoyFace kBoyFace{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
-                           "lip_1.png",       {196, 397}, true};
-
 constexpr const char* kSleepingEyeFrames[3] = {"eye_1.png", "eye_2.png", "eye_3.png"};
 
 // What each step does after its tap: when the gate opens again and when the next
@@ -71,14 +54,14 @@ const LayoutRow<L> MRN_level_1::kLayout[] = {
     {.piece = ReloadButtonPiece},
 };
 
-MRN_level_1::MRN_level_1() : ScreenClass(kLook) {}
+MRN_level_1::MRN_level_1() : ScreenClass(routineLook(1)) {}
 
 bool MRN_level_1::init() {
     if (!buildFrame()) return false;
     host::cache_Interstitial();
 
     addLayout<MRN_level_1>(this, kLayout);
-    addBoyFace(boy, kBoyFace);
+    addBoyFace(boy, kBoyOnBoyPng);
 
     blanket->runAction(RepeatForever::create(
         Sequence::create(Animate::create({"blanket_1.png", "blanket_2.png"}, 1.0f), DelayTime::create(2.0f))));

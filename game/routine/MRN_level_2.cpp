@@ -12,23 +12,6 @@ using namespace fq;
 
 namespace {
 
-constexpr RoutineLevelLook kLook{
-    .gateCallback = "touch_true",
-    .nextButtonImage = "arrow.png",
-    .nextButtonZ = 15,
-    .reloadButtonZ = 15,
-    .totalLevelAtEnd = 3,
-    .praiseVoice = false,
-    .praiseMovesLips = false,
-    .hintZ = 20,
-    .hintStyle = HintStyle::Move,
-    .firstHintDelay = 2.0f,
-    .voicePrompt = "Help him to fresh up !.mp3",
-};
-
-constexpr BoyFace kBoyFace{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
-                           "lip_1.png",       {196, 397}, true};
-
 constexpr int kBoyRow = 2;
 constexpr int kBrushRow = 6;
 constexpr int kFirstBubbleRow = 10;
@@ -92,14 +75,14 @@ const LayoutRow<L> MRN_level_2::kLayout[] = {
     {.piece = ReloadButtonPiece},
 };
 
-MRN_level_2::MRN_level_2() : ScreenClass(kLook) {}
+MRN_level_2::MRN_level_2() : ScreenClass(routineLook(2)) {}
 
 bool MRN_level_2::init() {
     if (!buildFrame()) return false;
 
     const std::vector<Sprite*> rows = addLayout<MRN_level_2>(this, kLayout);
     for (std::size_t i = 0; i < bubbles.size(); ++i) bubbles[i] = rows[kFirstBubbleRow + i];
-    addBoyFace(boy, kBoyFace);
+    addBoyFace(boy, kBoyOnBoyPng);
     drag.setLayoutScale(scalefactorx, scalefactory);
     drag.setProbe(probe);
 

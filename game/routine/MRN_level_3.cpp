@@ -12,23 +12,6 @@ using namespace fq;
 
 namespace {
 
-constexpr RoutineLevelLook kLook{
-    .gateCallback = "touch_ture",
-    .nextButtonImage = "btn_next_new.png",
-    .nextButtonZ = 1,
-    .reloadButtonZ = 1,
-    .totalLevelAtEnd = 4,
-    .praiseVoice = false,
-    .praiseMovesLips = false,
-    .hintZ = 10,
-    .hintStyle = HintStyle::Move,
-    .firstHintDelay = 2.0f,
-    .voicePrompt = "lets Have some yummy breakfast.mp3",
-};
-
-constexpr BoyFace kBoyFace{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
-                           "lip_1.png",       {196, 397}, true};
-
 constexpr int kFoods = 3;
 constexpr int kDrinkUnlocked = 4;  // the eaten count once the drink may be taken
 constexpr int kWipedTag = 10;
@@ -78,14 +61,14 @@ const LayoutRow<L> MRN_level_3::kLayout[] = {
     {.piece = HintHandPiece},
 };
 
-MRN_level_3::MRN_level_3() : ScreenClass(kLook) {}
+MRN_level_3::MRN_level_3() : ScreenClass(routineLook(3)) {}
 
 bool MRN_level_3::init() {
     if (!buildFrame()) return false;
 
     const std::vector<Sprite*> rows = addLayout<MRN_level_3>(this, kLayout);
     for (int i = 1; i <= Drink; ++i) items[i] = rows[kFirstItemRow + i];
-    addBoyFace(boy, kBoyFace);
+    addBoyFace(boy, kBoyOnBoyPng);
     drag.setLayoutScale(scalefactorx, scalefactory);
 
     addCompletionBurst();
@@ -96,7 +79,8 @@ bool MRN_level_3::init() {
 void MRN_level_3::touchRoom(Vec2 p) {
     // The frame tests the reload and next buttons after the room; no item or the
     // tissue box ever lies over them, so the order of the tests changes nothing.
-    auto takes = [&](Sprite* s) { return s->getBoundingBox().containsPoint(p) && !touchGate && isEnabled(s); };
+    // An eaten item shrinks to a point at the mouth; that point is not the item.
+    auto takes = [&](Sprite* s) { return hitsShown(s, p) && !touchGate && isEnabled(s); };
     if (takes(tissueBox)) {
         hideHint();
         touchGate = true;

@@ -4,6 +4,7 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
+#include "game/shell/DragDrop.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 
@@ -12,24 +13,6 @@ namespace felquist {
 using namespace fq;
 
 namespace {
-
-constexpr RoutineLevelLook kLook{
-    .gateCallback = "touch_ture",
-    .nextButtonImage = "btn_next_new.png",
-    .nextButtonZ = 1,
-    .reloadButtonZ = 1,
-    .totalLevelAtEnd = 6,
-    .praiseVoice = true,
-    .praiseMovesLips = true,
-    .hintZ = 0,
-    .hintStyle = HintStyle::None,
-    .firstHintDelay = 0.0f,
-    .voicePrompt = "Help him get ready for the school.mp3",
-};
-
-constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
-                           {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
-                           "dressup_lip_1.png", {143, 341}, false};
 
 constexpr Vec2 kCategoryAt[MRN_level_4::kCategories] = {{125, 150}, {270, 150}, {415, 150}, {560, 150}};
 // Item j sits in slot j; item 7, alone on its page, in slot 1.
@@ -69,7 +52,7 @@ const LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
     {"dressup_boy.png", {786, 342}, 1, 1, &L::boy},
 };
 
-MRN_level_4::MRN_level_4() : ScreenClass(kLook) {}
+MRN_level_4::MRN_level_4() : ScreenClass(routineLook(4)) {}
 
 Sprite* MRN_level_4::addFamilyRow(const std::string& file, Vec2 at, float k, int z) {
     return addRow({file.c_str(), at, k, 0.0f, z, Fit::Mean, {0.5f, 0.5f}, 255, true, 0.0f, -1, {}}, this);
@@ -100,7 +83,7 @@ bool MRN_level_4::init() {
     addLayout<MRN_level_4>(this, kLayoutAfterCategories);
     nextPageArrow->setOpacity(kArrowEnabled);
     prevPageArrow->setOpacity(kArrowEnabled);
-    addBoyFace(boy, kBoyFace);
+    addBoyFace(boy, kDressedBoy);
 
     category = 1;
     const float s = scalefactor;
@@ -127,9 +110,10 @@ void MRN_level_4::touchRoom(Vec2 p) {
         if (icon->getBoundingBox().containsPoint(p) && !touchGate && icon->getTag() != kTagCurrent) {
             selectCategory(c);
         }
-        // Icons of other categories and pages have scale 0: their boxes are points at their slots.
+        // Icons of other categories and pages hide at scale 0, as points at their
+        // slots' centres: only the icons on show take a tap.
         for (int j = 1; j <= kItems; ++j) {
-            if (itemIcon(c, j)->getBoundingBox().containsPoint(p) && !touchGate) chooseItem(c, j);
+            if (hitsShown(itemIcon(c, j), p) && !touchGate) chooseItem(c, j);
         }
     }
 }

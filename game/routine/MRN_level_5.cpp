@@ -16,24 +16,6 @@ using namespace fq;
 
 namespace {
 
-constexpr RoutineLevelLook kLook{
-    .gateCallback = "touch_ture",
-    .nextButtonImage = "btn_next_new.png",
-    .nextButtonZ = 1,
-    .reloadButtonZ = 1,
-    .totalLevelAtEnd = 7,
-    .praiseVoice = true,
-    .praiseMovesLips = false,
-    .hintZ = 0,
-    .hintStyle = HintStyle::None,
-    .firstHintDelay = 0.0f,
-    .voicePrompt = "Help him pack his school bag.mp3",
-};
-
-constexpr BoyFace kBoyFace{"dressup_eye_1.png", {145, 341},
-                           {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
-                           "dressup_lip_1.png", {143, 341}, false};
-
 constexpr Vec2 kHomes[MRN_level_5::kItems] = {{297, 523}, {417, 527}, {445, 347}, {308, 357}, {551, 273},
                                               {522, 442}, {420, 135}, {258, 173}, {619, 174}};
 
@@ -80,7 +62,7 @@ const LayoutRow<L> MRN_level_5::kThoughtLayout[] = {
     {"think_item_1.png", {129, 114}, 1, 1, &L::thoughtItem, Fit::Raw, 0},
 };
 
-MRN_level_5::MRN_level_5() : ScreenClass(kLook) {}
+MRN_level_5::MRN_level_5() : ScreenClass(routineLook(5)) {}
 
 bool MRN_level_5::init() {
     if (!buildFrame()) return false;
@@ -92,7 +74,7 @@ bool MRN_level_5::init() {
     Rendome_number(kItems, 1);
 
     addLayout<MRN_level_5>(this, kLayout);
-    addBoyFace(boy, kBoyFace);
+    addBoyFace(boy, kDressedBoy);
     addLayout<MRN_level_5>(this, kLayoutAfterBoy);
     for (std::size_t i = 0; i < wornPieces.size(); ++i) {
         const WornPiece& worn = kWorn[i];
@@ -151,7 +133,8 @@ void MRN_level_5::think_effect() {
 void MRN_level_5::touchRoom(Vec2 p) {
     // Items are tested in number order, so the lowest one wins where they overlap.
     for (int n = 1; n <= kItems; ++n) {
-        if (item(n)->getBoundingBox().containsPoint(p) && !touchGate) {
+        // A packed item has shrunk to a point in the bag; that point is not the item.
+        if (hitsShown(item(n), p) && !touchGate) {
             touchGate = true;
             drag.pick({.id = n, .inHand = item(n), .home = kHomes[n - 1], .homeDuration = 0.3f});
         }

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/routine/MRN_main_Screen.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 #include "game/Activities.h"
@@ -96,7 +97,7 @@ void MRN_level_Screen::buildClosingScene() {
     boy = addSprite("level_boy.png", 683, 231);
     for (std::size_t i = 0; i < clothes.size(); ++i) {
         const ClothingSlot& slot = kClothing[i];
-        clothes[i] = Sprite::create(numbered(slot.format, *slot.variant));
+        clothes[i] = Sprite::create(numberedFile(slot.format, *slot.variant));
         clothes[i]->setPosition(slot.at.x, slot.at.y);
         boy->addChild(clothes[i], 5);
     }

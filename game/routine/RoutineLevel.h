@@ -51,6 +51,12 @@ enum RoutinePiece : int {
     ReloadButtonPiece,  // "reload.png" at (950, 635)
 };
 
+/// How the five levels differ in the frame's pieces, by level number (1 to 5).
+const RoutineLevelLook& routineLook(int level);
+/// The boy's face on "boy.png" (levels 1 to 3) and on "dressup_boy.png" (levels 4, 5).
+extern const BoyFace kBoyOnBoyPng;
+extern const BoyFace kDressedBoy;
+
 class RoutineLevel : public Screen {
 public:
     void next_view();

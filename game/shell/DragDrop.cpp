@@ -13,6 +13,12 @@ bool meets(const fq::Node* a, const fq::Node* b) { return a && b && a->getBoundi
 
 bool meets(const fq::Node* a, const fq::Rect& box) { return a && a->getBoundingBox().intersectsRect(box); }
 
+bool hitsShown(const fq::Node* node, fq::Vec2 point) {
+    if (!node) return false;
+    const fq::Rect box = node->getBoundingBox();
+    return box.size.width > 0.0f && box.size.height > 0.0f && box.containsPoint(point);
+}
+
 fq::Rect boxAround(fq::Vec2 centre, fq::Size size) {
     return {centre.x - size.width / 2.0f, centre.y - size.height / 2.0f, size.width, size.height};
 }

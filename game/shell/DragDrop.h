@@ -35,6 +35,9 @@ void setEnabled(fq::Node* node, bool enabled);
 /// Two bounding boxes meet when they overlap or touch.
 bool meets(const fq::Node* a, const fq::Node* b);
 bool meets(const fq::Node* a, const fq::Rect& box);
+/// A tap on a control that may hide behind scale 0: its box must have a size, or a
+/// shrunken control (a single point) would take the tap that lands on its centre.
+bool hitsShown(const fq::Node* node, fq::Vec2 point);
 /// A box of `size` centred on `centre` (a finger box).
 fq::Rect boxAround(fq::Vec2 centre, fq::Size size);
 

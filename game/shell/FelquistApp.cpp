@@ -31,6 +31,8 @@ bool FelquistApp::launchFinished() {
     selectedBurgerInt = selectedCookieInt = selectedStickerInt = 0;
 
     fq::SettingsStore& store = fq::SettingsStore::shared();
+    // The host may fill the store with keys of its own; ours must still fit.
+    store.reserveKeys({kKeyFirstLaunchDone, kKeyTotalLevel, kKeyRectAds});
     if (!store.getBool(kKeyFirstLaunchDone)) {
         store.setInt(kKeyTotalLevel, 1);
         store.flush();

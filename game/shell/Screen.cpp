@@ -122,12 +122,6 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<vo
 
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
-std::string Screen::numbered(const char* format, int n, int m) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n, m);
-    return name;
-}
-
 void Screen::playPraiseVoice() {
     // The lowest two bits of a random draw pick the line.
     static constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};

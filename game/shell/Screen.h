@@ -84,8 +84,6 @@ protected:
     void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
 
     static void playEffect(const char* file);
-    /// A numbered file name: `format` with its %d (or two) replaced by `n` (and `m`).
-    static std::string numbered(const char* format, int n, int m = 0);
     /// One of the four praise lines, drawn uniformly.
     static void playPraiseVoice();
     static void storeBool(const char* key, bool value);

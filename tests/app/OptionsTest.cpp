@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,6 +53,14 @@ TEST(Options, GoodCommandLines) {
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->demoDir, "");
     }
+    {
+        const auto p = parseOptions({"--headless", "--monkey", "20000", "--seed", "4", "--strict-assets"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->mode, Options::Mode::Headless);
+        EXPECT_EQ(p.options->monkeyEvents, 20000u);
+        EXPECT_TRUE(p.options->strictAssets);
+        EXPECT_FALSE(parseOptions({"--headless", "--script", "s"}).options->strictAssets);
+    }
     EXPECT_EQ(parseOptions({"--store", "p.json", "--seed", "9"}).options->mode, Options::Mode::Play);
     EXPECT_EQ(parseOptions({"-h"}).options->mode, Options::Mode::Help);
 }
@@ -64,7 +74,14 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--seed", "-1"}, "--seed: \"-1\" is not a number from 0 to 4294967295"},
         {{"--seed", "4294967296"}, "--seed: \"4294967296\" is not a number from 0 to 4294967295"},
         {{"--seed", "1", "--seed", "2"}, "--seed given twice"},
-        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless"}, "--headless needs --script FILE or --monkey N"},
+        {{"--headless", "--monkey", "0"}, "--monkey: \"0\" is not a number of events from 1 to 1000000000"},
+        {{"--headless", "--monkey", "x"}, "--monkey: \"x\" is not a number of events from 1 to 1000000000"},
+        {{"--monkey", "5"}, "--monkey needs --headless"},
+        {{"--headless", "--monkey", "5", "--script", "s"}, "--monkey and --script cannot be combined"},
+        {{"--headless", "--monkey", "5", "--store", "s.json"}, "--monkey makes its own stores; drop --store"},
+        {{"--strict-assets"}, "--strict-assets needs --headless or --demo"},
+        {{"--strict-assets=1", "--demo"}, "--strict-assets takes no value"},
         {{"--script", "s.txt"}, "--script needs --headless"},
         {{"--out", "o"}, "--out needs --headless"},
         {{"--headless", "--script", "s", "--demo"}, "--headless and --demo cannot be combined"},
@@ -81,7 +98,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 
 TEST(Options, HelpNamesEveryOption) {
     const std::string text = runner::usage("felquist");
-    for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help"}) {
+    for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
+                               "--monkey", "--strict-assets"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -101,7 +119,7 @@ TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
 }
 
 TEST(DesktopKeys, BannerAndMoreButtonToggleStoredKeysAndFlush) {
-    const auto path = std::filesystem::temp_directory_path() / "felquist-app-tests-desktop-keys.json";
+    const auto path = std::filesystem::temp_directory_path() / ("felquist-app-tests-desktop-keys-" + std::to_string(::getpid()) + ".json");
     std::filesystem::remove(path);
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.open(path.string());

@@ -141,9 +141,9 @@ TEST_F(RoomLevelsScenario, BreakfastFromTheMapToTheLoadingScreen) {
     EXPECT_TRUE(hasChildOfClass(loading["tree"], "LoadingScreen"));
     EXPECT_EQ(loading["globals"]["whichLevel"], 4);
 
-    // The lunch box is not built yet: routing sends activity 4 to the map.
+    // The lunch box follows breakfast.
     const Json routed = dump("09-routed.json");
-    EXPECT_EQ(routed["scene"], "MRN_level_Screen");
+    EXPECT_EQ(routed["scene"], "PKD_PlayArea");
     EXPECT_EQ(routed["globals"]["isExitShow"], false);
     EXPECT_EQ(routed["store"]["Total_Level"], 4);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +35,7 @@ protected:
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
         }
-        dir_ = fs::temp_directory_path() / ("felquist-app-tests-" + name);
+        dir_ = fs::temp_directory_path() / ("felquist-app-tests-" + std::to_string(::getpid()) + "-" + name);
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "assets");
         fq::Image image;
@@ -41,9 +43,9 @@ protected:
         image.height = 20;
         image.rgba.assign(40 * 20 * 4, 200);
         ASSERT_TRUE(fq::writePng((dir_ / "assets" / "box.png").string(), image));
-        // Runs fail on a missing file, so the sounds the test application plays are
-        // here (their content is never decoded), and its particle file is present
-        // but malformed, which gives an empty system.
+        // The sounds the test application plays are here (strict runs check that they
+        // look like sounds), and its particle file is present but malformed, which
+        // gives an empty system (and fails a strict run).
         for (const char* sound : {"tune.mp3", "pop.mp3"}) std::ofstream(dir_ / "assets" / sound) << "ID3";
         std::ofstream(dir_ / "assets" / "none.plist") << "not a plist";
         options_.mode = runner::Options::Mode::Headless;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
+#include <functional>
 
 #include <fstream>
 #include <sstream>
@@ -52,11 +55,38 @@ TEST_F(RunnerTest, HostCallsAndSoundsAreDumpedWithTheirFrameTime) {
     EXPECT_EQ(d["sounds"], Json::parse(R"([{"time": 1.0167, "op": "play", "file": "pop.mp3", "loop": false}])"));
 }
 
-TEST_F(RunnerTest, MissingAssetFailsTheRunAtItsLine) {
-    fs::remove(dir() / "assets" / "pop.mp3");
-    const RunResult r = run("frames 1\nkey 50\nframes 1");
-    EXPECT_EQ(r.status, runner::kExitMissingAsset);
-    EXPECT_EQ(r.err, "t.script:2: the game loaded a file the asset folder lacks: \"pop.mp3\"\n");
+// A sound the game plays at line 2 that it cannot have: strict runs stop there naming
+// it; other runs play on with one log line.
+TEST_F(RunnerTest, StrictAssetsFailTheRunAtItsLineOthersPlayOn) {
+    const fs::path pop = dir() / "assets" / "pop.mp3";
+    // The fixture's particle file is malformed on purpose; here it must be good.
+    std::ofstream(dir() / "assets" / "none.plist") << "<plist><dict><key>maxParticles</key><integer>1</integer></dict></plist>";
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        const char* error;
+    } cases[] = {
+        {"missing", [&] {}, "the game loaded a file the asset folder lacks: \"pop.mp3\""},
+        {"garbage", [&] { std::ofstream(pop) << "<html>not a sound</html>"; },
+         "the game loaded a file it cannot decode: \"pop.mp3\""},
+        {"folder", [&] { fs::create_directory(pop); }, "the game loaded a file the asset folder lacks: \"pop.mp3\""},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pop.c_str(), 0644), 0); },
+         "the game loaded a file the asset folder lacks: \"pop.mp3\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(pop);
+        c.damage();
+        options_.strictAssets = true;
+        const RunResult strict = run("frames 1\nkey 50\nframes 1");
+        EXPECT_EQ(strict.status, runner::kExitMissingAsset);
+        EXPECT_EQ(strict.err, std::string("t.script:2: ") + c.error + "\n");
+
+        options_.strictAssets = false;
+        const Json d = runAndDump("frames 1\nkey 50\nframes 1");
+        EXPECT_EQ(d["frame"], 3);
+        EXPECT_EQ(d["sounds"].size(), 1u);
+    }
 }
 
 TEST_F(RunnerTest, LogHoldsEveryLineSinceLaunch) {
@@ -210,7 +240,9 @@ TEST_F(RunnerTest, BadLinesStopTheRunWithTheScriptAndLineNumber) {
 }
 
 TEST_F(RunnerTest, MissingOrUnreadableScriptIsExitTwo) {
-    for (const fs::path& script : {dir() / "no-such.script", dir()}) {
+    const fs::path pipe = dir() / "pipe.script";  // would block a plain open() for ever
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const fs::path& script : {dir() / "no-such.script", dir(), pipe}) {
         options_.script = script.string();
         std::ostringstream err;
         EXPECT_EQ(runner::runScenario(options_, err, makeTestApp), runner::kExitBadInput) << script;

@@ -13,6 +13,7 @@ using Json = nlohmann::ordered_json;
 
 TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     options_.assets.clear();
+    options_.strictAssets = true;
     options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/wake_up.script";
     std::ostringstream err;
     ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();

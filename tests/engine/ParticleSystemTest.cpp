@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -160,10 +164,19 @@ TEST_F(Particles, BadFilesGiveAnEmptySystemAndOneLogLine) {
         {"keyWithoutValue.plist", "<plist><dict><key>maxParticles</key></dict></plist>"},
         {"notANumber.plist", "<plist><dict><key>maxParticles</key><real>many</real></dict></plist>"},
         {"empty.plist", ""},
+        {"folder.plist", "folder"},
+        {"pipe.plist", "pipe"},  // a plain open() would wait for a writer for ever
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.content) assets_.file(c.name, c.content);
+        const std::filesystem::path path = assets_.dir() / c.name;
+        if (c.content && std::string(c.content) == "folder") {
+            std::filesystem::create_directory(path);
+        } else if (c.content && std::string(c.content) == "pipe") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else if (c.content) {
+            assets_.file(c.name, c.content);
+        }
         Log::clearCaptured();
         ParticleSystem* system = ParticleSystem::create(c.name);
         ASSERT_NE(system, nullptr);

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,7 +43,19 @@ TEST_F(Pictures, AFileIsLoadedOnceAndShared) {
 TEST_F(Pictures, UnloadablePictureGivesAnEmptySpriteAndOneLogLine) {
     assets_.file("garbage.png", "not a png at all");
     assets_.file("truncated.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16));
-    for (const char* name : {"missing.png", "garbage.png", "truncated.png"}) {
+    assets_.file("empty.png", "");
+    // A whole picture cut short: its header reads fine, its pixels do not.
+    assets_.png("whole.png", 64, 64);
+    std::string whole;
+    {
+        std::ifstream in(assets_.dir() / "whole.png", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    assets_.file("cut.png", whole.substr(0, whole.size() / 2));
+    std::filesystem::create_directory(assets_.dir() / "folder.png");
+    ASSERT_EQ(::mkfifo((assets_.dir() / "pipe.png").c_str(), 0644), 0);  // would block a plain open()
+    for (const char* name :
+         {"missing.png", "garbage.png", "truncated.png", "empty.png", "cut.png", "folder.png", "pipe.png"}) {
         SCOPED_TRACE(name);
         Log::clearCaptured();
         Sprite* sprite = Sprite::create(name);
@@ -62,15 +79,19 @@ TEST_F(Pictures, EmptyNameGivesAnEmptySpriteWithoutALogLine) {
     EXPECT_EQ(Sprite::create()->getContentSize(), Size(0, 0));
 }
 
-TEST_F(Pictures, StrictModeRecordsMissingFiles) {
-    unsetenv("FELQUIST_STRICT_ASSETS");  // record only, do not end the process
+TEST_F(Pictures, StrictModeRecordsMissingAndUndecodableFiles) {
     assets_.png("here.png", 2, 2);
+    assets_.file("bad.png", "not a png");
     Assets::setStrict(true);
     Sprite::create("here.png");
     Sprite::create("gone.png");
+    Sprite::create("bad.png");
     Sprite::create("");
-    ASSERT_EQ(Assets::missing().size(), 1u);
-    EXPECT_EQ(Assets::missing()[0], "gone.png");
+    ASSERT_EQ(Assets::problems().size(), 2u);
+    EXPECT_EQ(Assets::problems()[0].file, "gone.png");
+    EXPECT_FALSE(Assets::problems()[0].undecodable);
+    EXPECT_EQ(Assets::problems()[1].file, "bad.png");
+    EXPECT_TRUE(Assets::problems()[1].undecodable);
 }
 
 TEST_F(Pictures, SetTextureKeepsTheShownRectangleExceptOnAnEmptySprite) {

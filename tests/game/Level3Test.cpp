@@ -128,6 +128,18 @@ TEST_F(Level3, BitesChewAndEachAdds85CrumbsToWhatIsThere) {
     EXPECT_EQ(item(4)->getOpacity(), 254) << "two foods do not unlock the drink";
 }
 
+TEST_F(Level3, AnEatenFoodIsNotTakenAgainAtThePointItShrankTo) {
+    feed(1);
+    ASSERT_FLOAT_EQ(item(1)->getScale(), 0.0f);
+    const fq::Vec2 point = item(1)->getPosition();
+    down(point);
+    EXPECT_EQ(level()->currentSelection(), 0);
+    move(kMouth);
+    up(kMouth);
+    wait(2.05f);
+    EXPECT_EQ(level()->eatenCount(), 1);
+}
+
 TEST_F(Level3, TheThirdFoodUnlocksTheDrinkAndOnlyItsSipSendsItAway) {
     for (int i : {3, 1, 2}) feed(i);
     EXPECT_EQ(crumbs()->getOpacity(), 255);
@@ -191,8 +203,9 @@ TEST_F(Level3, TheWipeTakes51MovesOverTheCrumbsAndFinishesTheLevel) {
     wait(0.4f);
     EXPECT_EQ(whichLevel, 4);
     wait(6.0f);
-    // The lunch box is not built yet: unbuilt activities lead to the map.
-    EXPECT_EQ(screenClass(), "MRN_level_Screen");
+    // The lunch box follows, after one interstitial.
+    EXPECT_EQ(screenClass(), "PKD_PlayArea");
+    EXPECT_EQ(host().methods(), (std::vector<std::string>{"cacheInterstitial", "showInterstitial"}));
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST_F(Level4, BuildsWithCategoryOneShownAndBothArrowsEnabled) {
     EXPECT_EQ(played("Help him get ready for the school.mp3"), 1u);
 }
 
+TEST_F(Level4, ATapOnASlotCentreChoosesOnlyTheItemOnShow) {
+    // Every hidden icon (other categories, the other page) is a point at its slot's
+    // centre; none of them may take this tap.
+    wait(0.9f);
+    tapAt(kPrevPage);  // page -1: item 7 alone, in slot 1
+    wait(0.9f);
+    tapAt(kSlots[0]);
+    EXPECT_EQ(drees_up_1, 7);
+    for (int* other : {&drees_up_2, &drees_up_3, &drees_up_4}) EXPECT_EQ(*other, 1);
+    EXPECT_FALSE(wornPiece(2)->isVisible());
+}
+
 TEST_F(Level4, PagesRunFromMinusOneToOneAndTheArrowsDisableAt150) {
     struct Step {
         fq::Vec2 tap;

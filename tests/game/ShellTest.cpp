@@ -322,5 +322,16 @@ TEST_F(Shell, ClosingSceneTimeline) {
     EXPECT_NEAR(bus->getPositionX(), 1500, 1);
 }
 
+TEST_F(Shell, FinishedMorningIsNotStoredARelaunchShowsTheOrdinaryMap) {
+    level_Complate = true;
+    store().setInt("Total_Level", 7);
+    store().flush();
+    relaunch();
+    openMap();
+    EXPECT_FALSE(level_Complate);
+    EXPECT_EQ(findSprite(screen(), "bus.png"), nullptr);
+    EXPECT_EQ(levelButton(7)->getOpacity(), 255);  // the progress itself is kept
+}
+
 }  // namespace
 }  // namespace felquist::test

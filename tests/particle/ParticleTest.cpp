@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -178,7 +180,7 @@ protected:
         Log::setCapture(true);
         Log::clearCaptured();
         dir_ = std::filesystem::temp_directory_path() /
-               ("fq_particle_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ("fq_particle_" + std::to_string(::getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }

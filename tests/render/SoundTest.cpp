@@ -1,6 +1,9 @@
 // SDL_mixer sound on the dummy audio driver: bad files stay silent with one log
 // line each, and effects started while paused wait for the resume.
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <cmath>
 #include <cstdlib>
@@ -45,15 +48,19 @@ TEST_F(SdlSoundTest, BadFilesLogOnceAndStaySilent) {
     TempAssets assets;
     assets.file("broken.wav", "RIFF-not-really-WAVE-junk");
     assets.file("broken.mp3", "not music at all");
+    // Neither may block the mixer: a pipe with no writer, a folder.
+    ASSERT_EQ(::mkfifo((assets.dir() / "pipe.wav").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((assets.dir() / "pipe.mp3").c_str(), 0644), 0);
+    std::filesystem::create_directory(assets.dir() / "folder.wav");
     SdlSound sound;
     ASSERT_TRUE(sound.hasDevice());
-    for (const char* file : {"missing.wav", "broken.wav"}) {
+    for (const char* file : {"missing.wav", "broken.wav", "pipe.wav", "folder.wav"}) {
         SCOPED_TRACE(file);
         EXPECT_EQ(sound.playEffect(file), 0u);
         EXPECT_EQ(sound.playEffect(file, true, 1.5f, -1.0f, 0.5f), 0u);
         EXPECT_EQ(logLinesWith(file), 1);
     }
-    for (const char* file : {"missing.mp3", "broken.mp3"}) {
+    for (const char* file : {"missing.mp3", "broken.mp3", "pipe.mp3"}) {
         SCOPED_TRACE(file);
         sound.playBackgroundMusic(file, true);
         sound.playBackgroundMusic(file, false);

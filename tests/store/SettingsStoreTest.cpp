@@ -329,7 +329,7 @@ TEST_F(SettingsCorrupt, BadFileIsKeptAsideAndStoreStartsEmpty) {
     struct Case { const char* name; std::string bytes; };
     std::string bigString = "{\"a\": \"" + std::string(SettingsStore::kMaxFileBytes, 'x') + "\"}";
     std::string manyKeys = "{";
-    for (std::size_t i = 0; i <= SettingsStore::kMaxKeys; ++i) manyKeys += "\"k" + std::to_string(i) + "\":1,";
+    for (std::size_t i = 0; i <= SettingsStore::kMaxKeys + SettingsStore::kMaxReservedKeys; ++i) manyKeys += "\"k" + std::to_string(i) + "\":1,";
     manyKeys.back() = '}';
     const Case cases[] = {
         {"truncated", R"({"music": true, "level": )"},
@@ -385,15 +385,29 @@ TEST_F(SettingsCorrupt, NextFlushWritesFreshFileAndAsideNamesDoNotCollide) {
     EXPECT_EQ(readBytes(path_ + ".corrupt-2"), "{broken");
 }
 
+// Neither readable as a file nor worth moving aside. A named pipe with no writer
+// would block a plain open() for ever.
 TEST_F(SettingsCorrupt, PathThatCannotBeReadIsNeverSavedOver) {
-    fs::create_directory(path_);  // neither readable as a file nor worth moving aside
-    SettingsStore s;
-    s.open(path_);
-    s.setInt("level", 1);
-    EXPECT_FALSE(s.flush());
-    EXPECT_TRUE(fs::is_directory(path_));
-    EXPECT_EQ(logLines(), 2u);
-    EXPECT_TRUE(strayFiles().empty());
+    for (const char* kind : {"folder", "named pipe"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(path_);
+        Log::clearCaptured();
+        if (std::string(kind) == "folder") {
+            fs::create_directory(path_);
+        } else {
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+        }
+        SettingsStore s;
+        s.open(path_);
+        EXPECT_NE(Log::captured().at(0).find(std::string("is a ") + kind + ", not a regular file"), std::string::npos)
+            << Log::captured().at(0);
+        s.setInt("level", 1);
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(fs::is_directory(path_), std::string(kind) == "folder");
+        EXPECT_EQ(fs::is_fifo(path_), std::string(kind) == "named pipe");
+        EXPECT_EQ(logLines(), 2u);
+        EXPECT_TRUE(strayFiles().empty());
+    }
 }
 
 // ---- failing flushes ----
@@ -481,22 +495,65 @@ TEST_F(SettingsFlushFailure, ReadOnlyFolderKeepsOldFile) {
     EXPECT_TRUE(strayFiles().empty());
 }
 
-TEST_F(SettingsFlushFailure, OversizeStoreIsNotWritten) {
+// ---- the store at its limits ----
+
+using SettingsLimits = StoreTest;
+
+// Other writers may fill the store up to its key count or its file size; the
+// application's own keys must still be taken and saved.
+TEST_F(SettingsLimits, StoreFullOfForeignKeysStillTakesReservedKeys) {
+    struct Case {
+        const char* name;
+        std::size_t keyLength;
+    };
+    // Short keys hit the key count; keys of control characters (six bytes each once
+    // escaped) hit the file size first.
+    for (const Case& c : {Case{"key count", 8}, Case{"file size", SettingsStore::kMaxKeyLength - 8}}) {
+        SCOPED_TRACE(c.name);
+        SettingsStore s;
+        s.open(path_);
+        s.reserveKeys({"BOOL_coins", "Total_Level", "rectads"});
+        std::size_t taken = 0;
+        for (std::size_t i = 0; i < SettingsStore::kMaxKeys + 10; ++i) {
+            std::string key(c.keyLength, c.keyLength > 100 ? '\x01' : 'f');
+            key += std::to_string(i);
+            s.setInt(key, 1);
+            taken += s.has(key) ? 1 : 0;
+        }
+        EXPECT_LT(taken, SettingsStore::kMaxKeys + 10);  // foreign keys were refused at some point
+        s.setBool("BOOL_coins", true);
+        s.setInt("Total_Level", 9);
+        s.setBool("rectads", false);
+        ASSERT_TRUE(s.flush()) << lastLog();
+
+        SettingsStore reloaded;
+        reloaded.open(path_);
+        EXPECT_TRUE(reloaded.getBool("BOOL_coins"));
+        EXPECT_EQ(reloaded.getInt("Total_Level"), 9);
+        EXPECT_TRUE(reloaded.has("rectads"));
+        EXPECT_EQ(reloaded.entries().size(), taken + 3);
+        fs::remove(path_);
+    }
+}
+
+TEST_F(SettingsLimits, SymlinkedStoreKeepsItsLink) {
+    const std::string target = dir_ + "/real/settings-target.json";
+    fs::create_directory(dir_ + "/real");
+    writeBytes(target, "{\"level\": 1}");
+    fs::create_symlink("real/settings-target.json", path_);  // relative, as users make them
     SettingsStore s;
     s.open(path_);
-    s.setInt("level", 1);
-    ASSERT_TRUE(s.flush());
-    const std::string old = readBytes(path_);
-    // Keys full of control characters escape to six bytes each.
-    for (std::size_t i = 0; i < SettingsStore::kMaxKeys - 1; ++i) {
-        std::string key(SettingsStore::kMaxKeyLength - 8, '\x01');
-        key += std::to_string(i);
-        s.setInt(key, 1);
+    EXPECT_EQ(s.getInt("level"), 1);
+    s.setInt("level", 5);
+    ASSERT_TRUE(s.flush()) << lastLog();
+    EXPECT_TRUE(fs::is_symlink(path_));
+    EXPECT_EQ(fs::read_symlink(path_), "real/settings-target.json");
+    SettingsStore reloaded;
+    reloaded.open(target);
+    EXPECT_EQ(reloaded.getInt("level"), 5);
+    for (const auto& e : fs::directory_iterator(dir_ + "/real")) {
+        EXPECT_EQ(e.path().filename(), "settings-target.json");  // no temp left behind
     }
-    s.setInt("level", 9);
-    expectFailedFlush(s, path_);
-    EXPECT_EQ(readBytes(path_), old);
-    EXPECT_TRUE(strayFiles().empty());
 }
 
 TEST_F(SettingsFlushFailure, SuccessfulFlushLeavesOnlyTheFile) {

@@ -7,13 +7,23 @@
 namespace assetgen {
 namespace {
 
-void badge(cairo_t* cr, double w, int n) {
-  circle(cr, w - 13, 13, 11);
+void badge(cairo_t* cr, double w, int n, double r = 11) {
+  circle(cr, w - r - 2, r + 2, r);
   paint(cr, kWhite, 2);
-  text(cr, std::to_string(n), w - 24, 2, 22, 22, 13, kOutline);
+  text(cr, std::to_string(n), w - 2 * r - 2, 2, 2 * r, 2 * r, r * 1.2, kOutline);
 }
 
-void fruit(cairo_t* cr, int n, double w, double h, Rgb c) {
+// The motif of variant n of the box and the lid (both share it, so a box and its
+// lid of one number read as a set): circles, squares, then stars of 3 to 8 points.
+void motif(cairo_t* cr, int n, double cx, double cy, double r) {
+  switch (n) {
+    case 1: circle(cr, cx, cy, r * 0.8); break;
+    case 2: cairo_rectangle(cr, cx - r * 0.7, cy - r * 0.7, r * 1.4, r * 1.4); break;
+    default: star(cr, cx, cy, r, n == 3 ? 0.3 : 0.45, n);
+  }
+}
+
+void oneFruit(cairo_t* cr, int n, double w, double h, Rgb c) {
   const double cx = w / 2, cy = h / 2 + 4, r = std::min(w, h) * 0.34;
   switch ((n - 1) % 5) {
     case 0:  // apple
@@ -52,38 +62,103 @@ void fruit(cairo_t* cr, int n, double w, double h, Rgb c) {
   }
 }
 
+// Fruits 6 to 10 are the shapes of 1 to 5 in another colour and as a pair, so no
+// two variants look alike.
+void fruit(cairo_t* cr, int n, double w, double h, Rgb c) {
+  if (n <= 5) {
+    oneFruit(cr, n, w, h, c);
+    return;
+  }
+  for (int side = 0; side < 2; ++side) {
+    cairo_save(cr);
+    cairo_translate(cr, side ? w * 0.42 : w * 0.02, h * 0.12);
+    cairo_scale(cr, 0.56, 0.8);
+    oneFruit(cr, n, w, h, c);
+    cairo_restore(cr);
+  }
+}
+
+// Each burger stacks a different set of fillings (cheese, tomato, a second patty)
+// and carries a pick with a flag of its own colour.
 void burger(cairo_t* cr, int n, double w, double h, Rgb c) {
   const double x = w * 0.12, bw = w * 0.76;
-  cairo_arc(cr, w / 2, h * 0.48, bw / 2, M_PI, 2 * M_PI);
+  const Rgb bun = n > 5 ? hex("#A0642D") : hex("#E9A23B");
+  const bool cheese = n % 2 == 1, tomato = (n / 2) % 2 == 1, doublePatty = n > 5;
+  // The pick and its flag stand above the bun.
+  cairo_rectangle(cr, w / 2 - 1.5, h * 0.02, 3, h * 0.3);
+  paint(cr, kWood, 1);
+  cairo_move_to(cr, w / 2 + 1.5, h * 0.02);
+  cairo_line_to(cr, w / 2 + w * 0.24, h * 0.08);
+  cairo_line_to(cr, w / 2 + 1.5, h * 0.15);
   cairo_close_path(cr);
-  paint(cr, hex("#E9A23B"), 3);
-  for (int i = 0; i < 4; ++i) circle(cr, x + bw * (0.25 + i * 0.17), h * 0.3, 2.5);
+  paint(cr, c, 1.5);
+  cairo_save(cr);  // a flattened dome, so the pick shows above it
+  cairo_translate(cr, w / 2, h * 0.5);
+  cairo_scale(cr, 1.0, 0.55);
+  cairo_arc(cr, 0, 0, bw / 2, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  cairo_restore(cr);
+  paint(cr, bun, 3);
+  for (int i = 0; i < 4; ++i) circle(cr, x + bw * (0.25 + i * 0.17), h * 0.42, 2.5);
   paint(cr, kWhite, 0);
-  rrect(cr, x - 4, h * 0.48, bw + 8, h * 0.09, 5);
-  paint(cr, n % 2 ? kGreen : c, 2.5);
-  rrect(cr, x, h * 0.56, bw, h * 0.12, 6);
-  paint(cr, hex("#6D4C41"), 2.5);
-  if (n % 3 == 0) {
-    cairo_rectangle(cr, x, h * 0.53, bw, h * 0.05);
-    paint(cr, kYellow, 2);
+  double y = h * 0.5;
+  rrect(cr, x - 4, y, bw + 8, h * 0.06, 4);
+  paint(cr, kGreen, 2);
+  y += h * 0.06;
+  if (tomato) {
+    rrect(cr, x, y, bw, h * 0.07, 3);
+    paint(cr, kRed, 2);
+    y += h * 0.07;
   }
-  rrect(cr, x, h * 0.68, bw, h * 0.14, 10);
-  paint(cr, hex("#E9A23B"), 3);
+  for (int k = 0; k < (doublePatty ? 2 : 1); ++k) {
+    if (cheese) {
+      cairo_move_to(cr, x - 2, y);
+      cairo_line_to(cr, x + bw + 2, y);
+      cairo_line_to(cr, x + bw * 0.8, y + h * 0.07);
+      cairo_line_to(cr, x + bw * 0.2, y + h * 0.07);
+      cairo_close_path(cr);
+      paint(cr, kYellow, 2);
+      y += h * 0.04;
+    }
+    rrect(cr, x, y, bw, h * 0.09, 5);
+    paint(cr, hex("#6D4C41"), 2.5);
+    y += h * 0.09;
+  }
+  rrect(cr, x, y, bw, std::max(h * 0.1, h * 0.92 - y), 8);
+  paint(cr, bun, 3);
+}
+
+// Five cookie shapes (round, square, star, flower, heart-like drop); 1 to 5 have
+// chips of their colour, 6 to 10 are iced in it with dark chips.
+void cookieShape(cairo_t* cr, int shape, double cx, double cy, double r) {
+  switch (shape) {
+    case 0: circle(cr, cx, cy, r); break;
+    case 1: rrect(cr, cx - r * 0.9, cy - r * 0.9, r * 1.8, r * 1.8, r * 0.3); break;
+    case 2: star(cr, cx, cy, r * 1.1, 0.6, 5); break;
+    case 3: star(cr, cx, cy, r * 1.05, 0.78, 8); break;
+    default:
+      cairo_move_to(cr, cx, cy + r);
+      cairo_curve_to(cr, cx - r * 1.6, cy - r * 0.2, cx - r * 0.5, cy - r * 1.3, cx, cy - r * 0.45);
+      cairo_curve_to(cr, cx + r * 0.5, cy - r * 1.3, cx + r * 1.6, cy - r * 0.2, cx, cy + r);
+      cairo_close_path(cr);
+  }
 }
 
 void cookie(cairo_t* cr, int n, double w, double h, Rgb c) {
-  const double r = std::min(w, h) * 0.38;
-  circle(cr, w / 2, h / 2 + 4, r);
+  const double r = std::min(w, h) * 0.38, cx = w / 2, cy = h / 2 + 4;
+  const int shape = (n - 1) % 5;
+  const bool iced = n > 5;
+  cookieShape(cr, shape, cx, cy, r);
   paint(cr, hex("#D4A373"), 3);
-  if (n % 2 == 0) {
-    circle(cr, w / 2, h / 2 + 4, r * 0.78);
+  if (iced) {
+    cookieShape(cr, shape, cx, cy, r * 0.75);
     paint(cr, c, 0);
   }
   for (int i = 0; i < 6; ++i) {
     const double a = i * 1.1 + n;
-    circle(cr, w / 2 + std::cos(a) * r * 0.5, h / 2 + 4 + std::sin(a) * r * 0.5, r * 0.1);
+    circle(cr, cx + std::cos(a) * r * 0.45, cy + std::sin(a) * r * 0.45, r * 0.11);
   }
-  paint(cr, hex("#5D4037"), 0);
+  paint(cr, iced ? hex("#5D4037") : shade(c, -0.2), 0);
 }
 
 template <typename F>
@@ -103,30 +178,35 @@ void addLunchKinds(KindTable& t) {
   t["fruit"] = [](const Pic& p) { food(p, fruit); };
   t["burger"] = [](const Pic& p) { food(p, burger); };
   t["cookie"] = [](const Pic& p) { food(p, cookie); };
-  t["lunchbox"] = [](const Pic& p) {  // the open box seen from above: three compartments
+  // The open box seen from above. Its dividers leave one compartment per food
+  // spot: the cookie at the left, the fruit in the band along the top, the burger
+  // at the bottom right (the spots are 0.28, 0.46 and 0.66 of the width across).
+  t["lunchbox"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
     rrect(cr, 8, 8, p.w - 16, p.h - 16, 34);
     paint(cr, p.color(), 5);
     rrect(cr, 28, 28, p.w - 56, p.h - 56, 24);
     paint(cr, shade(p.color(), 0.55), 3);
-    cairo_move_to(cr, p.w * 0.45, 28);
-    cairo_line_to(cr, p.w * 0.45, p.h - 28);
-    cairo_move_to(cr, p.w * 0.45, p.h * 0.5);
-    cairo_line_to(cr, p.w - 28, p.h * 0.5);
+    cairo_move_to(cr, p.w * 0.40, p.h - 28);
+    cairo_line_to(cr, p.w * 0.40, p.h * 0.32);
+    cairo_line_to(cr, p.w - 28, p.h * 0.32);
     setColor(cr, p.color());
     cairo_set_line_width(cr, 10);
     cairo_stroke(cr);
-    badge(cr, p.w - 20, p.n());
+    for (int i = 0; i < 5; ++i) motif(cr, p.n(), 60 + i * (p.w - 120) / 4, 18, 8);  // along the rim
+    setColor(cr, kWhite);
+    cairo_fill(cr);
+    badge(cr, p.w - 20, p.n(), 20);
   };
   t["lid"] = [](const Pic& p) {
     rrect(p.cr, 8, 20, p.w - 16, p.h - 30, 30);
     paint(p.cr, shade(p.color(), -0.1), 4);
     rrect(p.cr, p.w / 2 - 50, 4, 100, 22, 10);
     paint(p.cr, p.color(), 3);
-    for (int i = 0; i < 6; ++i) circle(p.cr, 50 + i * (p.w - 100) / 5, p.h * 0.6, 8);
-    setColor(p.cr, kWhite, 0.6);
+    for (int i = 0; i < 6; ++i) motif(p.cr, p.n(), 50 + i * (p.w - 100) / 5, p.h * 0.6, 14);
+    setColor(p.cr, kWhite, 0.8);
     cairo_fill(p.cr);
-    badge(p.cr, p.w - 20, p.n());
+    badge(p.cr, p.w - 20, p.n(), 18);
   };
   t["cutlery"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -141,7 +221,7 @@ void addLunchKinds(KindTable& t) {
     paint(cr, kGrey, 2.5);
     for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 8, 52 + i * 6, 34, 3);
     paint(cr, kGrey, 1.5);
-    badge(cr, p.w, p.n());
+    badge(cr, p.w, p.n(), 16);
   };
   t["drink_bottle"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -171,9 +251,9 @@ void addLunchKinds(KindTable& t) {
     const std::string w = p.str("what");
     nlohmann::json e = {{"n", 1}, {"color", "#FFFFFF"}, {"icon", false}};
     const double bx = 20, by = 12, bw = p.w - 40, bh = p.h - 46;
-    if (w == "fruit") drawInset(cr, "fruit", e, bx, by, bw, bh, 150, 100);
-    else if (w == "burger") drawInset(cr, "burger", e, bx, by, bw, bh, 140, 130);
-    else if (w == "cookie") drawInset(cr, "cookie", e, bx, by, bw, bh, 130, 110);
+    if (w == "fruit") drawInset(cr, "fruit", e, bx, by, bw, bh, 120, 80);
+    else if (w == "burger") drawInset(cr, "burger", e, bx, by, bw, bh, 120, 120);
+    else if (w == "cookie") drawInset(cr, "cookie", e, bx, by, bw, bh, 100, 90);
     else if (w == "box") drawInset(cr, "lunchbox", e, bx, by, bw, bh, 460, 300);
     else if (w == "cover") drawInset(cr, "lid", e, bx, by, bw, bh, 480, 140);
     else if (w == "spoon") drawInset(cr, "cutlery", e, bx, by, bw, bh, 260, 90);

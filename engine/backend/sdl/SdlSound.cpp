@@ -16,19 +16,19 @@ namespace fq {
 namespace {
 
 constexpr int kChannels = 16;
+constexpr std::size_t kMaxSoundBytes = 32u << 20;
 
 int mixerVolume(float v) {
     if (!std::isfinite(v)) return 0;
     return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
-// Logs why `file` gave nothing: absent from the asset folder, or present but undecodable.
-void reportFailure(const char* kind, const std::string& file) {
-    if (!Assets::exists(file)) {
-        Assets::reportMissing(kind, file);
-    } else {
-        Log::error("cannot decode %s \"%s\": %s", kind, file.c_str(), Mix_GetError());
-    }
+// The file's bytes, read by the engine so that a pipe or device in the asset folder
+// is refused instead of blocking the mixer's own open(); null when it cannot be read
+// (reported as missing).
+SDL_RWops* openSound(const char* kind, const std::string& file, std::vector<unsigned char>& bytes) {
+    if (!Assets::load(kind, file, kMaxSoundBytes, bytes)) return nullptr;
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
 }  // namespace
@@ -41,20 +41,31 @@ struct SdlSound::Impl {
     unsigned nextId = 0;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: failed once, stays silent
     std::unordered_map<std::string, Mix_Music*> music;
+    // Music is decoded while it plays, from these bytes; they live as long as the track.
+    std::unordered_map<std::string, std::vector<unsigned char>> musicBytes;
     std::vector<float> gains = std::vector<float>(kChannels, 1.0f);
 
     Mix_Chunk* chunk(const std::string& file) {
         if (auto it = chunks.find(file); it != chunks.end()) return it->second;
-        Mix_Chunk* loaded = file.empty() ? nullptr : Mix_LoadWAV(Assets::path(file).c_str());
-        if (!loaded && !file.empty()) reportFailure("sound", file);
+        Mix_Chunk* loaded = nullptr;
+        std::vector<unsigned char> bytes;
+        if (SDL_RWops* rw = file.empty() ? nullptr : openSound("sound", file, bytes)) {
+            loaded = Mix_LoadWAV_RW(rw, 1);  // decoded at once; the bytes may go
+            if (!loaded) Assets::reportUndecodable("sound", file, Mix_GetError());
+        }
         chunks.emplace(file, loaded);
         return loaded;
     }
 
     Mix_Music* track(const std::string& file) {
         if (auto it = music.find(file); it != music.end()) return it->second;
-        Mix_Music* loaded = file.empty() ? nullptr : Mix_LoadMUS(Assets::path(file).c_str());
-        if (!loaded && !file.empty()) reportFailure("music", file);
+        Mix_Music* loaded = nullptr;
+        std::vector<unsigned char>& bytes = musicBytes[file];
+        if (SDL_RWops* rw = file.empty() ? nullptr : openSound("music", file, bytes)) {
+            loaded = Mix_LoadMUS_RW(rw, 1);
+            if (!loaded) Assets::reportUndecodable("music", file, Mix_GetError());
+        }
+        if (!loaded) musicBytes.erase(file);
         music.emplace(file, loaded);
         return loaded;
     }

@@ -1,7 +1,8 @@
 // Sound through SDL_mixer: one music track (MP3) and effects on mixer channels.
 //
 // - Each file is decoded once and kept for the engine's life (chunks and music
-//   cached by name; a file that failed is remembered and logged once).
+//   cached by name; a file that failed is remembered and logged once). Files are
+//   read through the asset folder's safe reader, never opened by the mixer itself.
 // - Volumes 0..1 map to 0..128. An effect's gain scales its channel's volume
 //   (not the chunk's, which is shared by every play of the file); pan uses
 //   Mix_SetPanning; pitch is ignored, SDL_mixer has no resampling per play.

@@ -1,0 +1,27 @@
+// Reading a file whose path may name anything: a named pipe, a device or a folder
+// as well as a regular file. The file is opened without blocking (opening a pipe
+// with no writer, or reading a terminal, would otherwise wait for ever), checked to
+// be a regular file of at most `cap` bytes, and only then read, in chunks, never
+// more than one byte past the cap so a file that grows while read is caught too.
+// POSIX only.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace fq {
+
+enum class ReadStatus { Ok, Missing, NotRegular, TooBig, Failed };
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Failed;
+    std::string data;   // the contents when status is Ok, else empty
+    std::string error;  // one clause naming the path and why, when status is not Ok
+};
+
+/// Reads the regular file `path` of at most `cap` bytes. Missing: nothing there (or a
+/// parent is not a folder). NotRegular: a folder, pipe, device or socket; it is
+/// refused before any read.
+ReadResult readRegularFile(const std::string& path, std::size_t cap);
+
+}  // namespace fq

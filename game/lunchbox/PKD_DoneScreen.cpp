@@ -1,0 +1,111 @@
+#include "game/lunchbox/PKD_DoneScreen.h"
+
+#include <string>
+
+#include "engine/action/Composite.h"
+#include "engine/action/Interval.h"
+#include "game/lunchbox/LunchBox.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
+
+namespace felquist {
+
+using namespace fq;
+
+namespace {
+
+// The box stands this much lower than in the play area.
+constexpr float kBoxDrop = 80.0f;
+constexpr int kTotalLevelAfterLunchBox = 5;
+
+}  // namespace
+
+using D = PKD_DoneScreen;
+
+const LayoutRow<D> D::kLayout[] = {
+    {"bg_share.png", {}, 1, 0, &D::background, Fit::Background},
+    {.file = "handkerchief1.png",
+     .at = {230, 240},
+     .z = 1,
+     .slot = &D::handkerchief,
+     .fit = Fit::Stretch,
+     .rotation = 70.0f},
+};
+
+const LayoutRow<D> D::kButtons[] = {
+    {"btn_level_new.png", {70, 720}, 1, 2, &D::levelButton},
+    {"btn_next_new.png", {900, 720}, 1, 1, &D::nextButton},
+};
+
+bool PKD_DoneScreen::init() {
+    if (!Layer::init()) return false;
+    addScreenOverlay();
+    storeBool(kKeyRectAds, false);
+    storeInt(kKeyTotalLevel, kTotalLevelAfterLunchBox);
+    computeLayoutScale();
+    // Not behind the effects switch of the play area: this screen always sounds.
+    playEffect("perfect.mp3");
+
+    // The confetti falls between the background and the handkerchief.
+    const std::span<const LayoutRow<D>> rows(kLayout);
+    addLayout<D>(this, rows.first(1));
+    confetti = ParticleSystem::create("fallingConfeti.plist");
+    confetti->setPosition(winSize.width / 2.0f, winSize.height);
+    confetti->setScale(scalefactorx, scalefactory);
+    confetti->setDuration(-1.0f);
+    addChild(confetti, 1);
+    addLayout<D>(this, rows.subspan(1));
+    setUpLunchBox();
+    optionAt = {70 * scalefactorx, 720 * scalefactory};
+    addLayout<D>(this, kButtons);
+    registerListeners();
+    return true;
+}
+
+void PKD_DoneScreen::setUpLunchBox() {
+    for (const PartLook& look : kLunchBoxParts) {
+        const int value = *look.global;
+        if (value == 0) continue;  // parts not chosen are not drawn at all
+        const std::string picture = partPicture(look, value);
+        addRow({.file = picture.c_str(),
+                .at = {look.at.x, look.at.y - kBoxDrop},
+                .k = 1,
+                .z = look.z,
+                .fit = Fit::Stretch,
+                .anchor = {0.5f, 0.5f},
+                .opacity = 255,
+                .visible = true,
+                .rotation = look.rotation,
+                .tag = -1},
+               this);
+    }
+}
+
+void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
+    touchAt = touchPoint(touches);
+    if (isExitShow) return;
+    if (nextButton->getBoundingBox().containsPoint(touchAt) && nextButton->getOpacity() == 255) {
+        // The hand-over is pending: a second tap would advance `whichLevel` twice.
+        if (nextPressed) return;
+        nextPressed = true;
+        playEffect("previous_page.mp3");
+        pulseButton(nextButton, scalefactor);
+        scheduleOnce([this](float) { goToPlayArea(); }, 0.5f, "goToPlayArea");
+    } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
+        playEffect("click.mp3");
+        pulseButton(levelButton, scalefactor);
+        if (!isExitShow) openExitPopup(this, 199);
+    }
+}
+
+void PKD_DoneScreen::goToPlayArea() {
+    whichLevel = whichLevel + 1;
+    addChild(LoadingScreen::create(), 1500);
+    isExitShow = true;
+}
+
+void PKD_DoneScreen::onBackKey() {
+    if (!isExitShow) openExitPopup(this, 2000);
+}
+
+}  // namespace felquist

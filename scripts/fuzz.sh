@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Runs the fuzzers in fuzz/ over their committed corpora, all at once.
+#
+#   bash scripts/fuzz.sh            each fuzzer for 10 minutes
+#   bash scripts/fuzz.sh SECONDS    each fuzzer for SECONDS
+#   (JOBS=N limits the build's parallel jobs)
+#
+# Needs clang (scripts/setup.sh installs it); builds build-fuzz if needed. New
+# inputs found on the way go to build-fuzz/corpus/<name>, never into the repository.
+# An input that crashes a fuzzer is copied into fuzz/corpus/<name>/ so that, once
+# fixed, it stays there as a regression case; the run then fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${1:-600}
+fuzzers=(store plist png script)
+
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "fuzz: clang++ is not installed (run scripts/setup.sh)" >&2
+  exit 1
+fi
+assets=()
+if [ -d build/assets ]; then
+  assets=(-DFELQUIST_PREBUILT_ASSETS="$PWD/build/assets")
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DFELQUIST_FUZZ=ON \
+  -DFELQUIST_TESTS=OFF -DFELQUIST_BENCH=OFF "${assets[@]}" >/dev/null
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target fuzzers
+
+# The store fuzzer writes a file per input: a memory file system keeps that cheap.
+if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
+
+pids=()
+for name in "${fuzzers[@]}"; do
+  work="build-fuzz/corpus/$name"
+  crashes="build-fuzz/crashes/$name"
+  mkdir -p "$work" "$crashes"
+  build-fuzz/fuzz/fuzz_"$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$crashes/" "$work" "fuzz/corpus/$name" \
+    >"build-fuzz/$name.log" 2>&1 &
+  pids+=($!)
+done
+
+status=0
+for i in "${!fuzzers[@]}"; do
+  name=${fuzzers[$i]}
+  if wait "${pids[$i]}"; then result=ok; else result=FAILED; status=1; fi
+  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "build-fuzz/$name.log" | tail -1)
+  echo "fuzz $name: ${execs:-0} execs in ${seconds} s, $result"
+  for crash in build-fuzz/crashes/"$name"/*; do
+    [ -e "$crash" ] || continue
+    cp "$crash" "fuzz/corpus/$name/"
+    echo "fuzz $name: crashing input kept as fuzz/corpus/$name/$(basename "$crash") (see build-fuzz/$name.log)"
+    status=1
+  done
+done
+exit $status
