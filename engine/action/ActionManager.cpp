@@ -15,6 +15,27 @@ bool flatDone(bool firstStep, double elapsed, float duration, bool sequence, uns
 
 }  // namespace
 
+// Most frames fall inside the running step of a timeline that goes on: the
+// arithmetic of advanceFlat for that case alone, small enough to sit in the
+// loop. Returns false, changing nothing, when the frame needs the whole path.
+inline bool ActionManager::stepInsideRunningStep(Entry& e, float dt) {
+    if (e.firstStep || e.duration <= 0.0f || (e.sequence && !e.currentStarted)) return false;
+    const double elapsed = e.elapsed + dt;
+    if (elapsed + kTimeEpsilon >= e.duration) return false;
+    const float t = static_cast<float>(std::clamp(elapsed / e.duration, 0.0, 1.0));
+    if (!e.sequence) {
+        e.elapsed = elapsed;
+        tweenApply(e.spec, e.run, e.target, t);
+        return true;
+    }
+    const double now = static_cast<double>(t) * e.duration;
+    if (now + kTimeEpsilon >= static_cast<double>(e.stepStart) + e.stepDuration) return false;
+    e.elapsed = elapsed;
+    const double local = (now - e.stepStart) / e.stepDuration;
+    tweenApply(e.spec, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+    return true;
+}
+
 void ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return;
     Entry e{};
@@ -117,26 +138,7 @@ void ActionManager::update(float dt) {
         bool done;
         Action* action = nullptr;
         if (e.flat) {
-            // Most frames fall inside the running step of a timeline that goes
-            // on: the same arithmetic as advanceFlat, without its turns.
-            if (!e.firstStep && e.duration > 0.0f && (!e.sequence || e.currentStarted)) {
-                const double elapsed = e.elapsed + dt;
-                if (elapsed + kTimeEpsilon < e.duration) {
-                    const float t = static_cast<float>(std::clamp(elapsed / e.duration, 0.0, 1.0));
-                    if (!e.sequence) {
-                        e.elapsed = elapsed;
-                        tweenApply(e.spec, e.run, target, t);
-                        continue;
-                    }
-                    const double now = static_cast<double>(t) * e.duration;
-                    if (now + kTimeEpsilon < static_cast<double>(e.stepStart) + e.stepDuration) {
-                        e.elapsed = elapsed;
-                        const double local = (now - e.stepStart) / e.stepDuration;
-                        tweenApply(e.spec, e.run, target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
-                        continue;
-                    }
-                }
-            }
+            if (stepInsideRunningStep(e, dt)) continue;
             done = stepFlat(i, dt);
         } else {
             action = owners_[i].get();

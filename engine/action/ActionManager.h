@@ -48,16 +48,16 @@ private:
     struct Entry {
         Node* target;
         const FlatStep* steps;  ///< A flat action's plan.
-        double elapsed;     ///< Of the sequence or tween.
-        TweenRun run;       ///< Start values of the running step.
-        float stepStart;    ///< The running step: where it starts in the sequence,
-        float stepDuration; ///< how long it lasts,
-        TweenSpec spec;     ///< and what it does.
-        float duration;     ///< Of one cycle.
-        std::uint8_t count;    ///< Steps in the sequence.
-        std::uint8_t current;  ///< The sequence's step.
-        bool live : 1;         ///< False once removed.
-        bool flat : 1;         ///< False: the action steps itself.
+        double elapsed;         ///< Of the sequence or tween.
+        TweenRun run;           ///< Start values of the running step.
+        float stepStart;        ///< The running step: where it starts in the sequence,
+        float stepDuration;     ///< how long it lasts,
+        TweenSpec spec;         ///< and what it does.
+        float duration;         ///< Of one cycle.
+        std::uint8_t count;     ///< Steps in the sequence.
+        std::uint8_t current;   ///< The sequence's step.
+        bool live : 1;          ///< False once removed.
+        bool flat : 1;          ///< False: the action steps itself.
         bool sequence : 1;
         bool forever : 1;
         bool firstStep : 1;
@@ -69,6 +69,7 @@ private:
     /// Frees the action of a retired entry, at once or after the step in progress.
     void dropAction(std::size_t index);
     void compactIfWorthIt();
+    static bool stepInsideRunningStep(Entry& e, float dt);
     /// One frame of flat entry `index`; true when it has finished.
     bool stepFlat(std::size_t index, float dt);
     /// ActionInterval::step of the flat entry (its sequence or tween).
