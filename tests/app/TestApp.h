@@ -71,8 +71,13 @@ private:
     static void logTouches(const char* phase, const fq::Touches& touches) {
         std::string line = phase;
         for (const fq::Touch& t : touches) {
-            line += " " + std::to_string(t.id) + ":" + std::to_string(static_cast<int>(t.location.x)) + "," +
-                    std::to_string(static_cast<int>(t.location.y));
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + string.
+            line += ' ';
+            line += std::to_string(t.id);
+            line += ':';
+            line += std::to_string(static_cast<int>(t.location.x));
+            line += ',';
+            line += std::to_string(static_cast<int>(t.location.y));
         }
         fq::Log::write(fq::LogPriority::Info, "test", "%s", line.c_str());
     }
