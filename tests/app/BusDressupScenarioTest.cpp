@@ -14,21 +14,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const Json* findImage(const Json& node, const std::string& image) {
-    for (const Json& child : node["children"]) {
-        if (child["image"] == image) return &child;
-        if (const Json* found = findImage(child, image)) return found;
-    }
-    return nullptr;
-}
-
 TEST_F(RunnerTest, BusDressupFromTheMapToTheClosingScene) {
     if (!findActivity(7)) GTEST_SKIP() << "the bus wash is not routed in this build";
-    options_.assets.clear();
-    options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/bus_dressup.script";
-    std::ostringstream err;
-    ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
-    auto dump = [&](const char* name) { return readJson(out() / name); };
+    playScenario("bus_dressup.script");
 
     // The hand-overs: map -> level select -> wash level 2 -> dress-up.
     struct HandOver {

@@ -14,12 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
-    return n;
-}
-
 /// Visits every node of the dump's tree.
 template <class Visit>
 void walk(const Json& node, Visit&& visit) {
@@ -40,33 +34,16 @@ std::string tray(const Json& dump) {
     return icons;
 }
 
-const Json* findImage(const Json& dump, const std::string& image, int nth = 0) {
-    const Json* found = nullptr;
-    walk(dump["tree"], [&](const Json& n) {
-        if (!found && n["image"] == image && nth-- == 0) found = &n;
-    });
-    return found;
-}
-
 bool hasClass(const Json& dump, const std::string& cls) {
     bool found = false;
     walk(dump["tree"], [&](const Json& n) { found = found || n["class"] == cls; });
     return found;
 }
 
-class BusWashScenario : public RunnerTest {
-protected:
-    void run(const char* script) {
-        options_.assets.clear();
-        options_.script = std::string(FELQUIST_SOURCE_DIR "/tests/scenarios/") + script;
-        std::ostringstream err;
-        ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
-    }
-    Json dump(const char* name) { return readJson(out() / name); }
-};
+using BusWashScenario = RunnerTest;
 
 TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
-    run("bus_wash_1.script");
+    playScenario("bus_wash_1.script");
     const Json select = dump("01-select.json");
     EXPECT_EQ(select["scene"], "WHL_level_Screen");
     EXPECT_EQ(select["globals"]["isFromMainScreen"], true);
@@ -78,10 +55,10 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
 
     // The release part-way keeps the washed part; picked up again, the pipe goes on.
     const Json released = dump("04-released.json");
-    EXPECT_LT(findImage(released, "bus_1_dust.png")->at("opacity"), 255);
-    EXPECT_EQ(findImage(released, "bus_1_dust.png")->at("tag"), -1);
+    EXPECT_LT(findImage(released["tree"], "bus_1_dust.png")->at("opacity"), 255);
+    EXPECT_EQ(findImage(released["tree"], "bus_1_dust.png")->at("tag"), -1);
     EXPECT_EQ(tray(released), "1......");
-    EXPECT_EQ(findImage(dump("05-dust.json"), "bus_1_dust.png")->at("tag"), 10);
+    EXPECT_EQ(findImage(dump("05-dust.json")["tree"], "bus_1_dust.png")->at("tag"), 10);
 
     const char* trays[][2] = {{"05-dust.json", ".2....."}, {"06-tyres.json", "..3...."},
                               {"07-foam.json", "...4..."}, {"08-brushed.json", "....5.."},
@@ -92,8 +69,8 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
     EXPECT_EQ(countPlays(dump("11-double-pump.json"), "pump.mp3"), 1);
     const Json pumped = dump("12-pumped.json");
     EXPECT_EQ(countPlays(pumped, "pump.mp3"), 6);
-    EXPECT_EQ(findImage(pumped, "tyre-broken.png"), nullptr);
-    EXPECT_EQ(findImage(pumped, "btn_next_new.png")->at("visible"), true);
+    EXPECT_EQ(findImage(pumped["tree"], "tyre-broken.png"), nullptr);
+    EXPECT_EQ(findImage(pumped["tree"], "btn_next_new.png")->at("visible"), true);
 
     const Json loading = dump("13-loading.json");
     EXPECT_TRUE(hasClass(loading, "LoadingScreen"));
@@ -106,14 +83,14 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
 }
 
 TEST_F(BusWashScenario, BusThreeIsWashedAndHandedOnDirectly) {
-    run("bus_wash_3.script");
+    playScenario("bus_wash_3.script");
     EXPECT_EQ(dump("02-level.json")["scene"], "WHL_level_3");
     EXPECT_EQ(dump("02-level.json")["globals"]["isFromMainScreen"], false);
     EXPECT_EQ(tray(dump("10-polished.json")), ".......");
     const Json pumped = dump("12-pumped.json");
-    EXPECT_NE(findImage(pumped, "tyre.png", 1), nullptr);
-    EXPECT_EQ(findImage(pumped, "tyre-broken.png"), nullptr);
-    EXPECT_EQ(findImage(pumped, "btn_next_new.png")->at("visible"), true);
+    EXPECT_NE(findImage(pumped["tree"], "tyre.png", 1), nullptr);
+    EXPECT_EQ(findImage(pumped["tree"], "tyre-broken.png"), nullptr);
+    EXPECT_EQ(findImage(pumped["tree"], "btn_next_new.png")->at("visible"), true);
 
     const Json leaving = dump("13-leaving.json");
     EXPECT_EQ(leaving["scene"], "WHL_level_3");

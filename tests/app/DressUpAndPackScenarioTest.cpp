@@ -13,26 +13,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const Json* findImage(const Json& node, const std::string& image) {
-    if (node["image"] == image) return &node;
-    for (const Json& child : node["children"]) {
-        if (const Json* found = findImage(child, image)) return found;
-    }
-    return nullptr;
-}
-
 bool hasClass(const Json& node, const std::string& cls) {
     if (node["class"] == cls) return true;
     for (const Json& child : node["children"]) {
         if (hasClass(child, cls)) return true;
     }
     return false;
-}
-
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
-    return n;
 }
 
 std::vector<int> choices(const Json& dump) {

@@ -14,15 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The first node showing `image` (depth first, in drawing order), or null.
-const Json* findImage(const Json& node, const std::string& image) {
-    if (node["image"] == image) return &node;
-    for (const Json& child : node["children"]) {
-        if (const Json* found = findImage(child, image)) return found;
-    }
-    return nullptr;
-}
-
 int countClass(const Json& node, const std::string& cls) {
     int n = node["class"] == cls;
     for (const Json& child : node["children"]) n += countClass(child, cls);
@@ -32,12 +23,6 @@ int countClass(const Json& node, const std::string& cls) {
 int countFile(const Json& node, const std::string& file) {
     int n = node["file"] == file;
     for (const Json& child : node["children"]) n += countFile(child, file);
-    return n;
-}
-
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
     return n;
 }
 
@@ -59,11 +44,7 @@ void expectAt(const Json& tree, const std::string& image, float x, float y) {
 }
 
 TEST_F(RunnerTest, LunchBoxFromTheMapToTheNextActivity) {
-    options_.assets.clear();
-    options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/lunch_box.script";
-    std::ostringstream err;
-    ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
-    auto dump = [&](const char* name) { return readJson(out() / name); };
+    playScenario("lunch_box.script");
 
     const Json start = dump("01-play-area.json");
     EXPECT_EQ(start["scene"], "PKD_PlayArea");

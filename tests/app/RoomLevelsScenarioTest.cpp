@@ -12,26 +12,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int countPlays(const Json& dump, const std::string& file) {
-    int n = 0;
-    for (const Json& s : dump["sounds"]) n += s["op"] == "play" && s["file"] == file;
-    return n;
-}
-
 int interstitials(const Json& dump) {
     int n = 0;
     for (const Json& call : dump["host_calls"]) n += call["method"] == "showInterstitial";
     return n;
 }
 
-/// The nth node (in drawing order) showing `image` in the dump's tree, or null.
-const Json* findImage(const Json& node, const std::string& image, int& nth) {
-    if (node["image"] == image && nth-- == 0) return &node;
-    for (const Json& child : node["children"]) {
-        if (const Json* found = findImage(child, image, nth)) return found;
-    }
-    return nullptr;
-}
 const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     static const Json missing = Json::object();
     const Json* found = findImage(dump["tree"], name, nth);
@@ -39,26 +25,10 @@ const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     return found ? *found : missing;
 }
 
-bool hasChildOfClass(const Json& node, const std::string& cls) {
-    for (const Json& child : node["children"]) {
-        if (child["class"] == cls || hasChildOfClass(child, cls)) return true;
-    }
-    return false;
-}
-
-class RoomLevelsScenario : public RunnerTest {
-protected:
-    void play(const char* script) {
-        options_.assets.clear();
-        options_.script = std::string(FELQUIST_SOURCE_DIR "/tests/scenarios/") + script;
-        std::ostringstream err;
-        ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
-    }
-    Json dump(const char* name) { return readJson(out() / name); }
-};
+using RoomLevelsScenario = RunnerTest;
 
 TEST_F(RoomLevelsScenario, FreshenUpFromTheMapToBreakfast) {
-    play("freshen_up.script");
+    playScenario("freshen_up.script");
 
     // The map asks for the interstitial before starting activity 2.
     EXPECT_EQ(interstitials(dump("01-map.json")), 0);
@@ -106,7 +76,7 @@ TEST_F(RoomLevelsScenario, FreshenUpFromTheMapToBreakfast) {
 }
 
 TEST_F(RoomLevelsScenario, BreakfastFromTheMapToTheLoadingScreen) {
-    play("breakfast.script");
+    playScenario("breakfast.script");
 
     const Json level = dump("01-level.json");
     EXPECT_EQ(level["scene"], "MRN_level_3");

@@ -83,6 +83,16 @@ protected:
         return nlohmann::ordered_json::parse(in);
     }
 
+    /// Plays tests/scenarios/`script` on the game with the built assets.
+    void playScenario(const char* script) {
+        options_.assets.clear();
+        options_.script = std::string(FELQUIST_SOURCE_DIR "/tests/scenarios/") + script;
+        std::ostringstream err;
+        ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
+    }
+    /// A dump written into out().
+    nlohmann::ordered_json dump(const char* name) const { return readJson(out() / name); }
+
     fs::path out() const { return dir_ / "out"; }
     const fs::path& dir() const { return dir_; }
 
@@ -120,6 +130,23 @@ inline const nlohmann::ordered_json* findClass(const nlohmann::ordered_json& nod
 }
 inline bool hasChildOfClass(const nlohmann::ordered_json& node, const std::string& cls) {
     return findClass(node, cls) != nullptr;
+}
+
+/// The nth node showing `image` in `node`'s tree (`node` itself first, then its
+/// children depth first, in drawing order), or null.
+inline const nlohmann::ordered_json* findImage(const nlohmann::ordered_json& node, const std::string& image,
+                                                int nth = 0) {
+    const nlohmann::ordered_json* found = nullptr;
+    auto visit = [&](auto& self, const nlohmann::ordered_json& n) -> void {
+        if (found) return;
+        if (n["image"] == image && nth-- == 0) {
+            found = &n;
+            return;
+        }
+        for (const auto& child : n["children"]) self(self, child);
+    };
+    visit(visit, node);
+    return found;
 }
 
 /// The nodes under `node` showing `image`.

@@ -12,12 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
-    options_.assets.clear();
     options_.strictAssets = true;
-    options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/wake_up.script";
-    std::ostringstream err;
-    ASSERT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
-    auto dump = [&](const char* name) { return readJson(out() / name); };
+    playScenario("wake_up.script");
 
     EXPECT_EQ(dump("01-title.json")["scene"], "MRN_main_Screen");
     EXPECT_EQ(dump("02-map.json")["scene"], "MRN_level_Screen");
