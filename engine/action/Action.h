@@ -17,7 +17,7 @@ namespace fq {
 class Node;
 class Action;
 struct FlatPlan;
-struct TweenSpec;
+struct TweenPlan;
 using ActionPtr = std::shared_ptr<Action>;
 
 class Action {
@@ -34,7 +34,7 @@ public:
     /// itself (see Tween.h); the action is then never started or stepped.
     virtual bool plan(FlatPlan&) const { return false; }
     /// The step this action is, when it is a plain tween or instant action.
-    virtual const TweenSpec* tweenSpec() const { return nullptr; }
+    virtual const TweenPlan* tweenPlan() const { return nullptr; }
 
     Node* getTarget() const { return target_; }
     void setTag(int tag) { tag_ = tag; }

@@ -25,14 +25,14 @@ inline bool ActionManager::stepInsideRunningStep(Entry& e, float dt) {
     const float t = static_cast<float>(std::clamp(elapsed / e.duration, 0.0, 1.0));
     if (!e.sequence) {
         e.elapsed = elapsed;
-        tweenApply(e.spec, e.run, e.target, t);
+        tweenApply(e.plan, e.run, e.target, t);
         return true;
     }
     const double now = static_cast<double>(t) * e.duration;
     if (now + kTimeEpsilon >= static_cast<double>(e.stepStart) + e.stepDuration) return false;
     e.elapsed = elapsed;
     const double local = (now - e.stepStart) / e.stepDuration;
-    tweenApply(e.spec, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+    tweenApply(e.plan, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
     return true;
 }
 
@@ -53,8 +53,8 @@ void ActionManager::add(Node* target, ActionPtr action) {
         // A tween reads its start values when it starts; a sequence's steps when reached.
         if (!e.sequence) {
             e.stepDuration = e.steps->duration;
-            e.spec = e.steps->spec;
-            tweenStart(e.spec, e.run, target);
+            e.plan = e.steps->plan;
+            tweenStart(e.plan, e.run, target);
         }
     } else {
         action->startWithTarget(target);
@@ -175,7 +175,7 @@ bool ActionManager::stepFlat(std::size_t index, float dt) {
     e.firstStep = true;
     e.current = 0;
     e.currentStarted = false;
-    if (!e.sequence) tweenStart(e.spec, e.run, e.target);
+    if (!e.sequence) tweenStart(e.plan, e.run, e.target);
     advanceFlat(index, 0.0f);
     if (entries_[index].live && overshoot > kTimeEpsilon) advanceFlat(index, static_cast<float>(overshoot));
     return false;
@@ -195,7 +195,7 @@ void ActionManager::advanceFlat(std::size_t index, float dt) {
         t = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
     }
     if (!e.sequence) {
-        tweenApply(e.spec, e.run, e.target, t);
+        tweenApply(e.plan, e.run, e.target, t);
         return;
     }
     runFlatSequence(index, static_cast<double>(t) * e.duration);
@@ -210,20 +210,20 @@ void ActionManager::runFlatSequence(std::size_t index, double now) {
             const FlatStep& next = e.steps[e.current];
             e.stepStart = next.start;
             e.stepDuration = next.duration;
-            e.spec = next.spec;
-            tweenStart(e.spec, e.run, e.target);
+            e.plan = next.plan;
+            tweenStart(e.plan, e.run, e.target);
             e.currentStarted = true;
         }
         if (now + kTimeEpsilon < static_cast<double>(e.stepStart) + e.stepDuration) {
             const double local = (now - e.stepStart) / e.stepDuration;
-            tweenApply(e.spec, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+            tweenApply(e.plan, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
             return;
         }
-        if (e.spec.kind == TweenKind::Call) {
+        if (e.plan.kind == TweenKind::Call) {
             e.steps[e.current].call->call(e.target);  // `e` is stale afterwards
             if (!entries_[index].live) return;                    // the call stopped this action
         } else {
-            tweenApply(e.spec, e.run, e.target, 1.0f);
+            tweenApply(e.plan, e.run, e.target, 1.0f);
         }
         Entry& after = entries_[index];
         ++after.current;

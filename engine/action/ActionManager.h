@@ -52,7 +52,7 @@ private:
         TweenRun run;           ///< Start values of the running step.
         float stepStart;        ///< The running step: where it starts in the sequence,
         float stepDuration;     ///< how long it lasts,
-        TweenSpec spec;         ///< and what it does.
+        TweenPlan plan;         ///< and what it does.
         float duration;         ///< Of one cycle.
         std::uint8_t count;     ///< Steps in the sequence.
         std::uint8_t current;   ///< The sequence's step.

@@ -44,12 +44,12 @@ Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
     for (const auto& a : actions_) {
         const float d = a->getDuration();
         steps_.push_back({a.get(), static_cast<double>(start), static_cast<double>(start) + d, d});
-        const TweenSpec* spec = a->tweenSpec();
-        if (spec) {
-            const bool isCall = spec->kind == TweenKind::Call;
-            flat_.push_back({start, d, *spec, isCall ? static_cast<const CallFunc*>(a.get()) : nullptr});
+        const TweenPlan* plan = a->tweenPlan();
+        if (plan) {
+            const bool isCall = plan->kind == TweenKind::Call;
+            flat_.push_back({start, d, *plan, isCall ? static_cast<const CallFunc*>(a.get()) : nullptr});
         }
-        isFlat_ = isFlat_ && spec;
+        isFlat_ = isFlat_ && plan;
         start += d;
     }
     if (!isFlat_) flat_.clear();

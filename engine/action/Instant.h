@@ -11,25 +11,25 @@ namespace fq {
 class Show : public ActionInstant {
 public:
     static std::shared_ptr<Show> create() { return makeAction<Show>(); }
-    const TweenSpec* tweenSpec() const override { return &spec_; }
+    const TweenPlan* tweenPlan() const override { return &plan_; }
 
 protected:
     void execute() override;
 
 private:
-    static constexpr TweenSpec spec_{TweenKind::Show};
+    static constexpr TweenPlan plan_{TweenKind::Show};
 };
 
 class Hide : public ActionInstant {
 public:
     static std::shared_ptr<Hide> create() { return makeAction<Hide>(); }
-    const TweenSpec* tweenSpec() const override { return &spec_; }
+    const TweenPlan* tweenPlan() const override { return &plan_; }
 
 protected:
     void execute() override;
 
 private:
-    static constexpr TweenSpec spec_{TweenKind::Hide};
+    static constexpr TweenPlan plan_{TweenKind::Hide};
 };
 
 /// Calls `fn` once; the target is kept alive during the call.
@@ -38,7 +38,7 @@ public:
     static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
         return makeAction<CallFunc>(std::move(fn));
     }
-    const TweenSpec* tweenSpec() const override { return &spec_; }
+    const TweenPlan* tweenPlan() const override { return &plan_; }
     /// Calls the function with `target` kept alive during the call.
     void call(Node* target) const;
 
@@ -50,7 +50,7 @@ protected:
     std::function<void()> fn_;
 
 private:
-    static constexpr TweenSpec spec_{TweenKind::Call};
+    static constexpr TweenPlan plan_{TweenKind::Call};
 };
 
 }  // namespace fq

@@ -6,18 +6,18 @@
 
 namespace fq {
 
-Tween::Tween(float duration, TweenSpec spec) : ActionInterval(duration) {
+Tween::Tween(float duration, TweenPlan plan) : ActionInterval(duration) {
     step_.duration = duration_;
-    step_.spec = spec;
+    step_.plan = plan;
 }
 
 void Tween::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    tweenStart(step_.spec, run_, target);
+    tweenStart(step_.plan, run_, target);
 }
 
 void Tween::update(float t) {
-    if (target_) tweenApply(step_.spec, run_, target_, t);
+    if (target_) tweenApply(step_.plan, run_, target_, t);
 }
 
 bool Tween::plan(FlatPlan& plan) const {

@@ -15,10 +15,10 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     bool plan(FlatPlan& plan) const override;
-    const TweenSpec* tweenSpec() const override { return &step_.spec; }
+    const TweenPlan* tweenPlan() const override { return &step_.plan; }
 
 protected:
-    Tween(float duration, TweenSpec spec);
+    Tween(float duration, TweenPlan plan);
     FlatStep step_;  ///< The whole action as one flat step.
     TweenRun run_;
 };

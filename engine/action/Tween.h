@@ -1,5 +1,5 @@
 // The property changes most actions come down to, as small tagged structs: what
-// a step changes and to what (`TweenSpec`, fixed when the action is made), and
+// a step changes and to what (`TweenPlan`, fixed when the action is made), and
 // where it started (`TweenRun`, read from the target when the step starts).
 //
 // The tween action classes (MoveTo, ScaleTo, ...) and the action manager's flat
@@ -23,7 +23,7 @@ enum class TweenKind : std::uint8_t { MoveTo, MoveBy, ScaleTo, RotateTo, RotateB
 
 /// What one step does. x, y: the end position or the offset, the end scales, or
 /// the angle (x); `opacity` the end opacity.
-struct TweenSpec {
+struct TweenPlan {
     TweenKind kind = TweenKind::Delay;
     int opacity = 0;
     float x = 0.0f;
@@ -39,8 +39,8 @@ struct TweenRun {
 
 inline bool isInstant(TweenKind kind) { return kind >= TweenKind::Show; }
 
-inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target) {
-    switch (spec.kind) {
+inline void tweenStart(const TweenPlan& plan, TweenRun& run, const Node* target) {
+    switch (plan.kind) {
         case TweenKind::MoveTo:
         case TweenKind::MoveBy: {
             const Vec2 start = target->getPosition();
@@ -55,7 +55,7 @@ inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target)
         case TweenKind::RotateTo: {
             // fmod keeps the sign, so the start lies in (-360, 360); the turn takes the shorter way.
             const float start = std::fmod(target->getRotation(), 360.0f);
-            float diff = spec.x - start;
+            float diff = plan.x - start;
             if (diff > 180.0f) diff -= 360.0f;
             if (diff < -180.0f) diff += 360.0f;
             run.a = start;
@@ -70,24 +70,24 @@ inline void tweenStart(const TweenSpec& spec, TweenRun& run, const Node* target)
 
 /// Applies a tween at fraction t; instant steps take effect whatever t is, except
 /// Call, which its runner calls (it may call out of the engine).
-inline void tweenApply(const TweenSpec& spec, const TweenRun& run, Node* target, float t) {
-    switch (spec.kind) {
+inline void tweenApply(const TweenPlan& plan, const TweenRun& run, Node* target, float t) {
+    switch (plan.kind) {
         case TweenKind::MoveTo:
         case TweenKind::MoveBy: {
             // The change is worked out again each time rather than kept: it is
             // the same float arithmetic, and the running state stays small.
             const Vec2 start{run.a, run.b};
-            const Vec2 delta = spec.kind == TweenKind::MoveBy ? Vec2{spec.x, spec.y} : Vec2{spec.x, spec.y} - start;
+            const Vec2 delta = plan.kind == TweenKind::MoveBy ? Vec2{plan.x, plan.y} : Vec2{plan.x, plan.y} - start;
             target->setPosition(start + delta * t);
             break;
         }
-        case TweenKind::ScaleTo: target->setScale(run.a + (spec.x - run.a) * t, run.b + (spec.y - run.b) * t); break;
+        case TweenKind::ScaleTo: target->setScale(run.a + (plan.x - run.a) * t, run.b + (plan.y - run.b) * t); break;
         case TweenKind::RotateTo: target->setRotation(run.a + run.b * t); break;
-        case TweenKind::RotateBy: target->setRotation(run.a + spec.x * t); break;
+        case TweenKind::RotateBy: target->setRotation(run.a + plan.x * t); break;
         case TweenKind::FadeTo: {
             // Opacity moves linearly, rounded to a whole value in 0..255.
             const int from = static_cast<int>(run.a);
-            const float value = static_cast<float>(from) + static_cast<float>(spec.opacity - from) * t;
+            const float value = static_cast<float>(from) + static_cast<float>(plan.opacity - from) * t;
             const long rounded = std::lround(value);
             target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
             break;
@@ -103,7 +103,7 @@ inline void tweenApply(const TweenSpec& spec, const TweenRun& run, Node* target,
 struct FlatStep {
     float start = 0.0f;
     float duration = 0.0f;
-    TweenSpec spec;
+    TweenPlan plan;
     const CallFunc* call = nullptr;  ///< For a Call step.
 };
 

@@ -3,7 +3,7 @@
 // WashLevel.cpp.
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "game/buswash/WashLevel.h"
 

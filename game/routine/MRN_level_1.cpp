@@ -3,7 +3,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 #include "game/shell/HostCalls.h"
 
 namespace felquist {

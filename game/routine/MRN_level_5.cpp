@@ -5,7 +5,7 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 #include "engine/base/Random.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"

@@ -2,7 +2,7 @@
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 #include "engine/action/Instant.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"

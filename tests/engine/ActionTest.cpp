@@ -8,7 +8,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/EngineFixture.h"
 

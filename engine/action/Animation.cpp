@@ -1,4 +1,4 @@
-#include "engine/action/Special.h"
+#include "engine/action/Animation.h"
 
 #include <algorithm>
 #include <cmath>
