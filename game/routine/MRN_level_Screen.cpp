@@ -47,19 +47,19 @@ using T = MRN_level_Screen;
 const LayoutRow<T> MRN_level_Screen::kMapLayout[] = {
     {"level_Screen_ipad_1.png", {}, 1, 1, nullptr, Fit::Background},
     {"level_Screen_ipad_2.png", {1700, 384}, 1, 1, nullptr, Fit::Stretch},
-    {"Level_1.png", {215, 487}, 1, 1, &T::levelButton1},
+    {"Level_1.png", {215, 487}, 1, 1, nullptr},
     {"Level_text_1.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 2},
-    {"Level_2.png", {436, 485}, 1, 1, &T::levelButton2},
+    {"Level_2.png", {436, 485}, 1, 1, nullptr},
     {"Level_text_2.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 4},
-    {"Level_3.png", {653, 488}, 1, 1, &T::levelButton3},
+    {"Level_3.png", {653, 488}, 1, 1, nullptr},
     {"Level_text_3.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 6},
-    {"Level_4.png", {879, 490}, 1, 1, &T::levelButton4},
+    {"Level_4.png", {879, 490}, 1, 1, nullptr},
     {"Level_text_4.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 8},
-    {"Level_5.png", {224, 288}, 1, 1, &T::levelButton5},
+    {"Level_5.png", {224, 288}, 1, 1, nullptr},
     {"Level_text_5.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 10},
-    {"Level_6.png", {446, 286}, 1, 1, &T::levelButton6},
+    {"Level_6.png", {446, 286}, 1, 1, nullptr},
     {"Level_text_6.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 12},
-    {"Level_7.png", {666, 288}, 1, 1, &T::levelButton7},
+    {"Level_7.png", {666, 288}, 1, 1, nullptr},
     {"Level_text_7.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 14},
 };
 
@@ -81,8 +81,9 @@ bool MRN_level_Screen::init() {
     Log::write(LogPriority::Debug, "MRN_level_Screen", "Star_Count-Start:%d", progress);
     host::cacheInterstitial();
 
-    addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
-    levelButtons = {levelButton1, levelButton2, levelButton3, levelButton4, levelButton5, levelButton6, levelButton7};
+    // Rows 2, 4, ... 14 are the buttons, each followed by its number.
+    const std::vector<Sprite*> mapRows = addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
+    for (std::size_t k = 0; k < levelButtons.size(); ++k) levelButtons[k] = mapRows[2 + 2 * k];
     for (int k = 1; k <= 7; ++k) levelButtons[static_cast<std::size_t>(k - 1)]->setOpacity(progress < k ? 50 : 255);
 
     if (level_Complate) buildClosingScene();

@@ -32,13 +32,6 @@ private:
     fq::Layer* mapLayer = nullptr;
     int progress = 0;
     int chosenActivity = 0;
-    fq::Sprite* levelButton1 = nullptr;
-    fq::Sprite* levelButton2 = nullptr;
-    fq::Sprite* levelButton3 = nullptr;
-    fq::Sprite* levelButton4 = nullptr;
-    fq::Sprite* levelButton5 = nullptr;
-    fq::Sprite* levelButton6 = nullptr;
-    fq::Sprite* levelButton7 = nullptr;
     std::array<fq::Sprite*, 7> levelButtons{};
     fq::Sprite* boy = nullptr;
     std::array<fq::Sprite*, 4> clothes{};

@@ -1,5 +1,7 @@
 #include "game/shell/LoadingScreen.h"
 
+#include <algorithm>
+
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
@@ -15,17 +17,18 @@ using namespace fq;
 // Everything at z 0, raised 450 window units and the dots and caption moved 15
 // to the left after scaling; the dots start at scale 0.
 using T = LoadingScreen;
+constexpr std::ptrdiff_t kFirstDotRow = 3;
 const LayoutRow<T> LoadingScreen::kLayout[] = {
     {"loading_LandScape_background.png", {}, 1, 0, &T::background, Fit::Background},
     {.file = "LoadingAnim1.png", .at = {512, 660}, .k = 0.7f, .z = 0, .slot = &T::spinner, .fit = Fit::Stretch,
      .shift = {0, -450}},
     {.file = "Loading_loading.png", .at = {524, 585}, .z = 0, .slot = &T::caption, .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {597, 575}, .k = 0, .z = 0, .slot = &T::dot1, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png", .at = {597, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {607, 575}, .k = 0, .z = 0, .slot = &T::dot2, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png", .at = {607, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {617, 575}, .k = 0, .z = 0, .slot = &T::dot3, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png", .at = {617, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
      .shift = {-15, -450}},
     {.file = "LoadingScreen_ProgressBack.png", .at = {512, 531}, .z = 0, .slot = &T::progressBack,
      .fit = Fit::Stretch, .shift = {0, -450}},
@@ -39,8 +42,8 @@ bool LoadingScreen::init() {
     host::cacheInterstitial();
 
     const float sx = scalefactorx, sy = scalefactory;
-    addLayout<LoadingScreen>(this, kLayout);
-    dots = {dot1, dot2, dot3};
+    const std::vector<Sprite*> rows = addLayout<LoadingScreen>(this, kLayout);
+    std::copy_n(rows.begin() + kFirstDotRow, dots.size(), dots.begin());
     progressBar = ProgressBar::create("LoadingScreen_ProgressFront.png");
     progressBar->setAnchorPoint({1.0f, 0.0f});
     progressBar->setPosition(500 * sx, sy);

@@ -23,9 +23,6 @@ private:
     fq::Sprite* background = nullptr;
     fq::Sprite* spinner = nullptr;
     fq::Sprite* caption = nullptr;
-    fq::Sprite* dot1 = nullptr;
-    fq::Sprite* dot2 = nullptr;
-    fq::Sprite* dot3 = nullptr;
     std::array<fq::Sprite*, 3> dots{};
     fq::Sprite* progressBack = nullptr;
     fq::ProgressBar* progressBar = nullptr;
