@@ -10,11 +10,9 @@
 
 #include "app/ScenarioRunner.h"
 #include "engine/app/Application.h"
-#include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
-#include "engine/scene/Sprite.h"
 #include "fuzz/FuzzScratch.h"
 
 namespace {

@@ -37,7 +37,6 @@ struct TweenRun {
     float a = 0.0f, b = 0.0f;
 };
 
-inline bool isInstant(TweenKind kind) { return kind >= TweenKind::Show; }
 
 inline void tweenStart(const TweenPlan& plan, TweenRun& run, const Node* target) {
     switch (plan.kind) {

@@ -1,6 +1,5 @@
 #include "engine/base/Assets.h"
 
-#include <sys/stat.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/SafeFile.h"
@@ -37,12 +36,6 @@ void Assets::setRoot(const std::string& folder) {
 const std::string& Assets::root() { return state().root; }
 
 std::string Assets::path(const std::string& name) { return state().root + "/" + name; }
-
-bool Assets::exists(const std::string& name) {
-    if (name.empty()) return false;
-    struct stat st {};
-    return ::stat(path(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool Assets::readFile(const std::string& fullPath, std::size_t cap, std::vector<unsigned char>& out) {
     out.clear();

@@ -20,8 +20,6 @@ public:
     static const std::string& root();
     /// Full path of an asset name (the name is used as a plain file name in the folder).
     static std::string path(const std::string& name);
-    /// True when the name is a regular file in the asset folder.
-    static bool exists(const std::string& name);
 
     /// Reads a whole file of at most `cap` bytes without blocking on pipes or devices;
     /// false (and no log line) if it is missing, not a regular file, unreadable or

@@ -12,7 +12,7 @@ void JniHostBridge::callStaticVoid(const std::string& classPath, const std::stri
     const jmethodID id = env->GetStaticMethodID(hostClass.get(), method.c_str(), "()V");
     if (Jni::clearException(env) || !id) return;
     env->CallStaticVoidMethod(hostClass.get(), id);
-    Jni::clearAndLogException(env, "host call " + classPath + "." + method + "()V");
+    if (env->ExceptionCheck()) Jni::clearAndLogException(env, "host call " + classPath + "." + method + "()V");
 }
 
 }  // namespace fq

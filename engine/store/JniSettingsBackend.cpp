@@ -56,7 +56,11 @@ R JniSettingsBackend::withKey(std::string_view key, const char* what, R fallback
     LocalRef<jstring> javaKey(env, env->NewStringUTF(keyText.c_str()));
     if (Jni::clearException(env) || !javaKey) return fallback;
     const R result = call(env, javaKey.get());
-    if (Jni::clearAndLogException(env, std::string("settings: ") + what + "(\"" + keyText + "\")")) return fallback;
+    // Read every frame by the screen overlay: the log text is made only for a failure.
+    if (env->ExceptionCheck() &&
+        Jni::clearAndLogException(env, std::string("settings: ") + what + "(\"" + keyText + "\")")) {
+        return fallback;
+    }
     return result;
 }
 

@@ -25,8 +25,7 @@ bool WHL_setting_penal::init() {
 void WHL_setting_penal::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (isExitShow || layer_bool) return;
-    const Screen* host = hostOf(this);
-    if (host && host->isLeaving()) return;
+    if (hostIsLeaving(this)) return;
     if (!settingButton->getBoundingBox().containsPoint(p)) return;
     settingButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.3f, 1.0f)));
     if (!isExitShow) {

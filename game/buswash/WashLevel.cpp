@@ -334,9 +334,7 @@ void WashLevel::use_tool_effect() {
 
 void WashLevel::complate_partical() {
     playEffect("rightShape.mp3");
-    lastBurst = ParticleSystem::create("fruit.plist");
-    lastBurst->setPosition(bus->getPosition());
-    addChild(lastBurst, 1000);
+    burstAt(bus->getPosition());
     if (selectedToolNumber == 4 || selectedToolNumber == 5) {
         scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
         advanceIcons();

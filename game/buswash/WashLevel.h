@@ -36,7 +36,6 @@ public:
     void next_level();
 
     void onBackKey() override;
-    bool isLeaving() const override { return leaving; }
     void onTouchesBegan(const fq::Touches& touches) override;
     void onTouchesMoved(const fq::Touches& touches) override;
     void onTouchesEnded(const fq::Touches& touches) override;
@@ -113,7 +112,6 @@ private:
     fq::Sprite* probe = nullptr;
     fq::ParticleSystem* steam = nullptr;
     fq::ParticleSystem* waterDrops = nullptr;
-    fq::ParticleSystem* lastBurst = nullptr;
     fq::Action* polisherFrames = nullptr;
     fq::Sprite* nextButton = nullptr;
     fq::Sprite* pump = nullptr;
@@ -127,7 +125,6 @@ private:
     int pumpStrokeCount = 0;
     bool firstTyreInflated = false;
     bool toolSoundPlaying = false;
-    bool leaving = false;  // the next button was pressed: no popup may open any more
 };
 
 }  // namespace felquist

@@ -1,6 +1,5 @@
 #include "game/lunchbox/LunchBox.h"
 
-#include <cstdio>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
@@ -24,11 +23,6 @@ const PartLook& lunchBoxPart(Part part) {
     return kLunchBoxParts[static_cast<std::size_t>(part)];
 }
 
-std::string numberedPicture(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 void pulseButton(fq::Node* button, float s) {
     button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.3f, 1.5f * s), fq::ScaleTo::create(0.3f, s)));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
+#include "game/shell/FileNames.h"
 
 namespace fq {
 class Node;
@@ -33,12 +34,9 @@ extern const std::array<PartLook, kPartCount> kLunchBoxParts;
 /// The look of `part`.
 const PartLook& lunchBoxPart(Part part);
 
-/// A numbered picture name: `pattern` with its %d replaced by n ("icon_fruit3.png").
-std::string numberedPicture(const char* pattern, int n);
-
 /// The picture of variant `value` of `look` ("box3.png").
 inline std::string partPicture(const PartLook& look, int value) {
-    return numberedPicture(look.picture, value);
+    return numberedFile(look.picture, value);
 }
 
 /// The lunch-box screens' button pulse: up to 1.5·s and back to s, 0.3 s each.

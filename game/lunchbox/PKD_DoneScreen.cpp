@@ -56,7 +56,6 @@ bool PKD_DoneScreen::init() {
     addChild(confetti, 1);
     addLayout<D>(this, rows.subspan(1));
     setUpLunchBox();
-    optionAt = {70 * scalefactorx, 720 * scalefactory};
     addLayout<D>(this, kButtons);
     registerListeners();
     return true;

@@ -416,7 +416,7 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
     const float x = static_cast<float>(iconColumnX) * sx;
 
     auto addIcon = [&](int n, Vec2 at) {
-        Sprite* icon = Sprite::create(numberedPicture(look.iconPicture, n));
+        Sprite* icon = Sprite::create(numberedFile(look.iconPicture, n));
         icon->setPosition(at);
         icon->setTag(look.tagBase + n);
         addChild(icon, kIconZ);

@@ -104,6 +104,7 @@ void MRN_level_2::touchRoom(Vec2 p) {
         tool = {Brush, brushInHand, brushOnPanel, {}, kBrushProbe, kParked};
     } else if (takes(glass, false)) {
         tool = {Glass, glass, nullptr, {}, kGlassProbe, kGlassHome, 0.3f};
+        probe->setScale(scalefactor * kGlassProbeScale);  // and keeps it from now on
     } else if (takes(towelIcon, true)) {
         tool = {Towel, towelInHand, towelIcon, {}, kTowelProbe, kParked};
     } else {
@@ -116,7 +117,6 @@ void MRN_level_2::touchRoom(Vec2 p) {
 }
 
 void MRN_level_2::moveInRoom(Vec2 point) {
-    if (drag.holding(Glass)) probe->setScale(scalefactor * kGlassProbeScale);
     if (!drag.follow(point)) return;
     switch (drag.held()) {
         case Paste:

@@ -80,9 +80,7 @@ bool MRN_level_4::init() {
         const Vec2 at = kWornAt[index(c)];
         wornPieces[index(c)]->setPosition(at.x * sx, at.y * sy);
     }
-    addLayout<MRN_level_4>(this, kLayoutAfterCategories);
-    nextPageArrow->setOpacity(kArrowEnabled);
-    prevPageArrow->setOpacity(kArrowEnabled);
+    addLayout<MRN_level_4>(this, kLayoutAfterCategories);  // both arrows start enabled (255)
     addBoyFace(boy, kDressedBoy);
 
     category = 1;

@@ -1,6 +1,5 @@
 #include "game/routine/MRN_level_Screen.h"
 
-#include <cstdio>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
@@ -8,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/routine/MRN_main_Screen.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
@@ -83,8 +81,10 @@ bool MRN_level_Screen::init() {
 
     // Rows 2, 4, ... 14 are the buttons, each followed by its number.
     const std::vector<Sprite*> mapRows = addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
-    for (std::size_t k = 0; k < levelButtons.size(); ++k) levelButtons[k] = mapRows[2 + 2 * k];
-    for (int k = 1; k <= 7; ++k) levelButtons[static_cast<std::size_t>(k - 1)]->setOpacity(progress < k ? 50 : 255);
+    for (std::size_t k = 0; k < levelButtons.size(); ++k) {
+        levelButtons[k] = mapRows[2 + 2 * k];
+        levelButtons[k]->setOpacity(progress <= static_cast<int>(k) ? 50 : 255);  // button k + 1
+    }
 
     if (level_Complate) buildClosingScene();
 
@@ -165,7 +165,7 @@ void MRN_level_Screen::onTouchesBegan(const Touches& touches) {
 
 void MRN_level_Screen::play_area() { startActivity(chosenActivity); }
 
-void MRN_level_Screen::playaera() { Director::getInstance()->replaceScene(MRN_main_Screen::createScene()); }
+void MRN_level_Screen::playaera() { Director::getInstance()->replaceScene(createTitleScene()); }
 
 void MRN_level_Screen::onTouchesEnded(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
@@ -177,7 +177,7 @@ void MRN_level_Screen::onBackKey() {
     SoundEngine::shared().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    Director::getInstance()->replaceScene(MRN_main_Screen::createScene());
+    Director::getInstance()->replaceScene(createTitleScene());
 }
 
 }  // namespace felquist

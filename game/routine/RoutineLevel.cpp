@@ -5,6 +5,7 @@
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
 #include "engine/scene/Director.h"
+#include "game/shell/DragDrop.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
@@ -69,7 +70,7 @@ Sprite* RoutineLevel::buildPiece(int piece) {
         case NextButtonPiece:
             nextButton = addSprite(look.nextButtonImage, kNextButtonAt.x, kNextButtonAt.y, 1.0f, look.nextButtonZ);
             nextButton->setVisible(false);
-            nextButton->setOpacity(254);  // disabled until the level's end
+            setEnabled(nextButton, false);  // until the level's end
             nextButton->runAction(RepeatForever::create(
                 Sequence::create(ScaleTo::create(0.5f, s * 0.9f), ScaleTo::create(0.5f, s))));
             return nextButton;
@@ -163,7 +164,7 @@ void RoutineLevel::complete() {
     scheduleOnce([this](float) { parical_Stop(); }, 2.0f, "parical_Stop");
     storeInt(kKeyTotalLevel, look.totalLevelAtEnd);
     nextButton->setVisible(true);
-    nextButton->setOpacity(255);
+    setEnabled(nextButton, true);
 }
 
 void RoutineLevel::parical_Stop() {
@@ -215,8 +216,7 @@ void RoutineLevel::testButtons(Vec2 point) {
         pressButton(button, "button_more.mp3", [this] { next_view(); }, "next_view");
     };
     if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
-    if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate &&
-        nextButton->getOpacity() == 255) {
+    if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate && isEnabled(nextButton)) {
         press(nextButton, 1);
     }
 }

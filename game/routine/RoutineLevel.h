@@ -69,7 +69,6 @@ public:
     /// Shows the hint hand for the current step; levels with hints override it.
     virtual void hand_indigation() {}
 
-    bool isLeaving() const override { return leaving; }
     void onBackKey() override;
     void onTouchesBegan(const fq::Touches& touches) override;
     void onTouchesMoved(const fq::Touches& touches) override;
@@ -125,7 +124,6 @@ private:
     void blinkHint(fq::Vec2 designPoint);
     void moveHint(fq::Vec2 from, fq::Vec2 to);
 
-    bool leaving = false;  // reload or next pressed: nothing but the leave itself may happen
 };
 
 }  // namespace felquist

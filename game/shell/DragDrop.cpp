@@ -19,10 +19,6 @@ bool hitsShown(const fq::Node* node, fq::Vec2 point) {
     return box.size.width > 0.0f && box.size.height > 0.0f && box.containsPoint(point);
 }
 
-fq::Rect boxAround(fq::Vec2 centre, fq::Size size) {
-    return {centre.x - size.width / 2.0f, centre.y - size.height / 2.0f, size.width, size.height};
-}
-
 int stepOpacity(fq::Node* node, int delta) {
     const int next = node->getOpacity() + delta;
     if (next >= 0 && next <= 255) node->setOpacity(next);
@@ -48,8 +44,6 @@ bool DragDrop::follow(fq::Vec2 touch) {
 bool DragDrop::probeMeets(const fq::Node* target) const { return probeSprite && meets(probeSprite, target); }
 
 bool DragDrop::probeMeets(const fq::Rect& box) const { return probeSprite && meets(probeSprite, box); }
-
-bool DragDrop::handMeets(const fq::Node* target) const { return heldTool.inHand && meets(heldTool.inHand, target); }
 
 void DragDrop::finish() { heldTool = {}; }
 

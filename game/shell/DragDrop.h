@@ -4,7 +4,7 @@
 // sprite that follows the finger, the panel piece hidden while it is held, an
 // optional probe (an unseen hit box at an offset from the finger, standing for the
 // tool's working end) and where the tool goes when it is let go. On touch-moved it
-// calls `follow` and tests `probeMeets` / `handMeets` against its targets, using
+// calls `follow` and tests `probeMeets` against its targets, using
 // opacity as a progress counter (`stepOpacity`). A successful step calls `finish`
 // (the tool is no longer held; the screen moves it on as it likes); a release
 // with the tool still held calls `release`, which puts the tool back and says so,
@@ -38,8 +38,6 @@ bool meets(const fq::Node* a, const fq::Rect& box);
 /// A tap on a control that may hide behind scale 0: its box must have a size, or a
 /// shrunken control (a single point) would take the tap that lands on its centre.
 bool hitsShown(const fq::Node* node, fq::Vec2 point);
-/// A box of `size` centred on `centre` (a finger box).
-fq::Rect boxAround(fq::Vec2 centre, fq::Size size);
 
 /// Moves `node`'s opacity by `delta` when that stays within [0, 255]; returns the
 /// new opacity.
@@ -64,7 +62,6 @@ public:
     }
     /// The unseen hit box that follows the finger for tools that have a probe.
     void setProbe(fq::Sprite* probe) { probeSprite = probe; }
-    fq::Sprite* probe() const { return probeSprite; }
 
     /// Takes `tool` in the hand (replacing any other).
     void pick(const Tool& tool);
@@ -78,8 +75,6 @@ public:
     /// The probe's box meets `target`'s.
     bool probeMeets(const fq::Node* target) const;
     bool probeMeets(const fq::Rect& box) const;
-    /// The held sprite's box meets `target`'s.
-    bool handMeets(const fq::Node* target) const;
 
     /// The step succeeded: the tool is no longer held and stays where it is.
     void finish();

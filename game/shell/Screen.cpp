@@ -1,6 +1,5 @@
 #include "game/shell/Screen.h"
 
-#include <cstdio>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
@@ -18,11 +17,11 @@ fq::Scene* Screen::sceneWith(fq::Layer* screen) {
     return scene;
 }
 
-const Screen* Screen::hostOf(const fq::Node* node) {
+bool Screen::hostIsLeaving(const fq::Node* node) {
     for (const fq::Node* n = node ? node->getParent() : nullptr; n; n = n->getParent()) {
-        if (const auto* screen = dynamic_cast<const Screen*>(n)) return screen;
+        if (const auto* screen = dynamic_cast<const Screen*>(n)) return screen->isLeaving();
     }
-    return nullptr;
+    return false;
 }
 
 void Screen::computeLayoutScale() {

@@ -26,9 +26,9 @@ public:
 
     /// True once the screen has started to leave (its scene is about to be replaced or
     /// covered); its panels then open nothing more.
-    virtual bool isLeaving() const { return false; }
-    /// The screen a panel or overlay lies on: its nearest Screen ancestor, or null.
-    static const Screen* hostOf(const fq::Node* node);
+    bool isLeaving() const { return leaving; }
+    /// The screen a panel or overlay lies on (its nearest Screen ancestor) is leaving.
+    static bool hostIsLeaving(const fq::Node* node);
 
     virtual void onBackKey() {}
     virtual void onTouchesBegan(const fq::Touches& touches) {}
@@ -110,6 +110,7 @@ protected:
     float scalefactory = 0.0f;
     float scalefactor = 0.0f;  // the mean of both
     bool touchGate = false;    // true while taps must be ignored
+    bool leaving = false;      // the screen's way out has been pressed
 };
 
 }  // namespace felquist

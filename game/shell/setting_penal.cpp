@@ -27,8 +27,7 @@ bool setting_penal::init() {
 void setting_penal::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (isExitShow || touchGate || !settingsButton->getBoundingBox().containsPoint(p)) return;
-    const Screen* level = hostOf(this);
-    if (level && level->isLeaving()) return;
+    if (hostIsLeaving(this)) return;
     const float s = scalefactor;
     playEffect("button_more.mp3");
     touchGate = true;
