@@ -45,7 +45,7 @@ private:
     /// One running action, stepped every frame: one cache line. A flat action's
     /// running state is here (the fields of the objects it stands for); what only
     /// adding and removing touch is in owners_.
-    struct Entry {
+    struct alignas(64) Entry {
         Node* target;
         const FlatStep* steps;  ///< A flat action's plan.
         double elapsed;         ///< Of the sequence or tween.
@@ -63,7 +63,7 @@ private:
         bool firstStep : 1;
         bool currentStarted : 1;
     };
-    static_assert(sizeof(Entry) <= 64, "one cache line per running action");
+    static_assert(sizeof(Entry) == 64, "one cache line per running action");
     /// Marks entry `index` removed; its target's index is the caller's to update.
     void retire(std::size_t index);
     /// Frees the action of a retired entry, at once or after the step in progress.

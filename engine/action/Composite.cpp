@@ -40,6 +40,7 @@ Sequence::Sequence(std::vector<FiniteActionPtr> actions, float duration)
     : ActionInterval(duration), actions_(std::move(actions)) {
     float start = 0.0f;
     steps_.reserve(actions_.size());
+    flat_.reserve(actions_.size());
     isFlat_ = actions_.size() <= UINT8_MAX;
     for (const auto& a : actions_) {
         const float d = a->getDuration();

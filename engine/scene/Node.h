@@ -13,10 +13,12 @@
 
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/SlabPool.h"
 #include "engine/base/Types.h"
 
 namespace fq {
@@ -32,6 +34,11 @@ class Node : public Ref {
 public:
     static Node* create() { return createWithInit<Node>(); }
     ~Node() override;
+
+    // Nodes live side by side in the slab pool (see SlabPool.h).
+    static void* operator new(std::size_t size) { return slab::allocate(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return slab::tryAllocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept { slab::deallocate(block, size); }
 
     /// Setup run by `create`; returning false makes `create` fail.
     virtual bool init() { return true; }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/action/Interval.h"
+#include "engine/base/SlabPool.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace fq::test {
@@ -332,6 +336,61 @@ TEST_F(Ownership, RemovingWithCleanupStopsTheWholeSubtree) {
     runFrames(10);
     EXPECT_EQ(fired, 0);
     EXPECT_FLOAT_EQ(child->getPositionX(), 0);
+}
+
+// ------------------------------------------------------------ node storage
+
+std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+
+struct BigNode : Node {
+    static BigNode* create() { return createWithInit<BigNode>(); }
+    char payload[1024] = {};
+};
+
+using NodeStorage = EngineTest;
+
+TEST_F(NodeStorage, NodesMadeInARowLieSideBySideAndFreedSlotsAreReused) {
+    if (!slab::pooling()) GTEST_SKIP() << "the general heap serves nodes in this build";
+    const std::size_t before = slab::slotsInUse();
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    runFrames(1);  // only the scene holds them now
+    EXPECT_EQ(address(a) % 64, 0u);
+    EXPECT_EQ(slab::slotsInUse(), before + 3);
+    // Either the next fresh slot or, after a chunk boundary, a new chunk.
+    const std::uintptr_t stride = address(b) - address(a);
+    EXPECT_GE(stride, sizeof(Node));
+    EXPECT_LT(stride, sizeof(Node) + 64);
+    b->removeFromParent();
+    EXPECT_EQ(slab::slotsInUse(), before + 2);
+    EXPECT_EQ(addNode(), b);  // the slot just given back
+    runFrames(1);
+    a->removeFromParent();
+    c->removeFromParent();
+    scene_->removeAllChildren();
+    EXPECT_EQ(slab::slotsInUse(), before);
+}
+
+TEST_F(NodeStorage, BlocksOfEverySizeAreServedAndGivenBack) {
+    const std::size_t before = slab::slotsInUse();
+    std::vector<std::pair<void*, std::size_t>> blocks;
+    for (std::size_t size : {1, 63, 64, 65, 200, 512, 513, 4096}) {
+        void* block = slab::allocate(size);
+        std::memset(block, 0xab, size);
+        if (slab::pooling() && size <= 512) {
+            EXPECT_EQ(address(block) % 64, 0u) << size;
+        }
+        blocks.emplace_back(block, size);
+    }
+    EXPECT_EQ(slab::slotsInUse(), before + (slab::pooling() ? 6 : 0));
+    for (auto [block, size] : blocks) slab::deallocate(block, size);
+    EXPECT_EQ(slab::slotsInUse(), before);
+    // A node too big for a slot goes to the general heap and back.
+    scene_->addChild(BigNode::create());
+    runFrames(1);
+    EXPECT_EQ(slab::slotsInUse(), before);
+    scene_->removeAllChildren();
 }
 
 }  // namespace
