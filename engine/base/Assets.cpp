@@ -1,6 +1,5 @@
 #include "engine/base/Assets.h"
 
-
 #include "engine/base/Log.h"
 #include "engine/base/SafeFile.h"
 
@@ -11,7 +10,6 @@ struct AssetState {
     std::string root = ".";
     bool strict = false;
     std::vector<Assets::Problem> problems;
-    std::vector<std::string> names;
     unsigned generation = 0;
 };
 
@@ -20,11 +18,15 @@ AssetState& state() {
     return s;
 }
 
-void record(const std::string& name, bool undecodable) {
+// One log line ("cannot load" / "cannot decode"), and the file recorded in strict mode.
+void report(const char* verb, const char* kind, const std::string& name, const std::string& why, bool undecodable) {
+    if (why.empty()) {
+        Log::error("cannot %s %s \"%s\"", verb, kind, name.c_str());
+    } else {
+        Log::error("cannot %s %s \"%s\": %s", verb, kind, name.c_str(), why.c_str());
+    }
     AssetState& s = state();
-    if (!s.strict) return;
-    s.problems.push_back({name, undecodable});
-    s.names.push_back(name);
+    if (s.strict) s.problems.push_back({name, undecodable});
 }
 
 }  // namespace
@@ -61,28 +63,21 @@ void Assets::setStrict(bool on) { state().strict = on; }
 bool Assets::strict() { return state().strict; }
 
 void Assets::reportMissing(const char* kind, const std::string& name, const std::string& why) {
-    if (why.empty()) {
-        Log::error("cannot load %s \"%s\"", kind, name.c_str());
-    } else {
-        Log::error("cannot load %s \"%s\": %s", kind, name.c_str(), why.c_str());
-    }
-    record(name, false);
+    report("load", kind, name, why, false);
 }
 
 void Assets::reportUndecodable(const char* kind, const std::string& name, const std::string& why) {
-    if (why.empty()) {
-        Log::error("cannot decode %s \"%s\"", kind, name.c_str());
-    } else {
-        Log::error("cannot decode %s \"%s\": %s", kind, name.c_str(), why.c_str());
-    }
-    record(name, true);
+    report("decode", kind, name, why, true);
 }
 
 const std::vector<Assets::Problem>& Assets::problems() { return state().problems; }
-const std::vector<std::string>& Assets::missing() { return state().names; }
+std::vector<std::string> Assets::missing() {
+    std::vector<std::string> names;
+    for (const Problem& p : state().problems) names.push_back(p.file);
+    return names;
+}
 void Assets::clearMissing() {
     state().problems.clear();
-    state().names.clear();
     ++state().generation;
 }
 unsigned Assets::generation() { return state().generation; }

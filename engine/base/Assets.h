@@ -44,7 +44,7 @@ public:
     /// In strict mode, every file reported since the last clear, in order.
     static const std::vector<Problem>& problems();
     /// The names of problems(), for quick checks.
-    static const std::vector<std::string>& missing();
+    static std::vector<std::string> missing();
     static void clearMissing();
 
     /// Changes whenever the root is set or the record is cleared, so a cache of
