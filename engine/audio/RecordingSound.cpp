@@ -16,8 +16,6 @@ std::unique_ptr<SoundEngine>& current() {
     return engine;
 }
 
-constexpr std::size_t kMaxSoundBytes = 32u << 20;
-
 // The start of a file a sound decoder would take: an ID3 tag or an MPEG frame (MP3),
 // RIFF/WAVE, Ogg or FLAC. Enough to tell a sound from garbage without decoding it.
 bool looksLikeSound(const std::vector<unsigned char>& b) {
@@ -42,7 +40,7 @@ void checkExists(const std::string& file) {
     }
     if (!checked.insert(file).second) return;
     std::vector<unsigned char> bytes;
-    if (!Assets::load("sound", file, kMaxSoundBytes, bytes)) return;
+    if (!Assets::load("sound", file, SoundEngine::kMaxFileBytes, bytes)) return;
     if (!looksLikeSound(bytes)) Assets::reportUndecodable("sound", file);
 }
 

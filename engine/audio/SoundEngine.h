@@ -3,6 +3,7 @@
 // its own (SDL_mixer in play, the silent recorder in tests and scripted runs).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace fq {
 
 class SoundEngine {
 public:
+    /// The largest sound or music file an engine reads.
+    static constexpr std::size_t kMaxFileBytes = 32u << 20;
+
     virtual ~SoundEngine() = default;
 
     virtual void playBackgroundMusic(const std::string& file, bool loop) = 0;

@@ -16,7 +16,6 @@ namespace fq {
 namespace {
 
 constexpr int kChannels = 16;
-constexpr std::size_t kMaxSoundBytes = 32u << 20;
 
 int mixerVolume(float v) {
     if (!std::isfinite(v)) return 0;
@@ -27,7 +26,7 @@ int mixerVolume(float v) {
 // is refused instead of blocking the mixer's own open(); null when it cannot be read
 // (reported as missing).
 SDL_RWops* openSound(const char* kind, const std::string& file, std::vector<unsigned char>& bytes) {
-    if (!Assets::load(kind, file, kMaxSoundBytes, bytes)) return nullptr;
+    if (!Assets::load(kind, file, SoundEngine::kMaxFileBytes, bytes)) return nullptr;
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
