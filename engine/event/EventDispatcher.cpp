@@ -146,40 +146,39 @@ void EventDispatcher::takeSnapshot(Node* root) {
     snapshot_ = hearing_;
 }
 
-void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) {
+template <class L, class Call>
+void EventDispatcher::dispatchTo(EventListener::Kind kind, Call&& call) {
     ++dispatching_;
     for (const Target& target : snapshot_) {
         EventListener* base = target.listener;
-        if (base->kind() != EventListener::Kind::Touch) continue;
+        if (base->kind() != kind) continue;
         if (!base->registered_ || !target.node->isRunning() || !enabled_) continue;
-        auto* listener = static_cast<TouchAllAtOnceListener*>(base);
         RefGuard guard(target.node);
-        const TouchAllAtOnceListener::Handler* handler = nullptr;
-        switch (phase) {
-            case TouchPhase::Began: handler = &listener->onTouchesBegan; break;
-            case TouchPhase::Moved: handler = &listener->onTouchesMoved; break;
-            case TouchPhase::Ended: handler = &listener->onTouchesEnded; break;
-            case TouchPhase::Cancelled: handler = &listener->onTouchesCancelled; break;
-        }
         // A handler that removes its own listener runs on: the listener is kept in
         // retired_ until the event is over.
-        if (handler && *handler) (*handler)(touches);
+        call(*static_cast<L*>(base));
     }
     if (--dispatching_ == 0) retired_.clear();
 }
 
+void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) {
+    dispatchTo<TouchAllAtOnceListener>(EventListener::Kind::Touch, [&](TouchAllAtOnceListener& listener) {
+        const TouchAllAtOnceListener::Handler* handler = nullptr;
+        switch (phase) {
+            case TouchPhase::Began: handler = &listener.onTouchesBegan; break;
+            case TouchPhase::Moved: handler = &listener.onTouchesMoved; break;
+            case TouchPhase::Ended: handler = &listener.onTouchesEnded; break;
+            case TouchPhase::Cancelled: handler = &listener.onTouchesCancelled; break;
+        }
+        if (handler && *handler) (*handler)(touches);
+    });
+}
+
 void EventDispatcher::dispatchKey(int keyCode, bool pressed) {
-    ++dispatching_;
-    for (const Target& target : snapshot_) {
-        EventListener* base = target.listener;
-        if (base->kind() != EventListener::Kind::Key) continue;
-        if (!base->registered_ || !target.node->isRunning() || !enabled_) continue;
-        auto* listener = static_cast<KeyboardListener*>(base);
-        RefGuard guard(target.node);
-        const KeyboardListener::Handler& call = pressed ? listener->onKeyPressed : listener->onKeyReleased;
+    dispatchTo<KeyboardListener>(EventListener::Kind::Key, [&](KeyboardListener& listener) {
+        const KeyboardListener::Handler& call = pressed ? listener.onKeyPressed : listener.onKeyReleased;
         if (call) call(keyCode);
-    }
-    if (--dispatching_ == 0) retired_.clear();
+    });
 }
 
 }  // namespace fq

@@ -115,6 +115,10 @@ private:
     };
     void dispatchTouches(TouchPhase phase, const Touches& touches);
     void dispatchKey(int keyCode, bool pressed);
+    /// Calls `call(listener)` for each listener of type L (of `kind`) in the snapshot
+    /// that is still registered on a running node.
+    template <class L, class Call>
+    void dispatchTo(EventListener::Kind kind, Call&& call);
     /// Takes the listeners under `root` in hearing order into `snapshot_`.
     void takeSnapshot(Node* root);
     /// Drops a registered listener, keeping it alive while an event is running.
