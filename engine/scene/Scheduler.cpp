@@ -15,12 +15,6 @@ bool dueLater(const Item& a, const Item& b) {
 
 }  // namespace
 
-Scheduler::Scheduler() = default;
-
-Scheduler::~Scheduler() {
-    for (Update* u : updates_) delete u;
-}
-
 Scheduler::Timer* Scheduler::live(std::uint32_t slot, unsigned long long sequence) {
     if (slot >= slots_.size()) return nullptr;
     Timer& t = slots_[slot];
@@ -153,9 +147,8 @@ void Scheduler::resumeTarget(Node* target) {
 
 void Scheduler::scheduleUpdate(Node* target) {
     if (updateOf_.count(target)) return;
-    auto* u = new Update{target, false};
-    updates_.push_back(u);
-    updateOf_.emplace(target, u);
+    updates_.push_back(std::make_unique<Update>(Update{target, false}));
+    updateOf_.emplace(target, updates_.back().get());
 }
 
 void Scheduler::unscheduleUpdate(Node* target) {
@@ -171,7 +164,7 @@ void Scheduler::runUpdates(float dt) {
     ++depth_;
     const std::size_t count = updates_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Update* u = updates_[i];
+        const Update* u = updates_[i].get();
         if (u->removed) continue;
         Node* target = u->target;
         if (!target->isRunning()) continue;
@@ -300,11 +293,7 @@ void Scheduler::rebuildHeapIfStale() {
 
 void Scheduler::compactUpdates() {
     if (depth_ > 0 || removedUpdates_ == 0 || removedUpdates_ * 2 < updates_.size()) return;
-    std::erase_if(updates_, [](Update* u) {
-        if (!u->removed) return false;
-        delete u;
-        return true;
-    });
+    std::erase_if(updates_, [](const std::unique_ptr<Update>& u) { return u->removed; });
     removedUpdates_ = 0;
 }
 
@@ -319,7 +308,6 @@ void Scheduler::clear() {
     everyFrame_.clear();
     heap_.clear();
     due_.clear();
-    for (Update* u : updates_) delete u;
     updates_.clear();
     updateOf_.clear();
     removedUpdates_ = 0;

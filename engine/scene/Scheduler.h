@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +23,7 @@ namespace fq {
 
 class Scheduler {
 public:
-    Scheduler();
-    ~Scheduler();
+    Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
@@ -102,7 +102,7 @@ private:
     std::vector<std::pair<std::uint32_t, unsigned long long>> everyFrame_;  // slot, sequence
     std::vector<HeapItem> notYet_;
     std::vector<Due> due_;
-    std::vector<Update*> updates_;
+    std::vector<std::unique_ptr<Update>> updates_;  // owned here; stable for updateOf_
     std::unordered_map<Node*, Update*> updateOf_;
     std::size_t removedUpdates_ = 0;
     std::size_t timerCount_ = 0;
