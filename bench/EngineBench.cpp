@@ -281,10 +281,11 @@ std::string compareWithBaseline(int sprites, bool particles, int frames) {
     return problem;
 }
 
-void reportPerSprite(benchmark::State& state, int sprites) {
-    state.counters["ns_per_sprite"] = benchmark::Counter(static_cast<double>(sprites),
-                                                         benchmark::Counter::kIsIterationInvariantRate |
-                                                             benchmark::Counter::kInvert);
+// Time per item of an iteration over `count` items, as counter `name`.
+void reportPer(benchmark::State& state, const char* name, int count) {
+    state.counters[name] = benchmark::Counter(static_cast<double>(count),
+                                              benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
 }
 
 // One frame of the engine over the busy scene (flat: the action manager steps
@@ -309,7 +310,7 @@ void engineFrame(benchmark::State& state, bool particles, bool flat = true) {
     for (ParticleSystem* p : scene.systems) live += p->getParticleCount();
     state.counters["live_particles"] = static_cast<double>(live);
     state.counters["actions"] = static_cast<double>(director->getActionManager()->size());
-    reportPerSprite(state, sprites);
+    reportPer(state, "ns_per_sprite", sprites);
     director->reset();
     director->getActionManager()->setFlatStepping(true);
 }
@@ -329,7 +330,7 @@ void plainFrame(benchmark::State& state, bool particles) {
     for (const ParticleEmitter& e : plain.emitters()) live += e.particleCount();
     state.counters["live_particles"] = static_cast<double>(live);
     benchmark::DoNotOptimize(plain.calls());
-    reportPerSprite(state, sprites);
+    reportPer(state, "ns_per_sprite", sprites);
 }
 
 void BM_BusySceneFrame(benchmark::State& state) { engineFrame(state, true); }
@@ -389,10 +390,18 @@ Scene* populatedScene(int nodes) {
     return scene;
 }
 
-void reportPerNode(benchmark::State& state, int nodes) {
-    state.counters["ns_per_node"] = benchmark::Counter(static_cast<double>(nodes),
-                                                       benchmark::Counter::kIsIterationInvariantRate |
-                                                           benchmark::Counter::kInvert);
+// Times `teardown(scene)` on a fresh populated scene of N nodes in each iteration.
+template <class Teardown>
+void timeTeardown(benchmark::State& state, Teardown teardown) {
+    const int nodes = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene* scene = populatedScene(nodes);
+        state.ResumeTiming();
+        teardown(scene);
+    }
+    reportPer(state, "ns_per_node", nodes);
+    Director::getInstance()->reset();
 }
 
 // Replacing a scene of N nodes: the old one leaves the stage, is cleaned up and dies.
@@ -407,41 +416,27 @@ void BM_ReplaceScene(benchmark::State& state) {
         director->replaceScene(next);
         director->step(kFrame);
     }
-    reportPerNode(state, nodes);
+    reportPer(state, "ns_per_node", nodes);
     director->reset();
 }
 BENCHMARK(BM_ReplaceScene)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Stopping the actions and timers of each of N nodes, one node at a time.
 void BM_RemoveNodeActionsAndTimers(benchmark::State& state) {
-    const int nodes = static_cast<int>(state.range(0));
-    Director* director = Director::getInstance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Scene* scene = populatedScene(nodes);
-        state.ResumeTiming();
+    timeTeardown(state, [](Scene* scene) {
         for (Node* child : scene->getChildren()) {
             child->stopAllActions();
             child->unscheduleAllCallbacks();
         }
-    }
-    reportPerNode(state, nodes);
-    director->reset();
+    });
 }
 BENCHMARK(BM_RemoveNodeActionsAndTimers)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Taking N nodes off the stage one by one, newest first.
 void BM_RemoveChildren(benchmark::State& state) {
-    const int nodes = static_cast<int>(state.range(0));
-    Director* director = Director::getInstance();
-    for (auto _ : state) {
-        state.PauseTiming();
-        Scene* scene = populatedScene(nodes);
-        state.ResumeTiming();
+    timeTeardown(state, [](Scene* scene) {
         while (!scene->getChildren().empty()) scene->getChildren().back()->removeFromParent();
-    }
-    reportPerNode(state, nodes);
-    director->reset();
+    });
 }
 BENCHMARK(BM_RemoveChildren)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
