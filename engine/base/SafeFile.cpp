@@ -25,6 +25,10 @@ std::string errnoText(const std::string& what, int err) { return what + ": " + s
 
 ReadResult readRegularFile(const std::string& path, std::size_t cap) {
     ReadResult result;
+    const auto tooBig = [&] {
+        result.status = ReadStatus::TooBig;
+        result.error = path + " is larger than " + std::to_string(cap) + " bytes";
+    };
     // O_NONBLOCK: open() of a pipe without a writer returns at once instead of waiting;
     // the fstat below then refuses it. Regular files ignore the flag.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -45,8 +49,7 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap) {
         result.status = ReadStatus::NotRegular;
         result.error = path + " is " + kindOf(st.st_mode) + ", not a regular file";
     } else if (static_cast<unsigned long long>(st.st_size) > cap) {
-        result.status = ReadStatus::TooBig;
-        result.error = path + " is larger than " + std::to_string(cap) + " bytes";
+        tooBig();
     } else {
         result.data.reserve(static_cast<std::size_t>(st.st_size));
         char chunk[16384];
@@ -63,8 +66,7 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap) {
             if (n == 0) break;
             result.data.append(chunk, static_cast<std::size_t>(n));
             if (result.data.size() > cap) {
-                result.status = ReadStatus::TooBig;
-                result.error = path + " is larger than " + std::to_string(cap) + " bytes";
+                tooBig();
                 break;
             }
         }
