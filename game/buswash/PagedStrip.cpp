@@ -18,12 +18,13 @@ void PagedStrip::attach(Node* strip, Sprite* nextArrow, Sprite* previousArrow, c
     previous_->setOpacity(kDimmed);
 }
 
+// Either turn leaves a page behind it, so the arrow pointing back is lit afterwards.
 PagedStrip::Turn PagedStrip::turn(Vec2 point) {
     const int last = look_.pages - 1;
     if (next_->getBoundingBox().containsPoint(point) && next_->getOpacity() == kLit) {
         ++page_;
         press(next_);
-        if (page_ > 0) previous_->setOpacity(kLit);
+        previous_->setOpacity(kLit);
         if (page_ == last) next_->setOpacity(kDimmed);
         slide(1.0f);
         return Turn::Next;
@@ -31,7 +32,7 @@ PagedStrip::Turn PagedStrip::turn(Vec2 point) {
     if (previous_->getBoundingBox().containsPoint(point) && previous_->getOpacity() == kLit) {
         --page_;
         press(previous_);
-        if (page_ <= last - 1) next_->setOpacity(kLit);
+        next_->setOpacity(kLit);
         if (page_ == 0) previous_->setOpacity(kDimmed);
         slide(-1.0f);
         return Turn::Previous;

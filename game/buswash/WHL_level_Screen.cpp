@@ -36,7 +36,7 @@ constexpr LevelScene kLevelScenes[kBuses + 1] = {nullptr, &WHL_level_1::createSc
 }  // namespace
 
 const LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
-    {"WHL_level_screen_bg.png", {}, 1, 1, &WHL_level_Screen::background, Fit::Background},
+    {"WHL_level_screen_bg.png", {}, 1, 1, nullptr, Fit::Background},
     {"btn_level_new.png", {75, 575}, 1, 1, &WHL_level_Screen::homeButton},
 };
 
@@ -58,17 +58,17 @@ bool WHL_level_Screen::init() {
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     addLayout<WHL_level_Screen>(this, kLayout);
 
-    stripLayer = Layer::create();
+    Node* stripLayer = Layer::create();
     addChild(stripLayer, 1);
     for (int i = 1; i <= kBuses; ++i) {
-        pages[i] = Layer::create();
-        pages[i]->setPosition((i - 1) * 1024 * sx, 0);
-        stripLayer->addChild(pages[i], 1);
+        Node* page = Layer::create();
+        page->setPosition((i - 1) * 1024 * sx, 0);
+        stripLayer->addChild(page, 1);
         Sprite* bus = Sprite::create(numberedFile("WHL_level_%d.png", i));
         bus->setOpacity(kOutOfView);
         bus->setPosition(538 * sx, 300 * sy);
         bus->setScale(s);
-        pages[i]->addChild(bus, 1);
+        page->addChild(bus, 1);
         for (const Vec2 at : kTyres[i]) {
             Sprite* tyre = Sprite::create("tyre.png");
             tyre->setOpacity(kOutOfView);

@@ -32,10 +32,7 @@ private:
     static const LayoutRow<WHL_level_Screen> kArrows[];
 
     PagedStrip strip;
-    fq::Node* stripLayer = nullptr;
-    fq::Node* pages[5] = {};
     fq::Sprite* buses[5] = {};  // 1 to 4
-    fq::Sprite* background = nullptr;
     fq::Sprite* homeButton = nullptr;
     fq::Sprite* nextArrow = nullptr;
     fq::Sprite* previousArrow = nullptr;

@@ -63,7 +63,7 @@ const LayoutRow<WashLevel> WashLevel::kNextAndPump[] = {
     {.file = "btn_next_new.png", .at = {960, 700}, .z = 1000, .slot = &WashLevel::nextButton, .visible = false},
     {"pump_1.png", {1630, 0}, 1, 1000, &WashLevel::pump},
     {"pump_2.png", {52, 211}, 1, -1, &WashLevel::pumpHandle, Fit::Raw, 1},
-    {"pump-pipe.png", {-40, 87}, 1, -1, &WashLevel::pumpPipe, Fit::Raw, 1},
+    {"pump-pipe.png", {-40, 87}, 1, -1, nullptr, Fit::Raw, 1},
 };
 
 bool WashLevel::init() {
@@ -72,8 +72,7 @@ bool WashLevel::init() {
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     drag.setLayoutScale(sx, sy);
 
-    settingsPanel = WHL_setting_penal::create();
-    addChild(settingsPanel, 1000);
+    addChild(WHL_setting_penal::create(), 1000);
     addScreenOverlay();
     if (level.clearsFromMainScreen && isFromMainScreen) {
         isFromMainScreen = false;
@@ -81,19 +80,16 @@ bool WashLevel::init() {
     }
     storeBool(kKeyRectAds, false);
 
-    background = addBackground(level.background, 1);
+    addBackground(level.background, 1);
     for (int k = 1; k <= 2; ++k) {
-        flatTyres[k] = addSprite("tyre-broken.png", 0, 0, 1, 1);
-        tyreDusts[k] = addSprite("tyre-dust.png", 0, 0, 1, 1);
-        Sprite* arrow = addSprite("Hint_arrow.png", 0, 0, 1, 90);
+        const Vec2 tyre = level.tyreAt[k - 1], hint = level.hintAt[k - 1];
+        flatTyres[k] = addSprite("tyre-broken.png", tyre.x, tyre.y, 1, 1);
+        tyreDusts[k] = addSprite("tyre-dust.png", tyre.x, tyre.y, 1, 1);
+        Sprite* arrow = addSprite("Hint_arrow.png", hint.x, hint.y, 1, 90);
         arrow->setRotation(-45);
         arrow->setOpacity(0);
         arrow->runAction(RepeatForever::create(Blink::create(0.3f, 1)));
         hintArrows[k] = arrow;
-        const Vec2 tyre = level.tyreAt[k - 1], hint = level.hintAt[k - 1];
-        flatTyres[k]->setPosition(tyre.x * sx, tyre.y * sy);
-        tyreDusts[k]->setPosition(tyre.x * sx, tyre.y * sy);
-        hintArrows[k]->setPosition(hint.x * sx, hint.y * sy);
     }
 
     const Vec2 at = level.busAt;
@@ -126,13 +122,12 @@ bool WashLevel::init() {
     tools[5]->addChild(waterDrops, 1);
 
     for (int k = 1; k <= 5; ++k) {
-        Sprite* star = addSprite("star.png", 0, 0, 1, 1000);
+        const Vec2 p = k <= 4 ? kCommonStarsAt[k - 1] : level.lastStarAt;
+        Sprite* star = addSprite("star.png", p.x, p.y, 1, 1000);
         star->setOpacity(0);
         star->runAction(RepeatForever::create(Spawn::create(
             RotateTo::create(1.0f, 180.0f), Sequence::create(ScaleTo::create(0.5f, 1.5f * s), ScaleTo::create(0.5f, s),
                                                              RotateTo::create(1.0f, 0.0f)))));
-        const Vec2 p = k <= 4 ? kCommonStarsAt[k - 1] : level.lastStarAt;
-        star->setPosition(p.x * sx, p.y * sy);
         stars[k] = star;
     }
 
@@ -147,22 +142,22 @@ bool WashLevel::init() {
 
 void WashLevel::buildTray() {
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    for (int i = 0; i < 4; ++i) iconSlots[i + 1] = {kIconSlots[i].x * sx, kIconSlots[i].y * sy};
-
-    tray = Layer::create();
+    Node* tray = Layer::create();
     addChild(tray, 150);
-    for (int j = 1; j <= 2; ++j) {
-        trayPages[j] = Layer::create();
-        trayPages[j]->setPosition(0, (768 - 768 * j) * sy);
-        tray->addChild(trayPages[j], 1);
+    Node* pages[2];
+    for (int j = 0; j < 2; ++j) {
+        pages[j] = Layer::create();
+        pages[j]->setPosition(0, -768 * j * sy);
+        tray->addChild(pages[j], 1);
     }
+    // Icons 1 to 4 fill the slots of page 1, icons 5 to 7 those of page 2.
     for (int i = 1; i <= kTools; ++i) {
         Sprite* icon = Sprite::create(numberedFile("WHL_icon_%d.png", i));
         icon->setScale(s);
         icon->setOpacity(kIconIdle);
-        const bool firstPage = i <= 4;
-        icon->setPosition(iconSlots[firstPage ? i : i - 4]);
-        trayPages[firstPage ? 1 : 2]->addChild(icon, 1);
+        const Vec2 slot = kIconSlots[(i - 1) % 4];
+        icon->setPosition(slot.x * sx, slot.y * sy);
+        pages[(i - 1) / 4]->addChild(icon, 1);
         icons[i] = icon;
     }
     icons[1]->setOpacity(kIconCurrent);
@@ -225,9 +220,8 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
         nextButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s)));
         scheduleOnce([this](float) { next_level(); }, 0.8f, "next_level");
     } else if (pumpHandle->getBoundingBox().containsPoint(pumpTouchPoint) && !touchGate) {
-        touchGate = true;
+        closeTouchGate(1.1f);
         pumpTap();
-        scheduleOnce([this](float) { touch_True(); }, 1.1f, "touch_True");
     }
 
     // The icons are tested against the touch as it came, not through the tray's
@@ -244,7 +238,7 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
 
 void WashLevel::tapIcon(int i) {
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    touchGate = true;
+    closeTouchGate(0.8f);
     selectedToolNumber = i;
     use_tool_effect();
     playEffect("arrow.mp3");
@@ -264,7 +258,6 @@ void WashLevel::tapIcon(int i) {
         wetBus->runAction(Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
         scheduleOnce([this](float) { complate_partical(); }, 20.0f, "complate_partical");
     }
-    scheduleOnce([this](float) { touch_True(); }, 0.8f, "touch_True");
     for (int j = 1; j <= kTools; ++j) {
         icons[j]->stopAllActions();
         icons[j]->setScale(s);

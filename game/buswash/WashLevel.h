@@ -68,6 +68,9 @@ private:
     void finishDrag();
     void pumpTap();
     void advanceIcons();
+    /// Plays a rubbing tool's sound unless it is still playing; it counts as playing
+    /// for `length` seconds.
+    void playToolSound(const char* file, float length);
     /// Sends a finished hand tool off the right edge.
     void sendToolAway(int i);
 
@@ -86,11 +89,9 @@ private:
     const WashLevelData& level;
     DragDrop drag;
 
-    fq::Vec2 iconSlots[10];
     fq::Vec2 toolHomes[10];
     fq::Vec2 pumpTouchPoint;
 
-    fq::Sprite* background = nullptr;
     fq::Sprite* bus = nullptr;
     fq::Sprite* dust = nullptr;
     fq::Sprite* wetBus = nullptr;
@@ -99,8 +100,6 @@ private:
     fq::Sprite* hintArrows[5] = {};
     fq::Sprite* icons[10] = {};
     fq::Sprite* tools[10] = {};
-    fq::Node* tray = nullptr;
-    fq::Node* trayPages[5] = {};
     PagedStrip trayPaging;
     fq::Sprite* nextPageArrow = nullptr;
     fq::Sprite* previousPageArrow = nullptr;
@@ -116,8 +115,6 @@ private:
     fq::Sprite* nextButton = nullptr;
     fq::Sprite* pump = nullptr;
     fq::Sprite* pumpHandle = nullptr;
-    fq::Sprite* pumpPipe = nullptr;
-    fq::Node* settingsPanel = nullptr;
 
     int selectedToolNumber = 0;
     int foamDone = 0;

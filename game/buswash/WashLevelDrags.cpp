@@ -96,6 +96,13 @@ void WashLevel::finishDrag() {
     scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
 }
 
+void WashLevel::playToolSound(const char* file, float length) {
+    if (toolSoundPlaying) return;
+    toolSoundPlaying = true;
+    playEffect(file);
+    scheduleOnce([this](float) { sound_off(); }, length, "sound_off");
+}
+
 void WashLevel::sendToolAway(int i) {
     tools[i]->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, tools[i]->getPositionY()}));
 }
@@ -119,11 +126,7 @@ void WashLevel::moveBrush() {
     for (int k = 1; k <= 2; ++k) {
         Sprite* tyreDust = tyreDusts[k];
         if (!drag.probeMeets(tyreDust) || tyreDust->getTag() == kTagFinished) continue;
-        if (!toolSoundPlaying) {
-            toolSoundPlaying = true;
-            playEffect("brush.mp3");
-            scheduleOnce([this](float) { sound_off(); }, 1.2f, "sound_off");
-        }
+        playToolSound("brush.mp3", 1.2f);
         hintArrows[k]->setOpacity(0);
         if (tyreDust->getOpacity() > 5) {
             stepOpacity(tyreDust, -2);
@@ -146,11 +149,7 @@ void WashLevel::moveSponge() {
     for (int n = 1; n <= count; ++n) {
         Sprite* bubble = foam[n];
         if (!drag.probeMeets(bubble) || bubble->getTag() == kTagFinished) continue;
-        if (!toolSoundPlaying) {
-            toolSoundPlaying = true;
-            playEffect("sponge.mp3");
-            scheduleOnce([this](float) { sound_off(); }, 1.2f, "sound_off");
-        }
+        playToolSound("sponge.mp3", 1.2f);
         if (bubble->getOpacity() <= 249) {
             stepOpacity(bubble, 7);
         } else {
@@ -173,11 +172,7 @@ void WashLevel::moveSponge() {
 
 void WashLevel::moveTowel() {
     if (!drag.probeMeets(wetBus) || wetBus->getTag() == kTagFinished) return;
-    if (!toolSoundPlaying) {
-        toolSoundPlaying = true;
-        playEffect("towel.mp3");
-        scheduleOnce([this](float) { sound_off(); }, 0.5f, "sound_off");
-    }
+    playToolSound("towel.mp3", 0.5f);
     if (wetBus->getOpacity() > 5) {
         stepOpacity(wetBus, -2);
         return;
