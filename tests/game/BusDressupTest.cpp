@@ -9,7 +9,6 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "game/buswash/WHL_bus_Dressup.h"
@@ -256,24 +255,20 @@ TEST_F(BusDressup, DragMovesTheLastPlacedItemOfEachSetUnderTheFinger) {
     Sprite* second = dressup()->placedItem(1, 2);
     Sprite* other = dressup()->placedItem(2, 1);
 
-    auto* events = Director::getInstance()->getEventDispatcher();
     down(kDrop.x, kDrop.y);
-    events->queueTouches(fq::TouchPhase::Moved, {{0, {700, 300}}});
-    frames(1);
+    move(700, 300);
     EXPECT_EQ(first->getPosition(), kDrop);
     EXPECT_EQ(second->getPosition(), fq::Vec2(700, 300));
     EXPECT_EQ(other->getPosition(), fq::Vec2(700, 300));
     up(700, 300);
 
     // Released: a move without a new touch on an item drags nothing.
-    events->queueTouches(fq::TouchPhase::Moved, {{0, {200, 600}}});
-    frames(1);
+    move(200, 600);
     EXPECT_EQ(second->getPosition(), fq::Vec2(700, 300));
 
     // The one left behind is picked on its own.
     down(kDrop.x, kDrop.y);
-    events->queueTouches(fq::TouchPhase::Moved, {{0, {400, 500}}});
-    frames(1);
+    move(400, 500);
     up(400, 500);
     EXPECT_EQ(first->getPosition(), fq::Vec2(400, 500));
     EXPECT_EQ(second->getPosition(), fq::Vec2(700, 300));
@@ -357,8 +352,7 @@ TEST_F(BusDressup, AFullSetCheersButPlacesNothingMore) {
     EXPECT_EQ(dressup()->placedCount(2), 1);
     closePanel();
     down(kDrop.x, kDrop.y);
-    Director::getInstance()->getEventDispatcher()->queueTouches(fq::TouchPhase::Moved, {{0, {300, 300}}});
-    frames(1);
+    move(300, 300);
     up(300, 300);
     EXPECT_EQ(dressup()->placedItem(1, WHL_bus_Dressup::kMaxPlacedItems)->getPosition(), fq::Vec2(300, 300));
     EXPECT_EQ(dressup()->placedItem(2, 1)->getPosition(), fq::Vec2(300, 300));

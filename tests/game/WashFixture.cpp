@@ -21,11 +21,6 @@ void WashTest::startLevel(int n) {
     ASSERT_NE(level(), nullptr);
 }
 
-void WashTest::move(Vec2 p) {
-    fq::Director::getInstance()->getEventDispatcher()->queueTouches(fq::TouchPhase::Moved, {{0, p}});
-    frames(1);
-}
-
 Vec2 WashTest::fingerFor(int tool, Vec2 target) {
     if (tool == 1) return {target.x + 220, target.y - 120};
     if (tool == 7) return {target.x + 180, target.y - 120};

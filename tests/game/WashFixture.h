@@ -23,7 +23,7 @@ protected:
     WashLevel* level() const { return screenAs<WashLevel>(); }
     fq::Sprite* sprite(const std::string& image, int nth = 0) const { return findSprite(screen(), image, nth); }
 
-    void move(fq::Vec2 p);
+    void move(fq::Vec2 p) { GameTest::move(p.x, p.y); }
     void tapAt(fq::Vec2 p) { tap(p.x, p.y); }
     /// Taps the tray slot where icon `i` lies on its page (1 to 4 on page 1, 5 to 7 on page 2).
     void tapIcon(int i) { tapAt(kIconSlots[i <= 4 ? i : i - 4]); }
