@@ -28,10 +28,8 @@ void WHL_setting_penal::onTouchesBegan(const Touches& touches) {
     if (hostIsLeaving(this)) return;
     if (!settingButton->getBoundingBox().containsPoint(p)) return;
     settingButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.3f, 1.0f)));
-    if (!isExitShow) {
-        addChild(ExitPopoupView::create(), 199);
-        isExitShow = true;
-    }
+    addChild(ExitPopoupView::create(), 199);
+    isExitShow = true;
 }
 
 }  // namespace felquist
