@@ -1,9 +1,7 @@
 #include "game/lunchbox/LunchBox.h"
 
-
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -23,14 +21,8 @@ const PartLook& lunchBoxPart(Part part) {
     return kLunchBoxParts[static_cast<std::size_t>(part)];
 }
 
-
 void pulseButton(fq::Node* button, float s) {
     button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.3f, 1.5f * s), fq::ScaleTo::create(0.3f, s)));
-}
-
-void openExitPopup(fq::Node* screen, int z) {
-    screen->addChild(ExitPopoupView::create(), z);
-    isExitShow = true;
 }
 
 }  // namespace felquist

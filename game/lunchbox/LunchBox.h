@@ -1,7 +1,7 @@
 // The lunch box both lunch-box screens draw: its eight parts, each kept in one of
 // the eight choice globals, with the picture, place, draw order and turn of each.
 // The play area builds the parts to change them; the done screen draws the same
-// table 80 design units lower. Also the two buttons' reactions the screens share.
+// table 80 design units lower. Also the button pulse both screens use.
 #pragma once
 
 #include <array>
@@ -41,8 +41,5 @@ inline std::string partPicture(const PartLook& look, int value) {
 
 /// The lunch-box screens' button pulse: up to 1.5·s and back to s, 0.3 s each.
 void pulseButton(fq::Node* button, float s);
-
-/// Puts an exit popup over `screen` at z and marks the overlay as up.
-void openExitPopup(fq::Node* screen, int z);
 
 }  // namespace felquist

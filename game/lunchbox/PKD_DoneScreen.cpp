@@ -5,6 +5,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "game/lunchbox/LunchBox.h"
+#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
@@ -93,7 +94,7 @@ void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
     } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
         playEffect("click.mp3");
         pulseButton(levelButton, scalefactor);
-        if (!isExitShow) openExitPopup(this, 199);
+        ExitPopoupView::showOver(this, 199);
     }
 }
 
@@ -104,7 +105,7 @@ void PKD_DoneScreen::goToPlayArea() {
 }
 
 void PKD_DoneScreen::onBackKey() {
-    if (!isExitShow) openExitPopup(this, 2000);
+    ExitPopoupView::showOver(this, 2000);
 }
 
 }  // namespace felquist

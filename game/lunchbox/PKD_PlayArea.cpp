@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Texture.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
+#include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
 namespace felquist {
@@ -320,7 +321,7 @@ void PKD_PlayArea::onTouchesBegan(const Touches& touches) {
     if (hit(levelButton) && !panelOpen) {
         if (effectsSwitch == 1) playEffect("click.mp3");
         pulseButton(levelButton, scalefactor);
-        if (!isExitShow) openExitPopup(this, 199);
+        ExitPopoupView::showOver(this, 199);
         return;
     }
     if (hit(doneButton) && doneButton->getOpacity() == 255) {
@@ -375,7 +376,7 @@ void PKD_PlayArea::onTouchesEnded(const Touches& touches) {
 }
 
 void PKD_PlayArea::onBackKey() {
-    if (!isExitShow) openExitPopup(this, 2000);
+    ExitPopoupView::showOver(this, 2000);
 }
 
 // ------------------------------------------------------------------ food placement

@@ -43,6 +43,12 @@ bool ExitPopoupView::init() {
     return true;
 }
 
+void ExitPopoupView::showOver(Node* screen, int z) {
+    if (isExitShow) return;
+    screen->addChild(create(), z);
+    isExitShow = true;
+}
+
 void ExitPopoupView::TouchOn() { ViewScale::TouchOn(); }
 
 void ExitPopoupView::pressAnimation(Sprite* button, std::function<void()> then) {

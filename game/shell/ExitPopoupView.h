@@ -1,6 +1,6 @@
 // The exit confirmation over any activity: yes goes to the activity map, no
 // closes it, more (shown only when the host sets "isMoreShow") just animates.
-// The opener adds it and sets `isExitShow`; the popup clears it when it closes.
+// `showOver` adds it and sets `isExitShow`; the popup clears it when it closes.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,10 @@ namespace felquist {
 class ExitPopoupView : public ScreenClass<ExitPopoupView, "ExitPopoupView"> {
 public:
     bool init() override;
+
+    /// Puts a new popup over `screen` at z and sets `isExitShow`, unless one is
+    /// already up.
+    static void showOver(fq::Node* screen, int z);
 
     static void TouchOn();
     void more_app() {}

@@ -36,10 +36,7 @@ void setting_penal::onTouchesBegan(const Touches& touches) {
     scheduleOnce([this](float) { Touch_true(); }, 0.8f, "Touch_true");
     settingsButton->runAction(Sequence::create(ScaleTo::create(0.3f, s * (buttonScale - 0.05f)),
                                                ScaleTo::create(0.3f, s * buttonScale)));
-    if (!isExitShow) {
-        addChild(ExitPopoupView::create(), 199);
-        isExitShow = true;
-    }
+    ExitPopoupView::showOver(this, 199);
 }
 
 }  // namespace felquist
