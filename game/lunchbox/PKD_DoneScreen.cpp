@@ -69,14 +69,9 @@ void PKD_DoneScreen::setUpLunchBox() {
         const std::string picture = partPicture(look, value);
         addRow({.file = picture.c_str(),
                 .at = {look.at.x, look.at.y - kBoxDrop},
-                .k = 1,
                 .z = look.z,
                 .fit = Fit::Stretch,
-                .anchor = {0.5f, 0.5f},
-                .opacity = 255,
-                .visible = true,
-                .rotation = look.rotation,
-                .tag = -1},
+                .rotation = look.rotation},
                this);
     }
 }

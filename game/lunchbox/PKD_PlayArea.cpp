@@ -173,14 +173,10 @@ void PKD_PlayArea::setUpLunchBox() {
         const std::string picture = value == 0 ? std::string() : partPicture(look, value);
         Sprite* sprite = addRow({.file = picture.c_str(),
                                  .at = look.at,
-                                 .k = 1,
                                  .z = look.z,
                                  .fit = Fit::Stretch,
-                                 .anchor = {0.5f, 0.5f},
                                  .opacity = value == 0 ? 0 : 255,
-                                 .visible = true,
-                                 .rotation = look.rotation,
-                                 .tag = -1},
+                                 .rotation = look.rotation},
                                 this);
         parts[static_cast<std::size_t>(look.part)] = sprite;
         for (const FoodLook& food : kFoods) {

@@ -89,19 +89,20 @@ protected:
     static void storeBool(const char* key, bool value);
     static void storeInt(const char* key, int value);
 
+    /// One sprite's look, as in a layout row (the same defaults) without its slot.
     struct RowLook {
-        const char* file;
-        fq::Vec2 at;
-        float k;
-        float ky;
-        int z;
-        Fit fit;
-        fq::Vec2 anchor;
-        int opacity;
-        bool visible;
-        float rotation;
-        int tag;
-        fq::Vec2 shift;
+        const char* file = nullptr;
+        fq::Vec2 at{};
+        float k = 1.0f;
+        float ky = 0.0f;
+        int z = 1;
+        Fit fit = Fit::Mean;
+        fq::Vec2 anchor{0.5f, 0.5f};
+        int opacity = 255;
+        bool visible = true;
+        float rotation = 0.0f;
+        int tag = -1;
+        fq::Vec2 shift{};
     };
     fq::Sprite* addRow(const RowLook& row, fq::Node* parent);
 
