@@ -231,8 +231,8 @@ void PKD_PlayArea::showPanel() {
     panelOpen = true;
     if (pageButton->getOpacity() == 0) pageButton->runAction(fadeInSoon(0.2f));
     page = 1;
-    for (int base : {3000, 2000, 1000}) {
-        for (int n = 1; n <= 10; ++n) childWithTag(base + n)->setOpacity(0);
+    for (const FoodLook& food : kFoods) {
+        for (int n = 1; n <= 10; ++n) childWithTag(food.tagBase + n)->setOpacity(0);
     }
     const FoodLook* look = foodLook(category);
     if (!look) return;
