@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "GameFixture.h"
@@ -16,6 +15,7 @@
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
+#include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 
@@ -34,12 +34,6 @@ constexpr float kSlotY[5] = {700, 605, 520, 435, 350};
 constexpr Vec2 kAwayFromIcons{300, 700};
 // Below the panel: a drag from any slot to here passes no drop rectangle.
 constexpr Vec2 kOutsideTheBox{250, 40};
-
-std::string numbered(const char* pattern, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return name;
-}
 
 bool inputOn() {
     return Director::getInstance()->getEventDispatcher()->isEnabled();
@@ -196,7 +190,7 @@ TEST_F(LunchBox, EachPartButtonCyclesPastItsWrap) {
             tapAt(c.button);
             const int expected = (first - 1 + tapNo) % c.last + 1;
             EXPECT_EQ(*c.global, expected);
-            EXPECT_EQ(part(c.part)->getFileName(), numbered(c.picture, expected));
+            EXPECT_EQ(part(c.part)->getFileName(), numberedFile(c.picture, expected));
             EXPECT_EQ(part(c.part)->getOpacity(), 255);
         }
         EXPECT_TRUE(inputOn());  // nothing slid
@@ -279,7 +273,7 @@ TEST_F(LunchBox, EachFoodLandsInTheBoxFromBothPages) {
             const int burstsBefore = countParticles(screen(), food.particles);
             dragTo(slot(n), food.dropAt);
             EXPECT_EQ(*food.global, n);
-            EXPECT_EQ(part(food.part)->getFileName(), numbered(food.picture, n));
+            EXPECT_EQ(part(food.part)->getFileName(), numberedFile(food.picture, n));
             EXPECT_EQ(part(food.part)->getOpacity(), 255);
             // The placed icon is hidden back in its slot; the rest of the page shows.
             EXPECT_EQ(icon(food.tagBase, n)->getOpacity(), 0);
@@ -312,7 +306,7 @@ TEST_F(LunchBox, IconLetGoOutsideItsRectangleLeavesTheBoxAsItWas) {
         EXPECT_EQ(icon(food.tagBase, 3)->getPosition(), slot(3));
         EXPECT_EQ(icon(food.tagBase, 3)->getOpacity(), 255);
         EXPECT_EQ(*food.global, 2);
-        EXPECT_EQ(part(food.part)->getFileName(), numbered(food.picture, 2));
+        EXPECT_EQ(part(food.part)->getFileName(), numberedFile(food.picture, 2));
         tapAt({205, 145});
         wait(0.6f);
     }
