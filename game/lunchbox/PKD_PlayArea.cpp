@@ -152,7 +152,6 @@ bool PKD_PlayArea::init() {
     iconColumnX = 95;
     iconRowStep = 95;
     panelOpenAt = {90 * scalefactorx, 485 * scalefactory};
-    drag.setLayoutScale(scalefactorx, scalefactory);
 
     addLayout<P>(this, kLayout);
     setUpLunchBox();
@@ -471,19 +470,10 @@ void PKD_PlayArea::handleTouchesBeganForFood(int foodCategory) {
     }
 }
 
-void PKD_PlayArea::holdDragItem(const Food& food) {
-    DragDrop::Tool tool;
-    tool.id = food.look->category;
-    tool.inHand = food.dragItem;
-    tool.home = Vec2{food.home.x / scalefactorx, food.home.y / scalefactory};
-    drag.pick(tool);
-}
-
 void PKD_PlayArea::handleTouchesMovedForFood(int foodCategory) {
     Food& food = foodOf(foodCategory);
     if (!food.dragItem) return;
-    holdDragItem(food);
-    drag.follow(touchAt);
+    food.dragItem->setPosition(touchAt);
     if (!meets(food.dragItem, food.dropRect)) return;
     if (food.look->logs) Log::write(LogPriority::Debug, kLogTag, "Fruit Rect Done");
     if (setFood(foodCategory)) showLunchParticles();
@@ -492,8 +482,7 @@ void PKD_PlayArea::handleTouchesMovedForFood(int foodCategory) {
 void PKD_PlayArea::returnOnRelease(int foodCategory) {
     Food& food = foodOf(foodCategory);
     if (!food.dragItem || meets(food.dragItem, food.dropRect)) return;
-    holdDragItem(food);
-    drag.release();
+    food.dragItem->setPosition(food.home);
 }
 
 bool PKD_PlayArea::setFood(int foodCategory) {

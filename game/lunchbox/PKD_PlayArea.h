@@ -90,8 +90,6 @@ private:
     void returnOnRelease(int foodCategory);
     /// Puts the drag item's food in the box; false when there is none to put.
     bool setFood(int foodCategory);
-    /// Hands the food's drag item to the drag piece, homed at its slot.
-    void holdDragItem(const Food& food);
     Food& foodOf(int foodCategory);
     const Food& foodOf(int foodCategory) const;
     /// The first child with `tag`, as the screen looks icons up.
@@ -127,7 +125,6 @@ private:
     fq::Sprite* pageButton = nullptr;
     std::array<fq::Sprite*, kPartCount> parts{};
     std::array<Food, 3> foods{};  // by category - 1
-    DragDrop drag;
 };
 
 }  // namespace felquist
