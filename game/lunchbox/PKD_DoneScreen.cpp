@@ -80,9 +80,9 @@ void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
     touchAt = touchPoint(touches);
     if (isExitShow) return;
     if (nextButton->getBoundingBox().containsPoint(touchAt) && nextButton->getOpacity() == 255) {
-        // The hand-over is pending: a second tap would advance `whichLevel` twice.
-        if (nextPressed) return;
-        nextPressed = true;
+        // Next makes the screen leave: a second tap would advance `whichLevel` twice.
+        if (leaving) return;
+        leaving = true;
         playEffect("previous_page.mp3");
         pulseButton(nextButton, scalefactor);
         scheduleOnce([this](float) { goToPlayArea(); }, 0.5f, "goToPlayArea");

@@ -25,7 +25,6 @@ private:
     static const LayoutRow<PKD_DoneScreen> kButtons[];
 
     fq::Vec2 touchAt;
-    bool nextPressed = false;  // next was tapped: a second tap must not hand over twice
     fq::Sprite* background = nullptr;
     fq::Sprite* handkerchief = nullptr;
     fq::Sprite* levelButton = nullptr;
