@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "android/jni/NativeMethod.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/backend/headless/HeadlessBackend.h"
@@ -122,17 +123,9 @@ void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray 
     if (!points.empty()) director->getEventDispatcher()->queueTouches(phase, points);
 }
 
-void JNICALL touchesBegan(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    queueTouches(env, fq::TouchPhase::Began, ids, xs, ys);
-}
-void JNICALL touchesMoved(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    queueTouches(env, fq::TouchPhase::Moved, ids, xs, ys);
-}
-void JNICALL touchesEnded(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    queueTouches(env, fq::TouchPhase::Ended, ids, xs, ys);
-}
-void JNICALL touchesCancelled(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    queueTouches(env, fq::TouchPhase::Cancelled, ids, xs, ys);
+template <fq::TouchPhase phase>
+void JNICALL touches(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatArray ys) {
+    queueTouches(env, phase, ids, xs, ys);
 }
 
 // The game listens to the back key only; listeners of either edge hear it once.
@@ -154,25 +147,19 @@ void JNICALL resumed(JNIEnv*, jclass) {
 const char* const kTouchSignature = "([I[F[F)V";
 
 bool registerNatives(JNIEnv* env, jclass natives) {
+    using felquist::jni::native;
     const JNINativeMethod methods[] = {
-        {const_cast<char*>("nativeSetAssetFolder"), const_cast<char*>("(Ljava/lang/String;)V"),
-         reinterpret_cast<void*>(&setAssetFolder)},
-        {const_cast<char*>("nativeSurfaceCreated"), const_cast<char*>("(II)V"),
-         reinterpret_cast<void*>(&surfaceCreated)},
-        {const_cast<char*>("nativeSurfaceChanged"), const_cast<char*>("(II)V"),
-         reinterpret_cast<void*>(&surfaceChanged)},
-        {const_cast<char*>("nativeFrame"), const_cast<char*>("(F)Z"), reinterpret_cast<void*>(&frame)},
-        {const_cast<char*>("nativeTouchesBegan"), const_cast<char*>(kTouchSignature),
-         reinterpret_cast<void*>(&touchesBegan)},
-        {const_cast<char*>("nativeTouchesMoved"), const_cast<char*>(kTouchSignature),
-         reinterpret_cast<void*>(&touchesMoved)},
-        {const_cast<char*>("nativeTouchesEnded"), const_cast<char*>(kTouchSignature),
-         reinterpret_cast<void*>(&touchesEnded)},
-        {const_cast<char*>("nativeTouchesCancelled"), const_cast<char*>(kTouchSignature),
-         reinterpret_cast<void*>(&touchesCancelled)},
-        {const_cast<char*>("nativeKeyReleased"), const_cast<char*>("(I)V"), reinterpret_cast<void*>(&keyReleased)},
-        {const_cast<char*>("nativePaused"), const_cast<char*>("()V"), reinterpret_cast<void*>(&paused)},
-        {const_cast<char*>("nativeResumed"), const_cast<char*>("()V"), reinterpret_cast<void*>(&resumed)},
+        native("nativeSetAssetFolder", "(Ljava/lang/String;)V", &setAssetFolder),
+        native("nativeSurfaceCreated", "(II)V", &surfaceCreated),
+        native("nativeSurfaceChanged", "(II)V", &surfaceChanged),
+        native("nativeFrame", "(F)Z", &frame),
+        native("nativeTouchesBegan", kTouchSignature, &touches<fq::TouchPhase::Began>),
+        native("nativeTouchesMoved", kTouchSignature, &touches<fq::TouchPhase::Moved>),
+        native("nativeTouchesEnded", kTouchSignature, &touches<fq::TouchPhase::Ended>),
+        native("nativeTouchesCancelled", kTouchSignature, &touches<fq::TouchPhase::Cancelled>),
+        native("nativeKeyReleased", "(I)V", &keyReleased),
+        native("nativePaused", "()V", &paused),
+        native("nativeResumed", "()V", &resumed),
     };
     const jint result = env->RegisterNatives(natives, methods, static_cast<jint>(std::size(methods)));
     return !fq::Jni::clearException(env) && result == JNI_OK;

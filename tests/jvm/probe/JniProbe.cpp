@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "android/jni/NativeMethod.h"
 #include "engine/host/Jni.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/store/JniSettingsBackend.h"
@@ -68,11 +69,6 @@ jboolean JNICALL storeFlush(JNIEnv*, jclass) {
     return store().flush();
 }
 
-template <class F>
-JNINativeMethod native(const char* name, const char* signature, F* fn) {
-    return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn)};
-}
-
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -80,6 +76,7 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
     fq::LocalRef<jclass> probe(env, env->FindClass("org/felquist/test/JniProbe"));
     if (fq::Jni::clearException(env) || !probe || !fq::Jni::init(vm, env, probe.get())) return JNI_ERR;
+    using felquist::jni::native;
     const JNINativeMethod methods[] = {
         native("callMany", "(Ljava/lang/String;Ljava/lang/String;I)V", &callMany),
         native("callManyOnNativeThread", "(Ljava/lang/String;Ljava/lang/String;I)V", &callManyOnNativeThread),
