@@ -34,12 +34,6 @@ std::string tray(const Json& dump) {
     return icons;
 }
 
-bool hasClass(const Json& dump, const std::string& cls) {
-    bool found = false;
-    walk(dump["tree"], [&](const Json& n) { found = found || n["class"] == cls; });
-    return found;
-}
-
 using BusWashScenario = RunnerTest;
 
 TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
@@ -73,7 +67,7 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
     EXPECT_EQ(findImage(pumped["tree"], "btn_next_new.png")->at("visible"), true);
 
     const Json loading = dump("13-loading.json");
-    EXPECT_TRUE(hasClass(loading, "LoadingScreen"));
+    EXPECT_TRUE(hasChildOfClass(loading["tree"], "LoadingScreen"));
     EXPECT_EQ(loading["globals"]["whichLevel"], 8);
     EXPECT_EQ(loading["globals"]["dressup_int"], 1);
     EXPECT_EQ(loading["globals"]["isExitShow"], true);
@@ -94,7 +88,7 @@ TEST_F(BusWashScenario, BusThreeIsWashedAndHandedOnDirectly) {
 
     const Json leaving = dump("13-leaving.json");
     EXPECT_EQ(leaving["scene"], "WHL_level_3");
-    EXPECT_FALSE(hasClass(leaving, "LoadingScreen"));
+    EXPECT_FALSE(hasChildOfClass(leaving["tree"], "LoadingScreen"));
     const Json next = dump("14-next.json");
     EXPECT_EQ(next["scene"], findActivity(8) ? "WHL_bus_Dressup" : "MRN_level_Screen");
     EXPECT_EQ(next["globals"]["whichLevel"], 8);

@@ -3,8 +3,6 @@
 // them in the next level, the bag packed in each seed's own order, and the way on.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "app/ScenarioRunner.h"
 #include "tests/app/RunnerFixture.h"
 
@@ -12,14 +10,6 @@ namespace felquist::test {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-bool hasClass(const Json& node, const std::string& cls) {
-    if (node["class"] == cls) return true;
-    for (const Json& child : node["children"]) {
-        if (hasClass(child, cls)) return true;
-    }
-    return false;
-}
 
 std::vector<int> choices(const Json& dump) {
     std::vector<int> c;
@@ -31,13 +21,10 @@ class DressUpAndPack : public RunnerTest {
 protected:
     /// Runs the script with `seed` into its own folder and returns a reader of its dumps.
     auto play(std::uint32_t seed) {
-        options_.assets.clear();
-        options_.script = FELQUIST_SOURCE_DIR "/tests/scenarios/dress_up_and_pack.script";
         options_.seed = seed;
         const fs::path folder = out() / ("seed-" + std::to_string(seed));
         options_.out = folder.string();
-        std::ostringstream err;
-        EXPECT_EQ(runner::runScenario(options_, err, runner::makeGameApp), 0) << err.str();
+        playScenario("dress_up_and_pack.script");
         return [folder](const char* name) { return readJson(folder / name); };
     }
 };
@@ -61,7 +48,7 @@ TEST_F(DressUpAndPack, DressesTheBoyPacksTheBagInTheSeedsOrderAndMovesOn) {
         EXPECT_EQ(choices(dump("05-rechosen.json")), (std::vector<int>{6, 7, 5, 2}));
 
         const Json loading = dump("06-loading.json");
-        EXPECT_TRUE(hasClass(loading["tree"], "LoadingScreen"));
+        EXPECT_TRUE(hasChildOfClass(loading["tree"], "LoadingScreen"));
         EXPECT_EQ(loading["globals"]["whichLevel"], 6);
 
         // Pack the bag, after an interstitial, with the boy in the chosen clothes.

@@ -12,11 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int interstitials(const Json& dump) {
-    int n = 0;
-    for (const Json& call : dump["host_calls"]) n += call["method"] == "showInterstitial";
-    return n;
-}
+int interstitials(const Json& dump) { return countHostCalls(dump, "showInterstitial"); }
 
 const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     static const Json missing = Json::object();

@@ -120,6 +120,13 @@ inline int countPlays(const nlohmann::ordered_json& dump, const std::string& fil
     return n;
 }
 
+/// How often the host method `method` was called since launch.
+inline int countHostCalls(const nlohmann::ordered_json& dump, const std::string& method) {
+    int n = 0;
+    for (const auto& call : dump["host_calls"]) n += call["method"] == method;
+    return n;
+}
+
 /// A node of class `cls` somewhere under `node`, or null.
 inline const nlohmann::ordered_json* findClass(const nlohmann::ordered_json& node, const std::string& cls) {
     for (const auto& child : node["children"]) {

@@ -40,9 +40,7 @@ TEST_F(RunnerTest, WakeUpFromTitleToTheNextActivity) {
     // Freshen up follows, after one interstitial.
     const Json routed = dump("08-routed.json");
     EXPECT_EQ(routed["scene"], "MRN_level_2");
-    int interstitials = 0;
-    for (const Json& call : routed["host_calls"]) interstitials += call["method"] == "showInterstitial";
-    EXPECT_EQ(interstitials, 1);
+    EXPECT_EQ(countHostCalls(routed, "showInterstitial"), 1);
     EXPECT_EQ(routed["globals"]["isExitShow"], false);
     EXPECT_EQ(routed["store"]["Total_Level"], 2);
 }
