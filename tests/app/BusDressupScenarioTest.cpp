@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
-#include "game/Activities.h"
 #include "tests/app/RunnerFixture.h"
 
 namespace felquist::test {
@@ -15,7 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 TEST_F(RunnerTest, BusDressupFromTheMapToTheClosingScene) {
-    if (!findActivity(7)) GTEST_SKIP() << "the bus wash is not routed in this build";
     playScenario("bus_dressup.script");
 
     // The hand-overs: map -> level select -> wash level 2 -> dress-up.

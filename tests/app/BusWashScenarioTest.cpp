@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/ScenarioRunner.h"
-#include "game/Activities.h"
 #include "tests/app/RunnerFixture.h"
 
 namespace felquist::test {
@@ -72,7 +71,7 @@ TEST_F(BusWashScenario, BusOneIsWashedAndHandedOnThroughTheLoadingScreen) {
     EXPECT_EQ(loading["globals"]["dressup_int"], 1);
     EXPECT_EQ(loading["globals"]["isExitShow"], true);
     const Json routed = dump("14-routed.json");
-    EXPECT_EQ(routed["scene"], findActivity(8) ? "WHL_bus_Dressup" : "MRN_level_Screen");
+    EXPECT_EQ(routed["scene"], "WHL_bus_Dressup");
     EXPECT_EQ(routed["globals"]["isExitShow"], false);
 }
 
@@ -90,7 +89,7 @@ TEST_F(BusWashScenario, BusThreeIsWashedAndHandedOnDirectly) {
     EXPECT_EQ(leaving["scene"], "WHL_level_3");
     EXPECT_FALSE(hasChildOfClass(leaving["tree"], "LoadingScreen"));
     const Json next = dump("14-next.json");
-    EXPECT_EQ(next["scene"], findActivity(8) ? "WHL_bus_Dressup" : "MRN_level_Screen");
+    EXPECT_EQ(next["scene"], "WHL_bus_Dressup");
     EXPECT_EQ(next["globals"]["whichLevel"], 8);
     EXPECT_EQ(next["globals"]["dressup_int"], 3);
     for (const Json& call : next["host_calls"]) EXPECT_NE(call["method"], "showInterstitial");

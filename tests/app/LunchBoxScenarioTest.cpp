@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/ScenarioRunner.h"
-#include "game/Activities.h"
 #include "tests/app/RunnerFixture.h"
 
 namespace felquist::test {
@@ -107,9 +106,9 @@ TEST_F(RunnerTest, LunchBoxFromTheMapToTheNextActivity) {
     EXPECT_EQ(countClass(loading["tree"], "LoadingScreen"), 1);
     EXPECT_EQ(countPlays(loading, "previous_page.mp3"), 1);
 
-    // Dress up, or the map while dress up has no screen.
+    // Dress up follows.
     const Json next = dump("13-next.json");
-    EXPECT_EQ(next["scene"], findActivity(5) ? "MRN_level_4" : "MRN_level_Screen");
+    EXPECT_EQ(next["scene"], "MRN_level_4");
     EXPECT_FALSE(next["globals"]["isExitShow"]);
 }
 

@@ -13,9 +13,9 @@ import org.felquist.HostSettings;
  * stored keys as the host sees them. With a probe library it then checks the bridge and the
  * store at volume and from a native thread.
  *
- * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing
- * --activity2 true|false [--probe PATH]. Prints every failure, then
- * "felquist-jvm: host threw N" for the runner to match against the library's log.
+ * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH].
+ * Prints every failure, then "felquist-jvm: host threw N" for the runner to match against the
+ * library's log.
  */
 public final class GameRun {
     private static final int SURFACE_WIDTH = 1280;
@@ -30,30 +30,26 @@ public final class GameRun {
     };
 
     private final String host;
-    private final boolean activity2;
     private final List<String> failures = new ArrayList<>();
     private final List<String> expectedCalls = new ArrayList<>();
     private Thread renderThread;
 
-    private GameRun(String host, boolean activity2) {
+    private GameRun(String host) {
         this.host = host;
-        this.activity2 = activity2;
     }
 
     public static int run(String[] args) throws Exception {
         String library = null, assets = null, host = null, probe = null;
-        boolean activity2 = false;
         for (int i = 0; i + 1 < args.length; i += 2) {
             switch (args[i]) {
                 case "--library": library = args[i + 1]; break;
                 case "--assets": assets = args[i + 1]; break;
                 case "--host": host = args[i + 1]; break;
-                case "--activity2": activity2 = Boolean.parseBoolean(args[i + 1]); break;
                 case "--probe": probe = args[i + 1]; break;
                 default: throw new IllegalArgumentException("unknown argument " + args[i]);
             }
         }
-        final GameRun test = new GameRun(host, activity2);
+        final GameRun test = new GameRun(host);
         System.load(library);
         FelquistLib.nativeSetAssetFolder(assets);
 
@@ -127,12 +123,7 @@ public final class GameRun {
         expectCalls("in the background");
         FelquistLib.nativeResumed();
         wait(6.2f);
-        if (activity2) {
-            expectCalls("routed to activity 2", "app.showInterstitial");
-        } else {
-            // Not built yet: the routing goes back to the map, without asking for an ad.
-            expectCalls("routed to the map", "app.cacheInterstitial");
-        }
+        expectCalls("routed to activity 2", "app.showInterstitial");
         expectStored("after the routing", "rectads", false);
         expectStored("after the routing", "Total_Level", 2);
 
