@@ -145,9 +145,7 @@ private:
         inputOffSince_.reset();
         rateWritten_ = false;
         ++report.launches;
-        Options one = options_;
-        one.script.clear();
-        run_ = std::make_unique<ScriptRun>("monkey", one);
+        run_ = std::make_unique<ScriptRun>("monkey", options_);
         if (const int status = run_->launch(makeApp_, err_); status != 0) return status;
         if (!preludes_.empty() && chance(kPreludeChance)) {
             const int which = between(0, static_cast<int>(preludes_.size()) - 1);

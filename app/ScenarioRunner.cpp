@@ -406,6 +406,13 @@ private:
     unsigned long long frames_ = 0;
 };
 
+// The runner's message for a file a strict run did not get.
+std::string describeAssetProblem(const fq::Assets::Problem& problem) {
+    return (problem.undecodable ? "the game loaded a file it cannot decode: \""
+                                : "the game loaded a file the asset folder lacks: \"") +
+           problem.file + "\"";
+}
+
 }  // namespace
 
 struct ScriptRun::Impl {
@@ -472,15 +479,8 @@ int runScript(const std::string& name, std::string_view text, const Options& opt
     return 0;
 }
 
-std::string describeAssetProblem(const fq::Assets::Problem& problem) {
-    return (problem.undecodable ? "the game loaded a file it cannot decode: \""
-                                : "the game loaded a file the asset folder lacks: \"") +
-           problem.file + "\"";
-}
-
 bool readScript(const std::string& path, std::string& text, std::ostream& err) {
-    // One byte past the cap, so runScript names the size as the reason.
-    fq::ReadResult file = fq::readRegularFile(path, kMaxScriptBytes + 1);
+    fq::ReadResult file = fq::readRegularFile(path, kMaxScriptBytes);
     if (file.status == fq::ReadStatus::TooBig) {
         err << path << ": the script is larger than " << (kMaxScriptBytes >> 20) << " MiB\n";
         return false;

@@ -31,7 +31,6 @@
 #include <string_view>
 
 #include "app/Options.h"
-#include "engine/base/Assets.h"
 
 namespace fq {
 class Application;
@@ -85,9 +84,6 @@ int runScript(const std::string& name, std::string_view text, const Options& opt
 /// Reads a script file safely (a pipe, device or folder is refused, not waited on);
 /// false with one message on `err`.
 bool readScript(const std::string& path, std::string& text, std::ostream& err);
-
-/// The runner's message for a file a strict run did not get.
-std::string describeAssetProblem(const fq::Assets::Problem& problem);
 
 /// The game's own entry point, as a factory.
 fq::Application* makeGameApp();
