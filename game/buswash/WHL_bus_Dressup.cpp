@@ -296,8 +296,7 @@ void WHL_bus_Dressup::Sound_Rendom() {
 
 void WHL_bus_Dressup::onBackKey() {
     if (layer_bool || isExitShow) return;
-    addChild(ExitPopoupView::create(), 2000);
-    isExitShow = true;
+    ExitPopoupView::showOver(this, 2000);
 }
 
 }  // namespace felquist

@@ -28,8 +28,7 @@ void WHL_setting_penal::onTouchesBegan(const Touches& touches) {
     if (hostIsLeaving(this)) return;
     if (!settingButton->getBoundingBox().containsPoint(p)) return;
     settingButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.8f), ScaleTo::create(0.3f, 1.0f)));
-    addChild(ExitPopoupView::create(), 199);
-    isExitShow = true;
+    ExitPopoupView::showOver(this, 199);
 }
 
 }  // namespace felquist

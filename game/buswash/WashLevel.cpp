@@ -197,8 +197,7 @@ void WashLevel::closeTouchGate(float delay) {
 
 void WashLevel::onBackKey() {
     if (isExitShow || leaving) return;
-    addChild(ExitPopoupView::create(), 2000);
-    isExitShow = true;
+    ExitPopoupView::showOver(this, 2000);
 }
 
 // --- touch began ---------------------------------------------------------------
