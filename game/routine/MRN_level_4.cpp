@@ -1,5 +1,6 @@
 #include "game/routine/MRN_level_4.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/action/Composite.h"
@@ -54,31 +55,22 @@ const LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
 
 MRN_level_4::MRN_level_4() : ScreenClass(routineLook(4)) {}
 
-Sprite* MRN_level_4::addFamilyRow(const std::string& file, Vec2 at, float k, int z) {
-    return addRow({file.c_str(), at, k, 0.0f, z, Fit::Mean, {0.5f, 0.5f}, 255, true, 0.0f, -1, {}}, this);
-}
-
 bool MRN_level_4::init() {
     if (!buildFrame()) return false;
-    const float sx = scalefactorx, sy = scalefactory;
 
     addLayout<MRN_level_4>(this, kLayout);
     // For each category in turn: its icon (hung by its top centre), its worn piece
-    // (hidden, placed once all are added) and its seven item icons (scale 0 until shown).
+    // (hidden) and its seven item icons (scale 0 until shown).
     for (int c = 1; c <= kCategories; ++c) {
-        Sprite* icon = addFamilyRow(numberedFile("icon_%d.png", c), kCategoryAt[index(c)], 1.0f, 1);
-        icon->setAnchorPoint({0.5f, 1.0f});
-        categoryIcons[index(c)] = icon;
-        Sprite* piece = addFamilyRow(numberedFile("main_item_%d_%d.png", c, 1), {}, 1.0f, 5);
-        piece->setVisible(false);
-        wornPieces[index(c)] = piece;
+        const std::string icon = numberedFile("icon_%d.png", c);
+        categoryIcons[index(c)] =
+            addRow({.file = icon.c_str(), .at = kCategoryAt[index(c)], .anchor = {0.5f, 1.0f}}, this);
+        const std::string piece = numberedFile("main_item_%d_%d.png", c, 1);
+        wornPieces[index(c)] = addRow({.file = piece.c_str(), .at = kWornAt[index(c)], .z = 5, .visible = false}, this);
         for (int j = 1; j <= kItems; ++j) {
-            itemIcon(c, j) = addFamilyRow(numberedFile("icon_%d_%d.png", c, j), kItemSlots[index(j)], 0.0f, 5);
+            const std::string item = numberedFile("icon_%d_%d.png", c, j);
+            itemIcon(c, j) = addRow({.file = item.c_str(), .at = kItemSlots[index(j)], .k = 0.0f, .z = 5}, this);
         }
-    }
-    for (int c = 1; c <= kCategories; ++c) {
-        const Vec2 at = kWornAt[index(c)];
-        wornPieces[index(c)]->setPosition(at.x * sx, at.y * sy);
     }
     addLayout<MRN_level_4>(this, kLayoutAfterCategories);  // both arrows start enabled (255)
     addBoyFace(boy, kDressedBoy);
@@ -183,13 +175,10 @@ void MRN_level_4::penal_effect() {
 void MRN_level_4::sub_penal_effect() {
     Sprite* piece = wornPieces[index(category)];
     complate_partical(piece->getPosition());
-    worn[index(category)] = true;
     piece->setVisible(true);
     piece->setTexture(numberedFile("main_item_%d_%d.png", category, chosenItem));
-    for (bool on : worn) {
-        if (!on) return;
-    }
-    complete();
+    // A category's piece shows from its first choice on.
+    if (std::ranges::all_of(wornPieces, [](const Sprite* p) { return p->isVisible(); })) complete();
 }
 
 }  // namespace felquist

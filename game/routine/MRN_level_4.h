@@ -6,7 +6,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "game/routine/RoutineLevel.h"
 #include "game/shell/ScreenClass.h"
@@ -42,13 +41,10 @@ private:
 
     static const LayoutRow<MRN_level_4> kLayout[];
     static const LayoutRow<MRN_level_4> kLayoutAfterCategories[];
-    /// One sprite of a numbered family (icons and worn pieces), added to the level.
-    fq::Sprite* addFamilyRow(const std::string& file, fq::Vec2 at, float k, int z);
 
     int category = 1;
     int page = 0;  // 0 shows items 1 to 6; any other value item 7 alone
     int chosenItem = 0;
-    std::array<bool, kCategories> worn{};
     fq::Sprite* background = nullptr;
     fq::Sprite* panel = nullptr;
     std::array<fq::Sprite*, kCategories> categoryIcons{};

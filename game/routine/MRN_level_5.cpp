@@ -79,13 +79,13 @@ bool MRN_level_5::init() {
     for (std::size_t i = 0; i < wornPieces.size(); ++i) {
         const WornPiece& worn = kWorn[i];
         const std::string file = numberedFile(worn.format, *worn.variant);
-        wornPieces[i] = addRow({file.c_str(), worn.at, 1, 0, 5, Fit::Raw, {0.5f, 0.5f}, 255, true, 0, -1, {}}, boy);
+        wornPieces[i] = addRow({.file = file.c_str(), .at = worn.at, .z = 5, .fit = Fit::Raw}, boy);
     }
     addLayout<MRN_level_5>(this, kThoughtLayout);
     for (int n = 1; n <= kItems; ++n) {
         const std::string file = numberedFile("level_5_tiem_%d.png", n);
         items[static_cast<std::size_t>(n - 1)] =
-            addRow({file.c_str(), kHomes[n - 1], 1, 0, 5, Fit::Mean, {0.5f, 0.5f}, 255, true, 0, n, {}}, this);
+            addRow({.file = file.c_str(), .at = kHomes[n - 1], .z = 5, .tag = n}, this);
     }
     drag.setLayoutScale(sx, sy);
     addCompletionBurst();
