@@ -105,12 +105,9 @@ void MRN_level_3::moveInRoom(Vec2 point) {
 }
 
 void MRN_level_3::dragItem(Vec2 point) {
-    const float sx = scalefactorx, sy = scalefactory;
-    const Rect finger{point.x, point.y, kFingerBox.width * sx, kFingerBox.height * sy};
-    const Rect mouth{kMouthZone.minX() * sx, kMouthZone.minY() * sy, kMouthZone.size.width * sx,
-                     kMouthZone.size.height * sy};
-    if (!finger.intersectsRect(mouth)) return;
+    if (!fingerBox(point, kFingerBox).intersectsRect(scaledBox(kMouthZone))) return;
 
+    const float sx = scalefactorx, sy = scalefactory;
     Sprite* item = items[drag.held()];
     if (drag.holding(Drink)) {
         playLooping("drink.mp3");
@@ -132,8 +129,7 @@ void MRN_level_3::dragItem(Vec2 point) {
 }
 
 void MRN_level_3::dragTissue(Vec2 point) {
-    const Rect finger{point.x, point.y, kFingerBox.width * scalefactorx, kFingerBox.height * scalefactory};
-    if (!meets(crumbs, finger) || crumbs->getTag() == kWipedTag) return;
+    if (!meets(crumbs, fingerBox(point, kFingerBox)) || crumbs->getTag() == kWipedTag) return;
     // 51 wipes from full crumbs: 50 that take 5 each and the one that completes.
     if (crumbs->getOpacity() < 6) {
         finish(point);

@@ -143,11 +143,7 @@ void MRN_level_5::touchRoom(Vec2 p) {
 
 void MRN_level_5::moveInRoom(Vec2 p) {
     if (!drag.follow(p)) return;
-    const float sx = scalefactorx, sy = scalefactory;
-    const Rect finger{p.x, p.y, kFingerBox.width * sx, kFingerBox.height * sy};  // from its lower left corner
-    const Rect bagZone{kBagZone.origin.x * sx, kBagZone.origin.y * sy, kBagZone.size.width * sx,
-                       kBagZone.size.height * sy};
-    if (!finger.intersectsRect(bagZone)) return;
+    if (!fingerBox(p, kFingerBox).intersectsRect(scaledBox(kBagZone))) return;
     Sprite* held = drag.tool().inHand;
     if (held->getTag() == wantedAt(position)) {
         drag.finish();

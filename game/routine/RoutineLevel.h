@@ -107,6 +107,15 @@ protected:
     void showHint(fq::Vec2 from, fq::Vec2 to = {});
     /// Restarts the completion burst, stores the level's progress, shows the next button.
     void complete();
+    /// A design rectangle in the level's space.
+    fq::Rect scaledBox(const fq::Rect& design) const {
+        return {design.minX() * scalefactorx, design.minY() * scalefactory, design.size.width * scalefactorx,
+                design.size.height * scalefactory};
+    }
+    /// The finger's hit box: a design size, scaled, from its lower left corner at the touch.
+    fq::Rect fingerBox(fq::Vec2 touch, fq::Size design) const {
+        return {touch.x, touch.y, design.width * scalefactorx, design.height * scalefactory};
+    }
 
     const RoutineLevelLook& look;
     fq::Sprite* hintHand = nullptr;
