@@ -66,7 +66,6 @@ bool MRN_level_1::init() {
     blanket->runAction(RepeatForever::create(
         Sequence::create(Animate::create({"blanket_1.png", "blanket_2.png"}, 1.0f), DelayTime::create(2.0f))));
 
-    addCompletionBurst();
     finishBuild();
     return true;
 }

@@ -86,7 +86,6 @@ bool MRN_level_2::init() {
     drag.setLayoutScale(scalefactorx, scalefactory);
     drag.setProbe(probe);
 
-    addCompletionBurst();
     finishBuild();
     return true;
 }

@@ -71,7 +71,6 @@ bool MRN_level_3::init() {
     addBoyFace(boy, kBoyOnBoyPng);
     drag.setLayoutScale(scalefactorx, scalefactory);
 
-    addCompletionBurst();
     finishBuild();
     return true;
 }

@@ -80,7 +80,6 @@ bool MRN_level_4::init() {
     categoryIcons[0]->runAction(
         RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
     penal_effect();
-    addCompletionBurst();
     finishBuild();
     return true;
 }

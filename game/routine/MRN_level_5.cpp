@@ -88,7 +88,6 @@ bool MRN_level_5::init() {
             addRow({.file = file.c_str(), .at = kHomes[n - 1], .z = 5, .tag = n}, this);
     }
     drag.setLayoutScale(sx, sy);
-    addCompletionBurst();
 
     boy->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, {kBoyArrives.x * sx, kBoyArrives.y * sy})));
     bag->runAction(Sequence::create(DelayTime::create(1.0f),

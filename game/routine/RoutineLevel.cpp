@@ -91,6 +91,7 @@ void RoutineLevel::addCompletionBurst() {
 }
 
 void RoutineLevel::finishBuild() {
+    addCompletionBurst();
     if (look.voicePrompt) scheduleOnce([this](float) { first_Sound(); }, 1.0f, "first_Sound");
     if (look.firstHintDelay > 0.0f) {
         scheduleOnce([this](float) { hand_indigation(); }, look.firstHintDelay, "hand_indigation");

@@ -81,9 +81,8 @@ protected:
     bool buildFrame();
     /// The frame's own rows of the layout table (see RoutinePiece).
     fq::Sprite* buildPiece(int piece) override;
-    /// The completion burst, stopped, at z 1000.
-    void addCompletionBurst();
-    /// The voice prompt and the first hint, as the look says, then the listeners.
+    /// The last build steps: the completion burst, stopped, at z 1000; the voice
+    /// prompt and the first hint, as the look says; the listeners.
     void finishBuild();
     void addBoyFace(fq::Sprite* boy, const BoyFace& face);
     /// Runs the boy's blink on `eye` for ever: show, three frames, hide, wait 2 s.
@@ -129,10 +128,10 @@ protected:
     bool praiseGate = false;
 
 private:
+    void addCompletionBurst();
     void testButtons(fq::Vec2 point);
     void blinkHint(fq::Vec2 designPoint);
     void moveHint(fq::Vec2 from, fq::Vec2 to);
-
 };
 
 }  // namespace felquist

@@ -78,7 +78,6 @@ bool DragLevel::init() {
     addLayout<DragLevel>(this, kLayout);
     drag.setLayoutScale(scalefactorx, scalefactory);
     drag.setProbe(probe);
-    addCompletionBurst();
     finishBuild();
     return true;
 }

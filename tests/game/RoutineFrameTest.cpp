@@ -50,8 +50,7 @@ bool PraisingLevel::init() {
     addLayout<PraisingLevel>(this, kLayout);
     addBoyFace(boy, {"dressup_eye_1.png", {145, 341}, {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
                      "dressup_lip_1.png", {143, 341}, false});
-    addCompletionBurst();
-    registerListeners();
+    finishBuild();
     return true;
 }
 
