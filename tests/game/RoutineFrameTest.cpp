@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "engine/scene/Director.h"
 #include "game/routine/RoutineLevel.h"
+#include "game/shell/ScreenClass.h"
 
 namespace felquist::test {
 namespace {
@@ -16,22 +17,18 @@ constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1,
                                          0.0f, nullptr};
 
 /// A room with only the frame's buttons, the boy's face and a praise on demand.
-class PraisingLevel : public RoutineLevel {
+class PraisingLevel : public ScreenClass<PraisingLevel, "PraisingLevel", RoutineLevel> {
 public:
-    static PraisingLevel* create() { return fq::createWithInit<PraisingLevel>(); }
-    static fq::Scene* createScene() { return sceneWith(create()); }
-    PraisingLevel() : RoutineLevel(kPraisingLook) {}
+    PraisingLevel() : ScreenClass(kPraisingLook) {}
     bool init() override;
     void touch_ture() { touchGate = false; }
     void praise() { complate_partical({300, 300}); }
     void accept(float gateDelay) { closeTouchGate(gateDelay); }
     bool gateClosed() const { return touchGate; }
-    const char* className() const override { return "PraisingLevel"; }
 
 protected:
     void touchRoom(fq::Vec2) override {}
     void reopenTouchGate() override { touch_ture(); }
-    fq::Scene* restartScene() override { return createScene(); }
 
 private:
     static const LayoutRow<PraisingLevel> kLayout[];
@@ -48,8 +45,7 @@ const LayoutRow<PraisingLevel> PraisingLevel::kLayout[] = {
 bool PraisingLevel::init() {
     if (!buildFrame()) return false;
     addLayout<PraisingLevel>(this, kLayout);
-    addBoyFace(boy, {"dressup_eye_1.png", {145, 341}, {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
-                     "dressup_lip_1.png", {143, 341}, false});
+    addBoyFace(boy, kDressedBoy);
     finishBuild();
     return true;
 }
