@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "GameFixture.h"
+#include "RoomLevelFixture.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
@@ -25,16 +25,8 @@ constexpr const float* kStepTaps[6] = {kLampA, kLampB, kCurtain, kLampA, kLampB,
 constexpr float kNext[2] = {950, 60};
 constexpr float kReload[2] = {950, 635};
 
-class Level1 : public GameTest {
+class Level1 : public RoomLevelTest<MRN_level_1, 1> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        whichLevel = 1;
-        Director::getInstance()->replaceScene(MRN_level_1::createScene());
-        frames(1);
-        ASSERT_NE(level(), nullptr);
-    }
-    MRN_level_1* level() const { return screenAs<MRN_level_1>(); }
     void tapAt(const float* p) { tap(p[0], p[1]); }
     /// Plays steps [from, to) with pauses long enough for the gate to open.
     void play(int from, int to) {
@@ -42,11 +34,6 @@ protected:
             tapAt(kStepTaps[i]);
             wait(1.0f);
         }
-    }
-    Sprite* sprite(const char* image, int nth = 0) const { return findSprite(screen(), image, nth); }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
     }
 };
 

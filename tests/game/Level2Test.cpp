@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "GameFixture.h"
+#include "RoomLevelFixture.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_2.h"
@@ -24,17 +24,8 @@ constexpr fq::Vec2 kGlass{810, 193}, kGlassAtMouth{557, 281};
 constexpr fq::Vec2 kTowel{244, 538}, kOnWater{558, 320};
 constexpr fq::Vec2 kNowhere{700, 600};  // meets no target
 
-class Level2 : public GameTest {
+class Level2 : public RoomLevelTest<MRN_level_2, 2> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        whichLevel = 2;
-        Director::getInstance()->replaceScene(MRN_level_2::createScene());
-        frames(1);
-        ASSERT_NE(level(), nullptr);
-    }
-    MRN_level_2* level() const { return screenAs<MRN_level_2>(); }
-    Sprite* sprite(const char* image, int nth = 0) const { return findSprite(screen(), image, nth); }
     Sprite* bubble(int i) const { return sprite("clean_tool_bubble_1.png", i); }
     Sprite* hand() const { return sprite("Indication_Hand.png"); }
     void down(fq::Vec2 p) { GameTest::down(p.x, p.y); }
@@ -42,18 +33,7 @@ protected:
     void moves(fq::Vec2 p, int n) {
         for (int i = 0; i < n; ++i) move(p.x, p.y);
     }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
-    std::vector<fq::ParticleSystem*> praises() const {
-        std::vector<fq::ParticleSystem*> found;
-        for (fq::Node* child : screen()->getChildren()) {
-            auto* p = dynamic_cast<fq::ParticleSystem*>(child);
-            if (p && p->getFileName() == "fruit.plist") found.push_back(p);
-        }
-        return found;
-    }
+    std::vector<fq::ParticleSystem*> praises() const { return particles("fruit.plist"); }
     /// The hand shows and is on its way from `from` to `to`.
     void expectHint(fq::Vec2 from, fq::Vec2 to) const {
         EXPECT_EQ(hand()->getOpacity(), 255);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "GameFixture.h"
+#include "RoomLevelFixture.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_3.h"
 #include "game/shell/GameState.h"
@@ -23,27 +23,14 @@ constexpr fq::Vec2 kTissueBox{238, 246};
 constexpr fq::Vec2 kCrumbs{556, 344};
 constexpr fq::Vec2 kAwayFromCrumbs{300, 500};
 
-class Level3 : public GameTest {
+class Level3 : public RoomLevelTest<MRN_level_3, 3> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        whichLevel = 3;
-        Director::getInstance()->replaceScene(MRN_level_3::createScene());
-        frames(1);
-        ASSERT_NE(level(), nullptr);
-    }
-    MRN_level_3* level() const { return screenAs<MRN_level_3>(); }
-    Sprite* sprite(const std::string& image, int nth = 0) const { return findSprite(screen(), image, nth); }
     Sprite* item(int i) const { return sprite("item_" + std::to_string(i) + ".png"); }
     Sprite* crumbs() const { return sprite("food partical.png"); }
     Sprite* tissueBox() const { return sprite("Tissu-Box.png"); }
     void down(fq::Vec2 p) { GameTest::down(p.x, p.y); }
     void up(fq::Vec2 p) { GameTest::up(p.x, p.y); }
     void move(fq::Vec2 p) { GameTest::move(p.x, p.y); }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
     /// Brings item `i` to the mouth and waits for its `stop_effect`.
     void feed(int i) {
         down(kItemAt[i]);

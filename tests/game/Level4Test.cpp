@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "GameFixture.h"
+#include "RoomLevelFixture.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_4.h"
@@ -25,18 +25,9 @@ constexpr fq::Vec2 kNext{950, 60};
 constexpr fq::Vec2 kReload{950, 635};
 constexpr const char* kPraiseVoices[4] = {"awesome.mp3", "fantastic.mp3", "great!.mp3", "Perfect!.mp3"};
 
-class Level4 : public GameTest {
+class Level4 : public RoomLevelTest<MRN_level_4, 5> {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        whichLevel = 5;
-        Director::getInstance()->replaceScene(MRN_level_4::createScene());
-        frames(1);
-        ASSERT_NE(level(), nullptr);
-    }
-    MRN_level_4* level() const { return screenAs<MRN_level_4>(); }
     void tapAt(fq::Vec2 p) { tap(p.x, p.y); }
-    Sprite* sprite(const std::string& image, int nth = 0) const { return findSprite(screen(), image, nth); }
     Sprite* item(int c, int j) const { return sprite("icon_" + std::to_string(c) + "_" + std::to_string(j) + ".png"); }
     Sprite* categoryIcon(int c) const { return sprite("icon_" + std::to_string(c) + ".png"); }
     /// The worn piece of category c, whatever it shows now (the pieces are the only z-5 sprites
@@ -48,18 +39,6 @@ protected:
         return nullptr;
     }
     fq::ParticleSystem* completionBurst() const { return particles("complate_partical.plist").front(); }
-    std::vector<fq::ParticleSystem*> particles(const std::string& file) const {
-        std::vector<fq::ParticleSystem*> found;
-        for (fq::Node* child : screen()->getChildren()) {
-            auto* p = dynamic_cast<fq::ParticleSystem*>(child);
-            if (p && p->getFileName() == file) found.push_back(p);
-        }
-        return found;
-    }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
     std::size_t praiseVoices() const {
         std::size_t n = 0;
         for (const char* voice : kPraiseVoices) n += played(voice);

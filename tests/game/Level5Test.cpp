@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <set>
 
-#include "GameFixture.h"
+#include "RoomLevelFixture.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "game/routine/MRN_level_5.h"
@@ -27,8 +27,9 @@ constexpr fq::Vec2 kNext{950, 60};
 
 std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n) + ".png"; }
 
-class Level5 : public GameTest {
+class Level5 : public RoomLevelTest<MRN_level_5, 6> {
 protected:
+    // The wanted order is drawn at build: each build starts from a known seed.
     void SetUp() override {
         GameTest::SetUp();
         whichLevel = 6;
@@ -36,11 +37,8 @@ protected:
     }
     void build(std::uint32_t seed) {
         fq::Random::seed(seed);
-        Director::getInstance()->replaceScene(MRN_level_5::createScene());
-        frames(1);
-        ASSERT_NE(level(), nullptr);
+        buildLevel();
     }
-    MRN_level_5* level() const { return screenAs<MRN_level_5>(); }
     std::vector<int> order() const {
         std::vector<int> wanted;
         for (int i = 1; i <= 9; ++i) wanted.push_back(level()->wantedAt(i));
@@ -61,10 +59,6 @@ protected:
         bringToBag(n);
         up(kAtTheBag.x, kAtTheBag.y);
         wait(1.0f);
-    }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
     }
 };
 
