@@ -1,6 +1,5 @@
 #include "game/routine/MRN_level_Screen.h"
 
-
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
@@ -18,23 +17,18 @@ using namespace fq;
 
 namespace {
 
-struct Point {
-    float x, y;
-};
-
-
 // The closing scene's clothing items, children of the boy: picture family and place.
 struct ClothingSlot {
     const char* format;
     int* variant;
-    Point at;
+    Vec2 at;
 };
 const ClothingSlot kClothing[4] = {{"level_item_1_%d.png", &drees_up_1, {61, 217}},
                                    {"level_item_2_%d.png", &drees_up_2, {62, 54}},
                                    {"level_item_3_%d.png", &drees_up_3, {63, 94}},
                                    {"level_item_4_%d.png", &drees_up_4, {70, 13}}};
 
-constexpr Point kTyrePositions[2] = {{126, 9}, {384, 9}};
+constexpr Vec2 kTyrePositions[2] = {{126, 9}, {384, 9}};
 
 }  // namespace
 
@@ -99,7 +93,7 @@ void MRN_level_Screen::buildClosingScene() {
     for (std::size_t i = 0; i < clothes.size(); ++i) {
         const ClothingSlot& slot = kClothing[i];
         clothes[i] = Sprite::create(numberedFile(slot.format, *slot.variant));
-        clothes[i]->setPosition(slot.at.x, slot.at.y);
+        clothes[i]->setPosition(slot.at);
         boy->addChild(clothes[i], 5);
     }
     bag = Sprite::create("level_5_bag_2.png");
@@ -111,7 +105,7 @@ void MRN_level_Screen::buildClosingScene() {
     bus->runAction(MoveTo::create(5.0f, {495 * sx, 210 * sy}));
     for (std::size_t i = 0; i < tyres.size(); ++i) {
         tyres[i] = Sprite::create("MRN_tyre.png");
-        tyres[i]->setPosition(kTyrePositions[i].x, kTyrePositions[i].y);
+        tyres[i]->setPosition(kTyrePositions[i]);
         bus->addChild(tyres[i], 1);
         tyres[i]->runAction(RepeatForever::create(RotateTo::create(1.0f, 720.0f)));
     }
