@@ -87,18 +87,13 @@ bool WHL_level_Screen::init() {
     return true;
 }
 
-void WHL_level_Screen::closeTouchGate(float delay) {
-    touchGate = true;
-    scheduleOnce([this](float) { touch_True(); }, delay, "touch_True");
-}
-
 void WHL_level_Screen::onTouchesBegan(const Touches& touches) {
     if (isExitShow || touches.empty()) return;
     const Vec2 p = touchPoint(touches);
     const float s = scalefactor;
 
     if (!touchGate && strip.turn(p) != PagedStrip::Turn::None) {
-        closeTouchGate(0.8f);
+        closeTouchGate(0.8f, "touch_True");
         Level_effect();
     } else if (homeButton->getBoundingBox().containsPoint(p) && !touchGate && homeButton->getOpacity() == 255) {
         touchGate = true;  // the screen is left: never reopened

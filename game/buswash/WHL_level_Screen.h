@@ -26,8 +26,6 @@ public:
     int selectedLevel() const { return selected; }
 
 private:
-    void closeTouchGate(float delay);
-
     static const LayoutRow<WHL_level_Screen> kLayout[];
     static const LayoutRow<WHL_level_Screen> kArrows[];
 

@@ -190,11 +190,6 @@ void WashLevel::buildTools() {
     tools[4]->runAction(RepeatForever::create(Animate::create({"use_tool_4.png", "use_tool_4_1.png"}, 0.3f)));
 }
 
-void WashLevel::closeTouchGate(float delay) {
-    touchGate = true;
-    scheduleOnce([this](float) { touch_True(); }, delay, "touch_True");
-}
-
 void WashLevel::onBackKey() {
     if (isExitShow || leaving) return;
     ExitPopoupView::showOver(this, 2000);
@@ -211,7 +206,7 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
     const float s = scalefactor;
 
     if (!touchGate && trayPaging.turn(p) != PagedStrip::Turn::None) {
-        closeTouchGate(0.8f);
+        closeTouchGate(0.8f, "touch_True");
     } else if (nextButton->getBoundingBox().containsPoint(p) && !touchGate && nextButton->isVisible()) {
         touchGate = true;  // the level is left: never reopened
         leaving = true;
@@ -219,7 +214,7 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
         nextButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s)));
         scheduleOnce([this](float) { next_level(); }, 0.8f, "next_level");
     } else if (pumpHandle->getBoundingBox().containsPoint(pumpTouchPoint) && !touchGate) {
-        closeTouchGate(1.1f);
+        closeTouchGate(1.1f, "touch_True");
         pumpTap();
     }
 
@@ -237,7 +232,7 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
 
 void WashLevel::tapIcon(int i) {
     const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    closeTouchGate(0.8f);
+    closeTouchGate(0.8f, "touch_True");
     selectedToolNumber = i;
     use_tool_effect();
     playEffect("arrow.mp3");

@@ -58,7 +58,6 @@ protected:
 private:
     void buildTray();
     void buildTools();
-    void closeTouchGate(float delay);
 
     void tapIcon(int i);
     void pickUpTool(int i);

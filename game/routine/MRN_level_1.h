@@ -20,7 +20,6 @@ public:
 
 protected:
     void touchRoom(fq::Vec2 point) override;
-    void reopenTouchGate() override { touch_true(); }
 
 private:
     /// Starts the action of the current step; `step` then names the next one.

@@ -39,7 +39,6 @@ protected:
     void touchRoom(fq::Vec2 point) override;
     void moveInRoom(fq::Vec2 point) override;
     void releaseInRoom(fq::Vec2 point) override;
-    void reopenTouchGate() override { touch_true(); }
 
 private:
     void dragPaste();

@@ -35,7 +35,6 @@ protected:
     void touchRoom(fq::Vec2 point) override;
     void moveInRoom(fq::Vec2 point) override;
     void releaseInRoom(fq::Vec2 point) override;
-    void reopenTouchGate() override { touch_ture(); }
 
 private:
     /// A food or the drink at the mouth is taken.

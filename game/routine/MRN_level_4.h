@@ -29,7 +29,6 @@ public:
 
 protected:
     void touchRoom(fq::Vec2 point) override;
-    void reopenTouchGate() override { touch_ture(); }
 
 private:
     /// Turns the page by `step` (+1 next, -1 previous); `pressed` is the arrow tapped.

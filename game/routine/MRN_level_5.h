@@ -37,7 +37,6 @@ protected:
     void touchRoom(fq::Vec2 point) override;
     void moveInRoom(fq::Vec2 point) override;
     void releaseInRoom(fq::Vec2 point) override;
-    void reopenTouchGate() override { touch_ture(); }
 
 private:
     void packIntoBag(fq::Sprite* item);

@@ -120,11 +120,6 @@ void RoutineLevel::addBoyFace(Sprite* boy, const BoyFace& face) {
     boy->addChild(boyLip, 1);
 }
 
-void RoutineLevel::closeTouchGate(float delay) {
-    touchGate = true;
-    scheduleOnce([this](float) { reopenTouchGate(); }, delay, look.gateCallback);
-}
-
 void RoutineLevel::hideHint() {
     if (!hintHand) return;
     hintHand->stopAllActions();

@@ -94,11 +94,8 @@ protected:
     /// The room's moved and ended handlers, under the same `isExitShow` rule.
     virtual void moveInRoom(fq::Vec2 point) {}
     virtual void releaseInRoom(fq::Vec2 point) {}
-    /// Calls the class's own gate-clearing method.
-    virtual void reopenTouchGate() = 0;
-
-    /// Closes the gate and schedules the class's callback to open it after `delay`.
-    void closeTouchGate(float delay);
+    /// Closes the gate for `delay` seconds, under the class's own callback name.
+    void closeTouchGate(float delay) { Screen::closeTouchGate(delay, look.gateCallback); }
     /// Stops the hint hand and hides it until the next hint.
     void hideHint();
     /// Shows the hand at a design point in the look's style: blinking there, or moving

@@ -119,6 +119,11 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<vo
     scheduleOnce([then = std::move(then)](float) { then(); }, 0.3f, key);
 }
 
+void Screen::closeTouchGate(float delay, const char* timer) {
+    touchGate = true;
+    scheduleOnce([this](float) { touchGate = false; }, delay, timer);
+}
+
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void Screen::playPraiseVoice() {

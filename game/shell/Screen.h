@@ -82,6 +82,8 @@ protected:
     /// `sound`, pulses the button (s·0.9 and back in 0.1 s each), and runs `then`
     /// 0.3 s later as the timer `key`.
     void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
+    /// Ignores taps for `delay` seconds; `timer` names the timer that lets them in again.
+    void closeTouchGate(float delay, const char* timer);
 
     static void playEffect(const char* file);
     /// One of the four praise lines, drawn uniformly.

@@ -62,10 +62,6 @@ public:  // the completion orders below drive the fixture from lambdas
         tapAt(kPanelSlot[icon]);
         wait(0.6f);
     }
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
     std::size_t praises() const {
         return played("awesome.mp3") + played("fantastic.mp3") + played("great!.mp3") + played("Perfect!.mp3");
     }

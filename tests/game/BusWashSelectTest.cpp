@@ -33,10 +33,7 @@ protected:
     WHL_level_Screen* select() const { return screenAs<WHL_level_Screen>(); }
     Sprite* bus(int i) const { return findSprite(screen(), "WHL_level_" + std::to_string(i) + ".png"); }
     void tapAt(const float* p) { tap(p[0], p[1]); }
-    std::size_t clicks() const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), "button-17.mp3"));
-    }
+    std::size_t clicks() const { return played("button-17.mp3"); }
 };
 
 TEST_F(BusWashSelect, BuildsWithBusOneInView) {

@@ -56,7 +56,6 @@ protected:
     void releaseInRoom(fq::Vec2) override {
         if (drag.release()) closeTouchGate(0.5f);
     }
-    void reopenTouchGate() override { touch_true(); }
 
 private:
     static const LayoutRow<DragLevel> kLayout[];

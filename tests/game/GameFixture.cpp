@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -129,6 +130,11 @@ Node* GameTest::findClass(Node* root, const std::string& cls) {
 }
 
 RecordingSound& GameTest::sound() const { return dynamic_cast<RecordingSound&>(SoundEngine::shared()); }
+
+std::size_t GameTest::played(const std::string& file) const {
+    const auto files = sound().playedFiles();
+    return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
+}
 
 HostRecorder& GameTest::host() const { return dynamic_cast<HostRecorder&>(HostBridge::shared()); }
 

@@ -52,6 +52,8 @@ protected:
     static fq::Node* findClass(fq::Node* root, const std::string& cls);
 
     fq::RecordingSound& sound() const;
+    /// How often `file` has been played.
+    std::size_t played(const std::string& file) const;
     fq::HostRecorder& host() const;
     fq::SettingsStore& store() const { return fq::SettingsStore::shared(); }
     /// Sets a stored key the way the host does (write, then flush).

@@ -45,11 +45,6 @@ int countClass(const Node* root, const std::string& cls) {
     return n;
 }
 
-int played(const fq::RecordingSound& sound, const std::string& file) {
-    const auto files = sound.playedFiles();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
-}
-
 int countParticles(const Node* root, const std::string& file) {
     int n = 0;
     for (const Node* child : root->getChildren()) {
@@ -391,7 +386,7 @@ TEST_F(LunchBox, LevelButtonAndBackKeyOpenTheExitPopup) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 199);
     EXPECT_TRUE(isExitShow);
-    EXPECT_EQ(played(sound(), "click.mp3"), 0);  // the effects switch stays off
+    EXPECT_EQ(played("click.mp3"), 0u);  // the effects switch stays off
     tapAt({205, 145});
     EXPECT_EQ(selectedBoxInt, 1);  // taps are ignored under the popup
     back();
@@ -438,7 +433,6 @@ protected:
         frames(1);
         ASSERT_EQ(screenClass(), "PKD_DoneScreen");
     }
-    int played(const std::string& file) const { return test::played(sound(), file); }
 };
 
 TEST_F(LunchBoxDone, DrawsOnlyTheChosenPartsEightyLower) {
@@ -477,7 +471,7 @@ TEST_F(LunchBoxDone, StoresProgressAndCelebratesWhateverCameBefore) {
     openDone();
     EXPECT_EQ(store().getInt("Total_Level"), 5);
     EXPECT_FALSE(store().getBool("rectads"));
-    EXPECT_EQ(played("perfect.mp3"), 1);
+    EXPECT_EQ(played("perfect.mp3"), 1u);
     const auto* confetti = dynamic_cast<const fq::ParticleSystem*>(findClass(screen(), "Particles"));
     ASSERT_NE(confetti, nullptr);
     EXPECT_EQ(confetti->getFileName(), "fallingConfeti.plist");
@@ -497,7 +491,7 @@ TEST_F(LunchBoxDone, NextHandsOverOnceThroughTheLoadingScreen) {
     EXPECT_TRUE(isExitShow);
     EXPECT_EQ(countClass(screen(), "LoadingScreen"), 1);
     EXPECT_EQ(findClass(screen(), "LoadingScreen")->getLocalZOrder(), 1500);
-    EXPECT_EQ(played("previous_page.mp3"), 1);
+    EXPECT_EQ(played("previous_page.mp3"), 1u);
 
     tap(70, 720);  // the level button and the back key are ignored from now on
     back();
@@ -516,7 +510,7 @@ TEST_F(LunchBoxDone, LevelButtonAndBackKeyOpenTheExitPopup) {
     Node* popup = findClass(screen(), "ExitPopoupView");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->getLocalZOrder(), 199);
-    EXPECT_EQ(played("click.mp3"), 1);
+    EXPECT_EQ(played("click.mp3"), 1u);
     tap(900, 720);  // next is ignored under the popup
     wait(0.6f);
     EXPECT_EQ(findClass(screen(), "LoadingScreen"), nullptr);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,6 @@ protected:
     }
     Level* level() const { return screenAs<Level>(); }
     fq::Sprite* sprite(const std::string& image, int nth = 0) const { return findSprite(screen(), image, nth); }
-    /// How often `file` has been played.
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
     /// The level's particle systems of `file`, in drawing order.
     std::vector<fq::ParticleSystem*> particles(const std::string& file) const {
         std::vector<fq::ParticleSystem*> found;

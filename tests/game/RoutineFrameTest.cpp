@@ -3,7 +3,6 @@
 // out the reload button too.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "GameFixture.h"
 #include "engine/scene/Director.h"
@@ -28,7 +27,6 @@ public:
 
 protected:
     void touchRoom(fq::Vec2) override {}
-    void reopenTouchGate() override { touch_ture(); }
 
 private:
     static const LayoutRow<PraisingLevel> kLayout[];
@@ -66,10 +64,7 @@ protected:
         }
         return n;
     }
-    std::size_t clicks() const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), "levelButtonClick.mp3"));
-    }
+    std::size_t clicks() const { return played("levelButtonClick.mp3"); }
 };
 
 TEST_F(RoutineFrame, TwoPraisesWithinFiveSecondsSpeakOnce) {

@@ -3,7 +3,6 @@
 // point is checked to lie on the screen, so a target no finger can reach fails.
 #pragma once
 
-#include <algorithm>
 #include <string>
 
 #include "GameFixture.h"
@@ -58,10 +57,6 @@ protected:
     void playStep(int step);
     void pumpTyre();
 
-    std::size_t played(const std::string& file) const {
-        const auto files = sound().playedFiles();
-        return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
-    }
     static void expectOnScreen(fq::Vec2 p) {
         EXPECT_TRUE(p.x >= 0 && p.x <= 1024 && p.y >= 0 && p.y <= 768) << "off the screen: " << p.x << ", " << p.y;
     }
