@@ -92,7 +92,8 @@ bool MRN_level_2::init() {
 
 void MRN_level_2::touchRoom(Vec2 p) {
     // The first tool hit is taken. The glass has no disabled look and is taken
-    // without an opacity test; it is out of reach until it has flown in.
+    // without an opacity test; it is out of reach until it has flown in, and after
+    // the drink, while it still plays its frames at the mouth and on its way out.
     auto takes = [&](Sprite* tool, bool needsEnabled) {
         return tool->getBoundingBox().containsPoint(p) && !touchGate && (!needsEnabled || isEnabled(tool));
     };
@@ -101,7 +102,7 @@ void MRN_level_2::touchRoom(Vec2 p) {
         tool = {Paste, pasteInHand, pasteOnPanel, {}, kPasteProbe, kParked};
     } else if (takes(brushOnPanel, true)) {
         tool = {Brush, brushInHand, brushOnPanel, {}, kBrushProbe, kParked};
-    } else if (takes(glass, false)) {
+    } else if (!glassDrunk && takes(glass, false)) {
         tool = {Glass, glass, nullptr, {}, kGlassProbe, kGlassHome, 0.3f};
         probe->setScale(scalefactor * kGlassProbeScale);  // and keeps it from now on
     } else if (takes(towelIcon, true)) {
@@ -192,6 +193,7 @@ void MRN_level_2::dragGlass() {
     const float sx = scalefactorx, sy = scalefactory;
     glass->setPosition(541 * sx, 281 * sy);
     drag.finish();
+    glassDrunk = true;
     glass->runAction(Sequence::create(
         Animate::create({"glassDrinking_1.png", "glassDrinking_2.png", "glassDrinking_3.png", "glassDrinking_4.png",
                          "glassDrinking_5.png", "glassDrinking_6.png", "glassDrinking_7.png"},

@@ -56,6 +56,7 @@ private:
     int hintStep = 0;
     int fullBubbleCount = 0;
     bool soundGate = false;
+    bool glassDrunk = false;  // the glass is never taken again once it reached the mouth
 
     fq::Sprite* boy = nullptr;
     fq::Sprite* leftSplash = nullptr;

@@ -1,0 +1,70 @@
+// Played as a quick child plays, on the real game: taps during a screen's
+// hand-over, things grabbed while they move, buttons tapped in quick succession,
+// a finger rubbed over the lunch box for a long time.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/ScenarioRunner.h"
+#include "tests/app/RunnerFixture.h"
+
+namespace felquist::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// `n` finger moves to (x, y).
+std::string moves(int x, int y, int n) {
+    std::string lines;
+    for (int i = 0; i < n; ++i) lines += "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    return lines;
+}
+
+/// From a launch with `totalLevel` stored, through the title, to the map button at (x, y).
+std::string openFromMap(int totalLevel, int x, int y) {
+    return "set int Total_Level " + std::to_string(totalLevel) + "\nwait 3\ntap 678 202\nwait 2\ntap " +
+           std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
+}
+
+const Json& image(const Json& dump, const std::string& name, int nth = 0) {
+    static const Json missing = Json::object();
+    const Json* found = findImage(dump["tree"], name, nth);
+    EXPECT_NE(found, nullptr) << name;
+    return found ? *found : missing;
+}
+
+class QuickChild : public RunnerTest {
+protected:
+    /// Plays `script` on the game with the built assets.
+    void play(const std::string& script) {
+        options_.assets.clear();
+        std::ostringstream err;
+        ASSERT_EQ(runner::runScript("quick.script", script, options_, err, runner::makeGameApp), 0) << err.str();
+    }
+};
+
+// Freshen up: the glass, once drunk, is not taken again, neither while it still
+// plays its frames at the mouth nor after the level's end.
+TEST_F(QuickChild, FreshenUpGlassIsNotTakenAfterTheDrink) {
+    play(openFromMap(2, 436, 485) + "wait 1.5\ndrag 876 230 119 307 5\nwait 4.3\ndown 214 167\n" + moves(700, 341, 51) +
+         "up 700 341\nwait 1.1\n"
+         // The drink; the gate reopens 1.5 s later while the glass is still at the mouth.
+         "drag 810 193 557 281 3\nwait 1.6\n"
+         "down 541 281\nwait 1\nup 541 281\nwait 0.5\ndump grabbed.json\n"
+         "wait 7\ndown 244 538\n" +
+         moves(558, 320, 51) + "up 558 320\nwait 1.6\ndump finished.json\n" +
+         // Where the glass stood, after the end.
+         "drag 810 193 557 281 3\nwait 9.2\ndump after.json\n");
+
+    EXPECT_GT(image(dump("grabbed.json"), "glassDrinking_7.png")["x"].get<double>(), 1024) << "the glass went away";
+    const Json finished = dump("finished.json");
+    EXPECT_EQ(finished["store"]["Total_Level"], 3);
+    const Json after = dump("after.json");
+    EXPECT_EQ(image(after, "towel_icon.png")["opacity"], 254);
+    EXPECT_EQ(image(after, "water-throw.png")["opacity"], 0);
+    EXPECT_EQ(countPlays(after, "levelButtonClick.mp3"), countPlays(finished, "levelButtonClick.mp3"));
+}
+
+}  // namespace
+}  // namespace felquist::test
