@@ -86,8 +86,10 @@ void MRN_level_3::touchRoom(Vec2 p) {
         drag.pick({Tissue, tissue, nullptr, {}, {}, {}});
     }
     // The first hit closes the gate, so where items overlap the lowest number wins.
+    // The sipped drink stays enabled while it leaves, but a finger that catches it
+    // on its way must not bring it back to the table.
     for (int i = 1; i <= Drink; ++i) {
-        if (!takes(items[i])) continue;
+        if (!takes(items[i]) || (i == Drink && drinkSipped)) continue;
         hideHint();
         touchGate = true;
         drag.pick({i, items[i], nullptr, {}, {}, kItemHomes[i], 0.2f});
@@ -112,6 +114,7 @@ void MRN_level_3::dragItem(Vec2 point) {
         playLooping("drink.mp3");
         item->setPosition(kSipAt.x * sx, kSipAt.y * sy);
         hintStep = 2;
+        drinkSipped = true;
     } else {
         item->setPosition(kBiteAt.x * sx, kBiteAt.y * sy);
         item->runAction(ScaleTo::create(2.0f, 0.0f));

@@ -48,6 +48,7 @@ private:
     DragDrop drag;
     int eaten = 0;
     int hintStep = 0;
+    bool drinkSipped = false;  // the drink is never taken again once it reached the mouth
 
     fq::Sprite* boy = nullptr;
     fq::Sprite* crumbs = nullptr;

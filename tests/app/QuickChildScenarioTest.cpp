@@ -66,5 +66,24 @@ TEST_F(QuickChild, FreshenUpGlassIsNotTakenAfterTheDrink) {
     EXPECT_EQ(countPlays(after, "levelButtonClick.mp3"), countPlays(finished, "levelButtonClick.mp3"));
 }
 
+// Breakfast: the drink, once drunk, leaves to the left; a finger that catches it
+// on its way does not bring it back to the table to be drunk again.
+TEST_F(QuickChild, BreakfastDrinkIsNotCaughtOnItsWayOut) {
+    play(openFromMap(3, 653, 488) +
+         "wait 1.5\ndrag 444 180 550 340 1\nwait 2.1\ndrag 608 180 550 340 1\nwait 2.1\n"
+         "drag 540 240 550 340 1\nwait 3.2\n"
+         // The sip starts at the move; 2 s later the drink leaves at 26 points a frame
+         // and passes under x 420 in the second to fifth frame of its way.
+         "down 352 300\nmove 550 340\nwait 2\nframes 3\ndown 420 280\nwait 0.6\nup 420 280\nwait 0.5\n"
+         "dump caught.json\n"
+         // Where the drink stood on the table, to the mouth.
+         "drag 352 300 550 340 3\nwait 2.5\ndump again.json\n");
+
+    EXPECT_NEAR(image(dump("caught.json"), "item_4.png")["x"].get<double>(), -300, 0.01);
+    const Json again = dump("again.json");
+    EXPECT_EQ(countPlays(again, "drink.mp3"), 1);
+    EXPECT_NEAR(image(again, "item_4.png")["x"].get<double>(), -300, 0.01);
+}
+
 }  // namespace
 }  // namespace felquist::test
