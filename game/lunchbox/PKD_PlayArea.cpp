@@ -1,6 +1,7 @@
 #include "game/lunchbox/PKD_PlayArea.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
@@ -66,6 +67,17 @@ void burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
     particles->setScale(sx, sy);
     particles->setDuration(0.3f);
     screen->addChild(particles, z);
+}
+
+// The panel fades its icons in and out, and the screen also sets them at once; a
+// fade still running would undo that, so every change of an icon stops it first.
+void setIconOpacity(Sprite* icon, int opacity) {
+    icon->stopAllActions();
+    icon->setOpacity(opacity);
+}
+void fadeIcon(Sprite* icon, ActionPtr fade) {
+    icon->stopAllActions();
+    icon->runAction(std::move(fade));
 }
 
 ActionPtr fadeInSoon(float duration) {
@@ -231,7 +243,7 @@ void PKD_PlayArea::showPanel() {
     if (pageButton->getOpacity() == 0) pageButton->runAction(fadeInSoon(0.2f));
     page = 1;
     for (const FoodLook& food : kFoods) {
-        for (int n = 1; n <= 10; ++n) childWithTag(food.tagBase + n)->setOpacity(0);
+        for (int n = 1; n <= 10; ++n) setIconOpacity(childWithTag(food.tagBase + n), 0);
     }
     const FoodLook* look = foodLook(category);
     if (!look) return;
@@ -239,9 +251,9 @@ void PKD_PlayArea::showPanel() {
     for (int n = 1; n <= 10; ++n) {
         Sprite* icon = childWithTag(look->tagBase + n);
         if (n <= 5) {
-            icon->runAction(fadeInSoon(0.2f));
+            fadeIcon(icon, fadeInSoon(0.2f));
         } else {
-            icon->setOpacity(0);
+            setIconOpacity(icon, 0);
         }
     }
 }
@@ -253,11 +265,17 @@ void PKD_PlayArea::hidePanel() {
     foodPanel->runAction(MoveTo::create(kSlide, {kPanelClosedX * scalefactorx, panelOpenAt.y}));
     enableTouchAfterSlide();
     pageButton->runAction(fadeOutSoon(0.3f));
-    const FoodLook* look = foodLook(category);
-    if (!look) return;
-    for (int n = 1; n <= 10; ++n) {
-        Sprite* icon = childWithTag(look->tagBase + n);
-        if (icon->getOpacity() == 255) icon->runAction(fadeOutSoon(0.3f));
+    // Every icon that shows goes, also one still fading in or out after a quick
+    // page turn or food button; one at 0 stays hidden.
+    for (const FoodLook& food : kFoods) {
+        for (int n = 1; n <= 10; ++n) {
+            Sprite* icon = childWithTag(food.tagBase + n);
+            if (icon->getOpacity() > 0) {
+                fadeIcon(icon, fadeOutSoon(0.3f));
+            } else {
+                setIconOpacity(icon, 0);
+            }
+        }
     }
 }
 
@@ -271,7 +289,7 @@ void PKD_PlayArea::fadePage(int shownPage) {
     const FoodLook* look = foodLook(category);
     for (int n = 1; n <= 10; ++n) {
         const bool shown = (n <= 5) == (shownPage == 1);
-        childWithTag(look->tagBase + n)->runAction(shown ? fadeInSoon(0.2f) : fadeOutSoon(0.2f));
+        fadeIcon(childWithTag(look->tagBase + n), shown ? fadeInSoon(0.2f) : fadeOutSoon(0.2f));
     }
 }
 
@@ -494,7 +512,7 @@ bool PKD_PlayArea::setFood(int foodCategory) {
     const int number = food.dragNumber != 0 ? food.dragNumber : chosen;
     if (number < 1 || number > 10) return false;
     chosen = number;
-    for (int n = 1; n <= 10; ++n) childWithTag(look.tagBase + n)->setOpacity((n <= 5) == (page == 1) ? 255 : 0);
+    for (int n = 1; n <= 10; ++n) setIconOpacity(childWithTag(look.tagBase + n), (n <= 5) == (page == 1) ? 255 : 0);
     Sprite* placed = childWithTag(look.tagBase + number);
     placed->setOpacity(0);
     placed->setPosition(food.home);

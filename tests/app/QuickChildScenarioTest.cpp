@@ -3,8 +3,10 @@
 // a finger rubbed over the lunch box for a long time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/ScenarioRunner.h"
 #include "tests/app/RunnerFixture.h"
@@ -32,6 +34,30 @@ const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     const Json* found = findImage(dump["tree"], name, nth);
     EXPECT_NE(found, nullptr) << name;
     return found ? *found : missing;
+}
+
+/// The food-panel icons shown (opacity above 0) in their column at x 95, by picture,
+/// sorted; the fruit placeholder (far away, or in the corner after a touch ends
+/// before the first pick) is not one of them.
+std::vector<std::string> shownIcons(const Json& node) {
+    std::vector<std::string> shown;
+    auto visit = [&](auto& self, const Json& n) -> void {
+        const std::string picture = n["image"].is_string() ? n["image"].get<std::string>() : "";
+        if (picture.rfind("icon_", 0) == 0 && n["opacity"].get<int>() > 0 && n["x"].get<double>() == 95.0) {
+            shown.push_back(picture);
+        }
+        for (const Json& child : n["children"]) self(self, child);
+    };
+    visit(visit, node);
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+std::vector<std::string> icons(const char* food, int first, int last) {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back(std::string("icon_") + food + std::to_string(n) + ".png");
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 class QuickChild : public RunnerTest {
@@ -83,6 +109,27 @@ TEST_F(QuickChild, BreakfastDrinkIsNotCaughtOnItsWayOut) {
     const Json again = dump("again.json");
     EXPECT_EQ(countPlays(again, "drink.mp3"), 1);
     EXPECT_NEAR(image(again, "item_4.png")["x"].get<double>(), -300, 0.01);
+}
+
+// The lunch box's food panel: an icon that the screen shows or hides ends so, even
+// when one of its fades was still running.
+TEST_F(QuickChild, LunchBoxPanelIconsEndAsTheScreenSetsThem) {
+    struct Case {
+        const char* name;
+        const char* steps;  // with the fruit panel open on page 1
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"two food buttons within 0.3 s", "tap 580 145\ntap 455 145\n", icons("burger", 1, 5)},
+        {"page, then the box button at once", "tap 95 265\ntap 205 145\n", {}},
+        {"page, then a fruit of page 2 into the box at once", "tap 95 265\ndrag 95 700 480 560 3\n",
+         icons("fruit", 7, 10)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(openFromMap(4, 879, 490) + "tap 705 145\nwait 0.6\n" + c.steps + "wait 1\ndump panel.json\n");
+        EXPECT_EQ(shownIcons(dump("panel.json")["tree"]), c.shown);
+    }
 }
 
 }  // namespace
