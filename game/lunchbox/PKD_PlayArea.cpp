@@ -499,19 +499,25 @@ void PKD_PlayArea::handleTouchesMovedForFood(int foodCategory) {
 
 void PKD_PlayArea::returnOnRelease(int foodCategory) {
     Food& food = foodOf(foodCategory);
-    if (!food.dragItem || meets(food.dragItem, food.dropRect)) return;
+    if (!food.dragItem) return;
+    // A drag that put nothing in the box leaves nothing lying on it either.
+    if (meets(food.dragItem, food.dropRect) && foodToPlace(food) != 0) return;
     food.dragItem->setPosition(food.home);
+}
+
+int PKD_PlayArea::foodToPlace(const Food& food) const {
+    // The placeholder brings back the food already chosen; before any choice there
+    // is nothing to put in the box.
+    const int number = food.dragNumber != 0 ? food.dragNumber : *lunchBoxPart(food.look->part).global;
+    return number >= 1 && number <= 10 ? number : 0;
 }
 
 bool PKD_PlayArea::setFood(int foodCategory) {
     Food& food = foodOf(foodCategory);
     const FoodLook& look = *food.look;
-    int& chosen = *lunchBoxPart(look.part).global;
-    // The placeholder brings back the food already chosen; before any choice there
-    // is nothing to put in the box.
-    const int number = food.dragNumber != 0 ? food.dragNumber : chosen;
-    if (number < 1 || number > 10) return false;
-    chosen = number;
+    const int number = foodToPlace(food);
+    if (number == 0) return false;
+    *lunchBoxPart(look.part).global = number;
     for (int n = 1; n <= 10; ++n) setIconOpacity(childWithTag(look.tagBase + n), (n <= 5) == (page == 1) ? 255 : 0);
     Sprite* placed = childWithTag(look.tagBase + number);
     placed->setOpacity(0);

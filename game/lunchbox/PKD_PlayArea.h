@@ -88,6 +88,8 @@ private:
     void handleTouchesBeganForFood(int foodCategory);
     void handleTouchesMovedForFood(int foodCategory);
     void returnOnRelease(int foodCategory);
+    /// The food (1 to 10) that the drag item puts in the box, 0 when none.
+    int foodToPlace(const Food& food) const;
     /// Puts the drag item's food in the box; false when there is none to put.
     bool setFood(int foodCategory);
     Food& foodOf(int foodCategory);

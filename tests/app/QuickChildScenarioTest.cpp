@@ -132,5 +132,17 @@ TEST_F(QuickChild, LunchBoxPanelIconsEndAsTheScreenSetsThem) {
     }
 }
 
+// The lunch box before any fruit is chosen: the fruit placeholder dragged onto the
+// box puts nothing in it and goes home when let go, as it does from anywhere else.
+TEST_F(QuickChild, LunchBoxDragThatPlacesNothingGoesHome) {
+    play(openFromMap(4, 879, 490) + "tap 705 145\nwait 0.6\ndrag 300 400 480 560 5\nwait 0.5\ndump dropped.json\n");
+
+    const Json dropped = dump("dropped.json");
+    EXPECT_EQ(dropped["globals"]["selectedFruitInt"], 0);
+    const Json& placeholder = image(dropped, "icon_fruit1.png", 1);
+    EXPECT_EQ(placeholder["x"], 0.0);
+    EXPECT_EQ(placeholder["y"], 0.0);
+}
+
 }  // namespace
 }  // namespace felquist::test

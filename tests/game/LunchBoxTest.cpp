@@ -315,14 +315,15 @@ TEST_F(LunchBox, IconLetGoOutsideItsRectangleLeavesTheBoxAsItWas) {
 
 TEST_F(LunchBox, PlaceholderAppliesTheFruitAlreadyChosen) {
     const FoodCase& fruit = kFoodCases[0];
-    // Before any fruit was chosen there is nothing to apply: no icon, picture or burst.
+    // Before any fruit was chosen there is nothing to apply: no icon, picture or
+    // burst, and the placeholder does not stay lying on the box: it goes home.
     openPanel(fruit);
     Sprite* placeholder = area()->dragItemOf(PKD_PlayArea::kFruit);
     dragTo(kAwayFromIcons, fruit.dropAt);
     EXPECT_EQ(selectedFruitInt, 0);
     EXPECT_EQ(part(Part::Fruit)->getFileName(), "");
     EXPECT_EQ(countParticles(screen(), "fruit.plist"), 0);
-    EXPECT_EQ(placeholder->getPosition(), fruit.dropAt);
+    EXPECT_EQ(placeholder->getPosition(), Vec2(0, 0));
 
     // Let go outside the box it rests at the home position, still (0, 0).
     dragTo(kAwayFromIcons, kOutsideTheBox);
