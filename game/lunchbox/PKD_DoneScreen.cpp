@@ -78,10 +78,11 @@ void PKD_DoneScreen::setUpLunchBox() {
 
 void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
     touchAt = touchPoint(touches);
-    if (isExitShow) return;
+    // Once next is pressed the screen is on its way out: a second next would advance
+    // `whichLevel` twice, and a popup opened in the 0.5 s before the loading screen
+    // would lie under it.
+    if (isExitShow || leaving) return;
     if (nextButton->getBoundingBox().containsPoint(touchAt) && nextButton->getOpacity() == 255) {
-        // Next makes the screen leave: a second tap would advance `whichLevel` twice.
-        if (leaving) return;
         leaving = true;
         playEffect("previous_page.mp3");
         pulseButton(nextButton, scalefactor);
@@ -100,6 +101,7 @@ void PKD_DoneScreen::goToPlayArea() {
 }
 
 void PKD_DoneScreen::onBackKey() {
+    if (leaving) return;
     ExitPopoupView::showOver(this, 2000);
 }
 

@@ -144,5 +144,29 @@ TEST_F(QuickChild, LunchBoxDragThatPlacesNothingGoesHome) {
     EXPECT_EQ(placeholder["y"], 0.0);
 }
 
+// The done screen: once next is pressed, neither the level button nor the back key
+// opens the exit popup in the 0.5 s before the loading screen, nor after it.
+TEST_F(QuickChild, DoneScreenIgnoresTheLevelButtonAndBackAfterNext) {
+    struct Case {
+        const char* name;
+        const char* steps;
+    };
+    const Case cases[] = {
+        {"the level button", "tap 70 720\n"},
+        {"the back key", "back\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        play(openFromMap(4, 879, 490) + "tap 990 700\nwait 1\ntap 900 720\nwait 0.1\n" + c.steps + "wait 0.6\n" +
+             c.steps + "wait 0.2\ndump leaving.json\n");
+        const Json leaving = dump("leaving.json");
+        EXPECT_EQ(leaving["scene"], "PKD_DoneScreen");
+        EXPECT_TRUE(hasChildOfClass(leaving["tree"], "LoadingScreen"));
+        EXPECT_FALSE(hasChildOfClass(leaving["tree"], "ExitPopoupView"));
+        EXPECT_EQ(countPlays(leaving, "click.mp3"), 0);
+        EXPECT_TRUE(leaving["globals"]["isExitShow"]);
+    }
+}
+
 }  // namespace
 }  // namespace felquist::test
