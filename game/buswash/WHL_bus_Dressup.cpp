@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/action/Composite.h"
-#include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
 #include "game/buswash/WHL_setting_penal.h"
+#include "game/shell/Bursts.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
@@ -278,13 +278,9 @@ void WHL_bus_Dressup::complate_partical() {
     burst->setPosition(bus->getPosition());
     addChild(burst, 90);
     celebration = burst;
-    // A burst is never removed by itself: drop it once its last particle is gone,
-    // so a long play does not pile up dead systems.
-    burst->runAction(RepeatForever::create(Sequence::create(DelayTime::create(1.0f), CallFunc::create([this, burst] {
-        if (burst->isActive() || burst->getParticleCount() > 0) return;
+    removeWhenSpent(burst, [this, burst] {
         if (celebration == burst) celebration = nullptr;
-        burst->removeFromParent();
-    }))));
+    });
 }
 
 void WHL_bus_Dressup::Sound_Rendom() {

@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Texture.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
+#include "game/shell/Bursts.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"
 
@@ -60,13 +61,15 @@ void showWholePicture(Sprite* sprite, const std::string& file) {
 }
 
 /// A short burst of `file` at `at`, added to the screen at z; it stops emitting
-/// after 0.3 s and stays as a child.
+/// after 0.3 s and goes once its last particle has died (a finger rubbing over the
+/// box starts one at every move).
 void burst(Node* screen, const char* file, Vec2 at, float sx, float sy, int z) {
     ParticleSystem* particles = ParticleSystem::create(file);
     particles->setPosition(at);
     particles->setScale(sx, sy);
     particles->setDuration(0.3f);
     screen->addChild(particles, z);
+    removeWhenSpent(particles);
 }
 
 // The panel fades its icons in and out, and the screen also sets them at once; a

@@ -29,6 +29,13 @@ std::string openFromMap(int totalLevel, int x, int y) {
            std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
 }
 
+/// The particle systems of `file` under `node`.
+int countBursts(const Json& node, const std::string& file) {
+    int n = node["file"] == file;
+    for (const Json& child : node["children"]) n += countBursts(child, file);
+    return n;
+}
+
 const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     static const Json missing = Json::object();
     const Json* found = findImage(dump["tree"], name, nth);
@@ -166,6 +173,22 @@ TEST_F(QuickChild, DoneScreenIgnoresTheLevelButtonAndBackAfterNext) {
         EXPECT_EQ(countPlays(leaving, "click.mp3"), 0);
         EXPECT_TRUE(leaving["globals"]["isExitShow"]);
     }
+}
+
+// The lunch box rubbed for a long time: every finger move over the box with a
+// food starts a burst and every sticker tap another, and each goes away once its
+// last particle has died, so the screen does not grow without bound.
+TEST_F(QuickChild, LunchBoxBurstsGoOnceTheirParticlesHaveDied) {
+    play(openFromMap(4, 879, 490) + "tap 955 145\ntap 955 145\ntap 955 145\ntap 705 145\nwait 0.6\ndown 95 605\n" +
+         moves(480, 560, 300) + "dump rubbing.json\nup 480 560\nwait 2.5\ndump rubbed.json\n");
+
+    const Json rubbing = dump("rubbing.json");
+    EXPECT_EQ(rubbing["globals"]["selectedFruitInt"], 2);
+    EXPECT_GT(countBursts(rubbing["tree"], "fruit.plist"), 0) << "a burst at each move";
+    const Json rubbed = dump("rubbed.json");
+    EXPECT_EQ(countBursts(rubbed["tree"], "fruit.plist"), 0);
+    EXPECT_EQ(countBursts(rubbed["tree"], "sticker.plist"), 0);
+    EXPECT_EQ(rubbed["globals"]["selectedStickerInt"], 3);
 }
 
 }  // namespace
