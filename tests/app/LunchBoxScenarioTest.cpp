@@ -19,12 +19,6 @@ int countClass(const Json& node, const std::string& cls) {
     return n;
 }
 
-int countFile(const Json& node, const std::string& file) {
-    int n = node["file"] == file;
-    for (const Json& child : node["children"]) n += countFile(child, file);
-    return n;
-}
-
 /// The eight lunch-box globals, box to sticker.
 std::vector<int> choices(const Json& dump) {
     std::vector<int> v;

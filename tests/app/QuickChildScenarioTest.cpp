@@ -29,13 +29,6 @@ std::string openFromMap(int totalLevel, int x, int y) {
            std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
 }
 
-/// The particle systems of `file` under `node`.
-int countBursts(const Json& node, const std::string& file) {
-    int n = node["file"] == file;
-    for (const Json& child : node["children"]) n += countBursts(child, file);
-    return n;
-}
-
 const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     static const Json missing = Json::object();
     const Json* found = findImage(dump["tree"], name, nth);
@@ -184,10 +177,10 @@ TEST_F(QuickChild, LunchBoxBurstsGoOnceTheirParticlesHaveDied) {
 
     const Json rubbing = dump("rubbing.json");
     EXPECT_EQ(rubbing["globals"]["selectedFruitInt"], 2);
-    EXPECT_GT(countBursts(rubbing["tree"], "fruit.plist"), 0) << "a burst at each move";
+    EXPECT_GT(countFile(rubbing["tree"], "fruit.plist"), 0) << "a burst at each move";
     const Json rubbed = dump("rubbed.json");
-    EXPECT_EQ(countBursts(rubbed["tree"], "fruit.plist"), 0);
-    EXPECT_EQ(countBursts(rubbed["tree"], "sticker.plist"), 0);
+    EXPECT_EQ(countFile(rubbed["tree"], "fruit.plist"), 0);
+    EXPECT_EQ(countFile(rubbed["tree"], "sticker.plist"), 0);
     EXPECT_EQ(rubbed["globals"]["selectedStickerInt"], 3);
 }
 

@@ -156,6 +156,13 @@ inline const nlohmann::ordered_json* findImage(const nlohmann::ordered_json& nod
     return found;
 }
 
+/// The particle systems of `file`: `node` itself and every node under it.
+inline int countFile(const nlohmann::ordered_json& node, const std::string& file) {
+    int n = node["file"] == file;
+    for (const auto& child : node["children"]) n += countFile(child, file);
+    return n;
+}
+
 /// The nodes under `node` showing `image`.
 inline int countImage(const nlohmann::ordered_json& node, const std::string& image) {
     int n = 0;
