@@ -1,7 +1,7 @@
 // Kept apart from the runner so that runs of a test application do not pull the
 // whole game into the link.
 #include "app/ScenarioRunner.h"
-#include "game/shell/Main.h"
+#include "game/Main.h"
 
 namespace felquist::runner {
 

@@ -19,7 +19,7 @@
 #include "engine/base/Random.h"
 #include "engine/host/HostBridge.h"
 #include "engine/store/SettingsStore.h"
-#include "game/shell/Main.h"
+#include "game/Main.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
-#include "game/shell/Main.h"
+#include "game/Main.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"

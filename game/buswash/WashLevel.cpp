@@ -6,7 +6,7 @@
 #include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/FileNames.h"

@@ -9,7 +9,7 @@
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 

@@ -7,7 +7,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/shell/GameState.h"
 #include "game/shell/ViewScale.h"
 

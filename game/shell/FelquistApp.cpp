@@ -3,19 +3,12 @@
 #include <memory>
 
 #include "engine/audio/SoundEngine.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/Activities.h"
 #include "game/shell/GameState.h"
-#include "game/shell/Main.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
-
-fq::Application* nativeEntryPoint() {
-    fq::Log::write(fq::LogPriority::Debug, "main", "native library loaded");
-    return new FelquistApp();  // lives for the process
-}
 
 fq::SurfaceAttributes FelquistApp::surfaceAttributes() { return {8, 8, 8, 8, 24, 8}; }
 

@@ -8,7 +8,7 @@
 #include "engine/action/Instant.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 

@@ -6,7 +6,7 @@
 
 #include "GameFixture.h"
 #include "engine/scene/Director.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"

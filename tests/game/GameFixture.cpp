@@ -11,7 +11,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "game/shell/GameState.h"
-#include "game/shell/Main.h"
+#include "game/Main.h"
 
 namespace felquist::test {
 

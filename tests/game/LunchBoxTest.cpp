@@ -10,7 +10,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"

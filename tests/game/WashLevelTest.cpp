@@ -4,7 +4,7 @@
 
 #include "WashFixture.h"
 #include "engine/scene/Director.h"
-#include "game/Activities.h"
+#include "game/shell/Routes.h"
 #include "game/shell/GameState.h"
 
 namespace felquist::test {

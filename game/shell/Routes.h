@@ -1,8 +1,10 @@
-// The activities of the morning and the screens the shell starts: which screen
-// each activity number opens and whether the host is asked for an interstitial
-// first, the first scene and the activity map. The shell reaches the activity
-// screens only through here, so it includes no subsystem header.
+// How the shell and the screens reach the other screens without knowing them: the
+// activity numbers of the morning, the first scene and the activity map. The game's
+// activity table (game/Activities.cpp) installs them once, before launch, so no
+// subsystem links another and the shell links none of them.
 #pragma once
+
+#include <span>
 
 namespace fq {
 class Scene;
@@ -15,6 +17,16 @@ struct Activity {
     fq::Scene* (*createScene)();
     bool interstitialFirst;
 };
+
+/// The screens the routes lead to; every function must be set.
+struct Routes {
+    std::span<const Activity> activities;
+    fq::Scene* (*createTitleScene)();
+    fq::Scene* (*createMapScene)();
+};
+
+/// Puts the game's routes in place; the table must outlive every use.
+void installRoutes(const Routes& routes);
 
 /// The activity of `number`, or null for a number with no screen.
 const Activity* findActivity(int number);

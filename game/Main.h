@@ -1,0 +1,15 @@
+// The native entry point: puts the activity table in place and creates the one
+// application object. `main()` calls it on the desktop and in the scenario runner;
+// on Android the library's load hook does. The object lives for the process.
+#pragma once
+
+namespace fq {
+class Application;
+}
+
+namespace felquist {
+
+/// Writes the start-up log line and creates the application object.
+fq::Application* nativeEntryPoint();
+
+}  // namespace felquist

@@ -1,0 +1,40 @@
+#include "game/shell/Routes.h"
+
+#include "engine/scene/Director.h"
+#include "game/shell/HostCalls.h"
+
+namespace felquist {
+namespace {
+
+Routes& installed() {
+    static Routes routes{};
+    return routes;
+}
+
+}  // namespace
+
+void installRoutes(const Routes& routes) { installed() = routes; }
+
+const Activity* findActivity(int number) {
+    for (const Activity& a : installed().activities) {
+        if (a.number == number) return a.createScene ? &a : nullptr;
+    }
+    return nullptr;
+}
+
+void startActivity(int number) {
+    fq::Director* director = fq::Director::getInstance();
+    const Activity* activity = findActivity(number);
+    if (!activity) {
+        director->replaceScene(createMapScene());
+        return;
+    }
+    if (activity->interstitialFirst) host::showInterstitial();
+    director->replaceScene(activity->createScene());
+}
+
+fq::Scene* createTitleScene() { return installed().createTitleScene(); }
+
+fq::Scene* createMapScene() { return installed().createMapScene(); }
+
+}  // namespace felquist
