@@ -53,17 +53,21 @@ protected:
 
     fs::path userStore() const { return dir_ / "data" / "felquist" / "settings.json"; }
 
-    // `env` are arguments of env(1) put before the test's own variables.
+    // `env` are arguments of env(1) put before the test's own variables. In the
+    // sanitizer build what the system's libraries keep until exit is not a leak of ours.
     ProgramRun run(const std::string& env, const std::string& args) const {
         const std::string command = "env -u WAYLAND_DISPLAY " + env + " TMPDIR=" + (dir_ / "tmp").string() +
-                                    " XDG_DATA_HOME=" + (dir_ / "data").string() + " SDL_AUDIODRIVER=dummy " + args +
-                                    " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
+                                    " XDG_DATA_HOME=" + (dir_ / "data").string() + " SDL_AUDIODRIVER=dummy" +
+                                    " LSAN_OPTIONS=print_suppressions=0:suppressions=" FELQUIST_SOURCE_DIR
+                                    "/tests/support/sdl-system-leaks.supp " +
+                                    args + " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readFile(dir_ / "out.txt"), readFile(dir_ / "err.txt")};
     }
-    // A second of play in an invisible window, on purpose.
+    // Two seconds of play in an invisible window, on purpose (time enough to start
+    // under the sanitizers on a busy machine).
     ProgramRun playBriefly(const std::string& args) const {
-        return run("SDL_VIDEODRIVER=dummy", std::string("timeout --preserve-status -s TERM 1 ") + FELQUIST_BINARY +
+        return run("SDL_VIDEODRIVER=dummy", std::string("timeout --preserve-status -s TERM 2 ") + FELQUIST_BINARY +
                                                 " " + args);
     }
 
