@@ -4,8 +4,18 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/store/SettingsStore.h"
+
+// The build's asset folder and the build folder itself (absolute), and the installed
+// asset folder relative to the installed program's folder.
 #ifndef FELQUIST_DEFAULT_ASSETS
 #define FELQUIST_DEFAULT_ASSETS "assets"
+#endif
+#ifndef FELQUIST_BUILD_DIR
+#define FELQUIST_BUILD_DIR ""
+#endif
+#ifndef FELQUIST_INSTALLED_ASSETS
+#define FELQUIST_INSTALLED_ASSETS "../share/felquist/assets"
 #endif
 
 namespace felquist::runner {
@@ -26,9 +36,53 @@ constexpr std::uint32_t kMaxMonkeyEvents = 1'000'000'000;
 
 ParsedOptions refuse(std::string why) { return {std::nullopt, std::move(why)}; }
 
+// Switches that only window play takes, each with the field it sets.
+struct PlaySwitch {
+    const char* name;
+    bool Options::*field;
+};
+constexpr PlaySwitch kPlaySwitches[] = {
+    {"--new-game", &Options::newGame},
+    {"--verbose", &Options::verbose},
+};
+
+const PlaySwitch* findPlaySwitch(const std::string& name) {
+    for (const PlaySwitch& s : kPlaySwitches) {
+        if (name == s.name) return &s;
+    }
+    return nullptr;
+}
+
+// The folder of the running program, from the kernel's link to it; empty where there is none.
+std::filesystem::path programFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+bool isInside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+    if (ec || base.empty()) return false;
+    const std::filesystem::path rest = path.lexically_relative(base);
+    return !rest.empty() && *rest.begin() != "..";
+}
+
 }  // namespace
 
-std::string defaultAssetDir() { return FELQUIST_DEFAULT_ASSETS; }
+std::string defaultAssetDir() {
+    const std::filesystem::path folder = programFolder();
+    if (folder.empty()) return FELQUIST_DEFAULT_ASSETS;
+    const std::filesystem::path installed = (folder / FELQUIST_INSTALLED_ASSETS).lexically_normal();
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed.string();
+    // Only a program of the build folder falls back on the build's assets, so that an
+    // installed copy never runs on them unnoticed.
+    if (isInside(folder, FELQUIST_BUILD_DIR)) return FELQUIST_DEFAULT_ASSETS;
+    return installed.string();
+}
+
+std::string userStorePath() { return fq::SettingsStore::defaultPath("felquist"); }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -36,6 +90,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     bool demo = false;
     bool help = false;
     std::set<std::string> seen;
+    std::vector<std::string> playSwitches;  // given, in order
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
@@ -47,6 +102,14 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             }
         }
         if (name == "-h") name = "--help";
+
+        if (const PlaySwitch* play = findPlaySwitch(name)) {
+            if (!seen.insert(name).second) return refuse(name + " given twice");
+            if (inlineValue) return refuse(name + " takes no value");
+            o.*(play->field) = true;
+            playSwitches.push_back(name);
+            continue;
+        }
 
         // The value of an option that needs one: after '=' or the next argument.
         auto value = [&]() -> std::optional<std::string> {
@@ -121,19 +184,40 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (o.strictAssets && !headless && !demo) return refuse("--strict-assets needs --headless or --demo");
     if (!o.out.empty() && !headless) return refuse("--out needs --headless");
     if (headless && o.script.empty() && !o.monkeyEvents) return refuse("--headless needs --script FILE or --monkey N");
+    if ((headless || demo) && !playSwitches.empty()) return refuse(playSwitches.front() + " is for window play only");
+    if (o.newGame && !o.store.empty()) return refuse("--new-game plays in a store of its own; drop --store");
     o.mode = headless ? Options::Mode::Headless : demo ? Options::Mode::Demo : Options::Mode::Play;
     return {o, {}};
 }
 
 std::string usage(const std::string& program) {
     return "Usage:\n"
-           "  " + program + "                 play in a window\n"
+           "  " + program + " [--new-game] [--verbose] [--host-keys] [--seed N] [--store PATH] [--assets DIR]\n"
+           "                   play in a window\n"
            "  " + program + " --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]\n"
            "  " + program + " --headless --monkey N [--seed S] [--assets DIR] [--out DIR]\n"
            "  " + program + " --demo [DIR]    run the demo headless; screenshots go into DIR\n"
            "  " + program + " --help\n"
            "\n"
+           "Controls in the window:\n"
+           "  mouse (left button) or finger   touch\n"
+           "  Escape or Backspace             back; on the title screen it quits\n"
+           "  F11 or Alt+Enter                fullscreen on and off\n"
+           "  B, M (with --host-keys)         the host's banner and more-games keys\n"
+           "\n"
+           "Progress (which activities are open) is kept for each user in the settings file\n"
+           "  " + userStorePath() + "\n"
+           "--new-game starts as on a first launch and leaves that file untouched; to forget\n"
+           "the progress for good, delete the file.\n"
+           "Without a display to open a window on, play runs the demo instead.\n"
+           "\n"
            "Options:\n"
+           "  --new-game       play from a first launch, in a store of this run only;\n"
+           "                   the saved progress is neither read nor changed\n"
+           "  --verbose        show the game's debug lines and what the sound and display\n"
+           "                   libraries print as they start (warnings and errors always show)\n"
+           "  --host-keys      B and M stand in for the host's banner and more-games keys,\n"
+           "                   for this run only\n"
            "  --headless       run without a window or sound device, driven by a script\n"
            "  --script FILE    the scenario script to run (with --headless)\n"
            "  --monkey N       send N random events to the game, checking it as it goes;\n"
@@ -143,7 +227,7 @@ std::string usage(const std::string& program) {
            "  --seed N         seed of the random source, 0 to 4294967295\n"
            "                   (default: 1 headless, the clock in play)\n"
            "  --store PATH     the settings file (default: a new temporary store headless,\n"
-           "                   the user's data folder in play)\n"
+           "                   the user's file above in play)\n"
            "  --assets DIR     where pictures, sounds and particle files are found\n"
            "                   (default: " + defaultAssetDir() + ")\n"
            "  --out DIR        where relative dump and shot paths go (default: the current folder)\n"

@@ -1,13 +1,13 @@
 // The command line of the felquist program.
 //
-//   felquist                      play in a window
+//   felquist [--new-game] [--verbose]  play in a window
 //   felquist --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]
 //   felquist --headless --monkey N [--seed S] [--assets DIR] [--out DIR]
 //   felquist --demo [DIR]         the demo, headless, screenshots into DIR
 //   felquist --help
 //
 // --seed, --store and --assets apply to every mode; --strict-assets to headless runs
-// and the demo. Values may follow as the next
+// and the demo; --new-game and --verbose to window play. Values may follow as the next
 // argument or after '=' (--seed=7).
 #pragma once
 
@@ -30,6 +30,8 @@ struct Options {
     std::string assets;                 // empty: defaultAssetDir()
     std::string out;                    // empty: the current folder (headless)
     std::string demoDir;                // empty: a new temporary folder (demo)
+    bool newGame = false;               // --new-game: play from a first launch in a store of this run only
+    bool verbose = false;               // --verbose: debug lines and the sound library's messages on stderr
 };
 
 struct ParsedOptions {
@@ -43,7 +45,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args);
 /// The --help text.
 std::string usage(const std::string& program);
 
-/// The asset folder the build produced.
+/// The asset folder: the one installed beside the program, else (for a program run
+/// from the build folder) the one the build produced.
 std::string defaultAssetDir();
+
+/// Where window play keeps the progress of this user.
+std::string userStorePath();
 
 }  // namespace felquist::runner

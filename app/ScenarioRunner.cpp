@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/StateDump.h"
+#include "app/TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/RecordingSound.h"
@@ -121,26 +122,6 @@ void arity(const Command& cmd, std::size_t min, std::size_t max, const char* use
     if (cmd.args.size() < min) fail("missing argument; usage: " + std::string(use));
     if (cmd.args.size() > max) fail("too many arguments; usage: " + std::string(use));
 }
-
-// A new folder under the system's temporary folder, removed with everything in it.
-class TempDir {
-public:
-    explicit TempDir(const std::string& prefix) {
-        std::string pattern = (fs::temp_directory_path() / (prefix + "XXXXXX")).string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempDir() {
-        if (path_.empty()) return;
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The process-wide state a run takes over, reset on entry and put back on exit.
 class Session {

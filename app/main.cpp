@@ -1,6 +1,7 @@
 // The felquist program: play in a window, or run a scenario or the demo headless.
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/Monkey.h"
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
+#include "app/TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -25,10 +27,30 @@ namespace {
 
 using felquist::runner::Options;
 
-// Windowed play on this machine: the user's store, a clock seed, and the desktop
-// stand-ins for the host (host calls are logged; B and M act as the host would).
+// True when play was asked for, SDL was left to choose its video driver, and what it
+// chose shows no window (an ssh session's stale DISPLAY ends on the offscreen driver).
+bool nothingToShowAWindowOn(std::string& driver) {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    if (named && *named) return false;  // chosen on purpose, as the tests do
+    driver = fq::SdlBackend::probeVideoDriver();
+    return driver.empty() || fq::SdlBackend::driverShowsNothing(driver);
+}
+
+// Windowed play on this machine: the user's store (or, for a new game, one of this
+// run only), a clock seed, and the desktop stand-ins for the host (host calls are
+// logged; B and M act as the host would).
 int play(const Options& options) {
-    fq::SettingsStore::shared().open(options.store.empty() ? fq::SettingsStore::defaultPath("felquist") : options.store);
+    std::string storePath = options.store.empty() ? felquist::runner::userStorePath() : options.store;
+    std::unique_ptr<felquist::runner::TempDir> newGameStore;
+    if (options.newGame) {
+        newGameStore = std::make_unique<felquist::runner::TempDir>("felquist-new-game-");
+        if (newGameStore->path().empty()) {
+            std::cerr << "felquist: cannot create a temporary folder for the new game's store\n";
+            return 1;
+        }
+        storePath = (newGameStore->path() / "settings.json").string();
+    }
+    fq::SettingsStore::shared().open(storePath);
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     fq::Random::seed(options.seed.value_or(static_cast<std::uint32_t>(now ^ (now >> 32))));
     fq::Assets::setRoot(options.assets.empty() ? felquist::runner::defaultAssetDir() : options.assets);
@@ -41,7 +63,9 @@ int play(const Options& options) {
         std::cerr << "felquist: the game did not start\n";
         return 1;
     }
-    return fq::Runtime::runLoop(*app, window);
+    const int status = fq::Runtime::runLoop(*app, window);
+    fq::SettingsStore::shared().close();  // before its folder goes, for a new game
+    return status;
 }
 
 }  // namespace
@@ -69,6 +93,18 @@ int main(int argc, char** argv) {
             return felquist::runner::runDemo(options, std::cout, std::cerr, felquist::runner::makeGameApp);
         case Options::Mode::Play:
             break;
+    }
+    // The terminal shows debug lines (one per touch on some screens, the libraries'
+    // start-up chatter) only with --verbose; info lines (the host calls), warnings and
+    // errors always.
+    fq::Log::setEchoThreshold(options.verbose ? fq::LogPriority::Verbose : fq::LogPriority::Info);
+    if (std::string driver; nothingToShowAWindowOn(driver)) {
+        std::cerr << program << ": no display to open a window on (SDL found "
+                  << (driver.empty() ? std::string("no video driver") : "only its \"" + driver + "\" driver")
+                  << "); running the demo headless instead\n";
+        Options demo = options;
+        demo.mode = Options::Mode::Demo;
+        return felquist::runner::runDemo(demo, std::cout, std::cerr, felquist::runner::makeGameApp);
     }
     return play(options);
 }

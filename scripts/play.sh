@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and plays it: in a window when there is a display, otherwise
-# the demo runs headless and the folder of its screenshots is printed.
+# the demo runs headless and the folder of its screenshots is printed. Arguments
+# go to the program (see build/app/felquist --help).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -10,9 +11,5 @@ scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target felquist
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec build/app/felquist "$@"
-fi
-
-echo "play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); running the demo headless instead"
-exec build/app/felquist --demo "$@"
+# With no display to show a window on, the program says so and runs the demo.
+exec build/app/felquist "$@"

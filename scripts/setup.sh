@@ -11,6 +11,7 @@ packages=(
   libcairo2-dev libpango1.0-dev
   espeak-ng sox libsox-fmt-mp3 lame
   xvfb xauth
+  desktop-file-utils file
   fonts-dejavu-core
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev

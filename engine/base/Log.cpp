@@ -13,6 +13,7 @@ namespace {
 struct LogState {
     bool capture = false;
     bool echo = true;
+    LogPriority echoThreshold = LogPriority::Verbose;
     std::vector<std::string> lines;
 };
 
@@ -40,7 +41,9 @@ void vwrite(LogPriority priority, const char* tag, const char* fmt, va_list args
     // Logcat's priorities run in the same order, from verbose (2) up.
     if (s.echo) __android_log_write(ANDROID_LOG_VERBOSE + static_cast<int>(priority), tag, buffer);
 #else
-    if (s.echo) std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+    if (s.echo && priority >= s.echoThreshold) {
+        std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+    }
 #endif
     if (s.capture) s.lines.emplace_back(buffer);
 }
@@ -79,5 +82,6 @@ void Log::setCapture(bool on) { state().capture = on; }
 const std::vector<std::string>& Log::captured() { return state().lines; }
 void Log::clearCaptured() { state().lines.clear(); }
 void Log::setEcho(bool on) { state().echo = on; }
+void Log::setEchoThreshold(LogPriority lowest) { state().echoThreshold = lowest; }
 
 }  // namespace fq

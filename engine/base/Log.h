@@ -1,6 +1,8 @@
 // The engine's log: printf-style lines with a priority and a tag.
-// Lines go to stderr (desktop) and, when capture is on, into a list that tests
-// and state dumps read back. Main thread only.
+// Lines go to stderr (desktop) or the Android log and, when capture is on, into a
+// list that tests and state dumps read back. The desktop's stderr may be limited
+// to the more important lines; the capture and the Android log get every line.
+// Main thread only.
 #pragma once
 
 #include <string>
@@ -28,6 +30,10 @@ public:
 
     /// Silences stderr output (tests that provoke many errors).
     static void setEcho(bool on);
+
+    /// Lines below `lowest` stay off stderr (the desktop terminal); they are still
+    /// captured, and Android's log still gets them. Default: every line.
+    static void setEchoThreshold(LogPriority lowest);
 };
 
 }  // namespace fq

@@ -61,6 +61,15 @@ TEST(Options, GoodCommandLines) {
         EXPECT_TRUE(p.options->strictAssets);
         EXPECT_FALSE(parseOptions({"--headless", "--script", "s"}).options->strictAssets);
     }
+    {
+        const auto p = parseOptions({"--verbose", "--new-game", "--seed", "2"});
+        ASSERT_TRUE(p.options) << p.error;
+        EXPECT_EQ(p.options->mode, Options::Mode::Play);
+        EXPECT_TRUE(p.options->verbose);
+        EXPECT_TRUE(p.options->newGame);
+        EXPECT_FALSE(parseOptions({}).options->verbose);
+        EXPECT_FALSE(parseOptions({}).options->newGame);
+    }
     EXPECT_EQ(parseOptions({"--store", "p.json", "--seed", "9"}).options->mode, Options::Mode::Play);
     EXPECT_EQ(parseOptions({"-h"}).options->mode, Options::Mode::Help);
 }
@@ -88,6 +97,11 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
         {{"--store="}, "--store: empty value"},
         {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
+        {{"--verbose", "--demo"}, "--verbose is for window play only"},
+        {{"--headless", "--script", "s", "--new-game"}, "--new-game is for window play only"},
+        {{"--new-game", "--store", "s.json"}, "--new-game plays in a store of its own; drop --store"},
+        {{"--verbose=yes"}, "--verbose takes no value"},
+        {{"--new-game", "--new-game"}, "--new-game given twice"},
     };
     for (const auto& [args, error] : cases) {
         const auto p = parseOptions(args);
@@ -96,12 +110,16 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
     }
 }
 
-TEST(Options, HelpNamesEveryOption) {
+TEST(Options, HelpNamesEveryOptionTheControlsAndWhereProgressIsKept) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets"}) {
+                               "--monkey", "--strict-assets", "--new-game", "--verbose", "--host-keys"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
+    for (const char* control : {"Escape or Backspace", "F11 or Alt+Enter"}) {
+        EXPECT_NE(text.find(control), std::string::npos) << control;
+    }
+    EXPECT_NE(text.find(runner::userStorePath()), std::string::npos);
 }
 
 int exitStatus(const std::string& args) {

@@ -3,11 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include "engine/app/Runtime.h"
 #include "engine/backend/Offscreen.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlSound.h"
+#include "engine/backend/sdl/StderrToLog.h"
 #include "engine/base/Log.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -21,6 +24,20 @@ void queueTouch(TouchPhase phase, int id, Vec2 at) { dispatcher()->queueTouches(
 
 bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
 
+bool isFullscreenKey(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT));
+}
+
+// The first display's usable area (without panels and docks), less the frame the
+// window manager draws around a window.
+std::optional<Rect> usableArea(int left = 0, int top = 0, int right = 0, int bottom = 0) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return std::nullopt;
+    return Rect(static_cast<float>(usable.x + left), static_cast<float>(usable.y + top),
+                static_cast<float>(usable.w - left - right), static_cast<float>(usable.h - top - bottom));
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -32,19 +49,43 @@ bool SdlBackend::open(const std::string& title, Size size) {
     // One finger is one touch: the mouse must not make touches, and touches
     // that still make mouse events are dropped in handleEvent.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool videoUp = false;
+    {
+        const StderrToLog chatter("video");
+        videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!videoUp) {
         Log::error("cannot start SDL video: %s", SDL_GetError());
         return false;
     }
     videoInit_ = true;
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const std::optional<Rect> area = usableArea();
+    if (!area) {
+        Log::warn("no display size (%s): the window opens at %.0f x %.0f", SDL_GetError(), size.width, size.height);
+    }
+    const Rect place = area ? fitWindow(size, *area) : Rect(0, 0, size.width, size.height);
+    const int x = area ? static_cast<int>(place.origin.x) : SDL_WINDOWPOS_CENTERED;
+    const int y = area ? static_cast<int>(place.origin.y) : SDL_WINDOWPOS_CENTERED;
+    window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(place.size.width),
+                               static_cast<int>(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         Log::error("cannot open the window: %s", SDL_GetError());
         close();
         return false;
     }
+    // Once the window manager has said how thick its frame is, the frame must fit too.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        if (const std::optional<Rect> inner = usableArea(left, top, right, bottom)) {
+            const Rect framed = fitWindow(size, *inner);
+            SDL_SetWindowSize(window_, static_cast<int>(framed.size.width), static_cast<int>(framed.size.height));
+            SDL_SetWindowPosition(window_, static_cast<int>(framed.origin.x), static_cast<int>(framed.origin.y));
+        }
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    Log::write(LogPriority::Debug, "engine", "window %d x %d on a usable area of %.0f x %.0f", w, h,
+               area ? area->size.width : 0.0f, area ? area->size.height : 0.0f);
     SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
         Log::warn("no accelerated renderer (%s), drawing in software", SDL_GetError());
@@ -81,6 +122,47 @@ Size SdlBackend::frameSize() const {
     }
     if (w <= 0 || h <= 0) return {1024, 768};
     return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Rect SdlBackend::fitWindow(Size proportions, Rect area) {
+    const int wide = std::max(1, static_cast<int>(proportions.width));
+    const int high = std::max(1, static_cast<int>(proportions.height));
+    const int common = std::gcd(wide, high);
+    const int stepX = wide / common, stepY = high / common;
+    const int steps = std::min(static_cast<int>(area.size.width) / stepX, static_cast<int>(area.size.height) / stepY);
+    const float w = steps > 0 ? static_cast<float>(steps * stepX) : proportions.width;
+    const float h = steps > 0 ? static_cast<float>(steps * stepY) : proportions.height;
+    // Whole coordinates: SDL places windows on pixels.
+    const float x = area.origin.x + static_cast<float>(static_cast<int>((area.size.width - w) / 2));
+    const float y = area.origin.y + static_cast<float>(static_cast<int>((area.size.height - h) / 2));
+    return {x, y, w, h};
+}
+
+std::string SdlBackend::probeVideoDriver() {
+    const StderrToLog chatter("video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
+    const char* name = SDL_GetCurrentVideoDriver();
+    std::string driver = name ? name : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return driver;
+}
+
+bool SdlBackend::driverShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+
+bool SdlBackend::isFullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
+
+void SdlBackend::toggleFullscreen() {
+    if (!window_) return;
+    const bool on = !isFullscreen();
+    if (on) SDL_GetWindowSize(window_, &windowedSize_[0], &windowedSize_[1]);
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::warn("cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
+    } else if (!on && windowedSize_[0] > 0) {
+        // Window managers give the old size back by themselves; without one the
+        // window would stay as large as the screen.
+        SDL_SetWindowSize(window_, windowedSize_[0], windowedSize_[1]);
+    }
+    syncFrameSize();
 }
 
 Vec2 SdlBackend::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
@@ -165,6 +247,10 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
             if (event.key.repeat) break;
             const SDL_Keycode key = event.key.keysym.sym;
             const bool pressed = event.type == SDL_KEYDOWN;
+            if (isFullscreenKey(event.key.keysym)) {
+                if (pressed) toggleFullscreen();
+                break;
+            }
             dispatcher()->queueKey(isBackKey(key) ? KeyCode::Back : static_cast<int>(key), pressed);
             if (pressed && onKey) onKey(static_cast<int>(key));
             break;

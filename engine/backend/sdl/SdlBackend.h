@@ -1,9 +1,12 @@
 // The windowed backend: an SDL2 window with SDL_Renderer drawing, SDL_mixer
 // sound, and mouse, finger and key input.
 //
-// - The window opens at the requested size, resizable; the design space is
+// - The window opens at the largest size of the requested proportions that fits
+//   the display's usable area (fitWindow), resizable; the design space is
 //   stretched over all of it, each axis on its own. Sizes are output pixels
 //   (SDL_GetRendererOutputSize), so high-DPI windows map input correctly.
+// - F11 and Alt+Enter switch fullscreen (the desktop's size) on and off; the
+//   game does not hear them.
 // - Input: the left mouse button is touch 0; each finger down takes the
 //   smallest free id from 1 and keeps it until it lifts. Mouse events SDL
 //   makes from fingers, and finger events it makes from the mouse, are
@@ -18,6 +21,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/Backend.h"
 
@@ -50,6 +55,21 @@ public:
     /// Handles one SDL event as pollEvents does; false for SDL_QUIT.
     bool handleEvent(const SDL_Event& event, Application& app);
 
+    /// The largest window of `proportions` that fits `area` (screen coordinates),
+    /// centred in it. It grows in whole steps of the reduced ratio, so 4:3 stays
+    /// exactly 4:3. An area too small for one step gets `proportions` itself.
+    static Rect fitWindow(Size proportions, Rect area);
+
+    /// The video driver SDL starts when left to choose ("x11", "wayland",
+    /// "offscreen", ...), or "" when none starts. Leaves SDL video as it was.
+    static std::string probeVideoDriver();
+
+    /// Drivers whose windows no one can see.
+    static bool driverShowsNothing(std::string_view driver);
+
+    bool isFullscreen() const;
+    void toggleFullscreen();
+
 private:
     Vec2 mouseToPixels(int x, int y) const;
     Vec2 toDesign(Vec2 pixel) const;
@@ -60,6 +80,7 @@ private:
     std::unique_ptr<SdlRenderer> renderer_;
     std::map<long long, int> fingers_;  // SDL finger id -> touch id
     bool mouseDown_ = false;
+    int windowedSize_[2] = {0, 0};  // before fullscreen, in screen coordinates
     bool videoInit_ = false;
 };
 

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/backend/sdl/StderrToLog.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 
@@ -73,15 +75,22 @@ struct SdlSound::Impl {
 };
 
 SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::error("no audio device (%s): sound is off", SDL_GetError());
-        return;
+    std::optional<std::string> failure;
+    {
+        const StderrToLog chatter("sound");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = SDL_GetError();
+        } else {
+            Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+                failure = Mix_GetError();
+                Mix_Quit();
+                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            }
+        }
     }
-    Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Log::error("no audio device (%s): sound is off", Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (failure) {
+        Log::error("no audio device (%s): sound is off", failure->c_str());
         return;
     }
     impl_->open = true;
