@@ -36,8 +36,10 @@ BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
 for i in range(1, 4):
     pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
-pic("Loading_loading.png", 220, 60, "text", text="Loading", color="#4D96FF")
-pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch", color="#4D96FF")
+pic("Loading_loading.png", 220, 60, "text",
+    "the caption at (509, 135) spans 399..619 x 105..165; the three dots at (582..602, 125) are at x 183..203 in it, so the "
+    "word is fitted left of x 172 and the dots follow it on the pill", text="Loading", color="#4D96FF", text_box=[12, 8, 158, 44])
+pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF")
 pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
     "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
 pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
@@ -99,7 +101,7 @@ for c in range(1, 5):
         pic(f"level_item_{c}_{j}.png", w, h, "clothes",
             "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
-pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", arches=[[126, 9], [384, 9]])
+pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
 
@@ -239,13 +241,31 @@ pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
     "next to the done button on the lunch box", color="#9B5DE5", icon="menu")
 BUS_WHY = ("WHL_level_%d and every color_bus_%d_%d share one size 776 x 390 (the bus dress-up replaces the picture on one sprite). "
-           "The wheel wells are drawn where the wash levels and the dress-up put the tyres (bus point + (185, -165) and "
-           "(-160, -165) for bus 1 ...), so the tyres behind the bus show below its body. As the wet/dust cover and hit box of the "
+           "'wheels' lists, from the picture's bottom left, every point where a screen puts a tyre behind the bus: the wash "
+           "levels and the dress-up (tyre point - bus point + (388, 195)) and the level select (its tyre children). The select's "
+           "points lie apart from the others (bus 1: 64 points left and 27 lower), so each wheel well is open and spans both, and "
+           "the tyre shows through it on either screen. As the wet/dust cover and hit box of the "
            "wash levels it spans 147..923 x 80..470 (bus 1), which every tool end over the bus reaches")
-ARCH = {1: [[185, -165], [-160, -165]], 2: [[193, -185], [-162, -185]], 3: [[278, -155], [-167, -155]], 4: [[278, -170], [-253, -164]]}
+# (bus point, tyre 1, tyre 2) on the wash levels and on the dress-up; the select's tyre children in the bus picture
+WASH_TYRES = {1: ((535, 275), (720, 110), (375, 110)), 2: ((565, 335), (758, 150), (403, 150)),
+              3: ((572, 278), (850, 125), (405, 125)), 4: ((590, 287), (868, 115), (337, 121))}
+DRESSUP_TYRES = {1: ((550, 415), (735, 250), (390, 250)), 2: ((565, 435), (758, 250), (403, 250)),
+                 3: ((572, 420), (850, 265), (405, 265)), 4: ((590, 435), (868, 265), (337, 271))}
+SELECT_TYRES = {1: [(164, 3), (517, 3)], 2: [(534, 11), (183, 11)], 3: [(666, 7), (220, 7)], 4: [(665, 28), (134, 28)]}
+
+
+def bus_wheels(b):
+    pts = set(SELECT_TYRES[b])
+    for table in (WASH_TYRES, DRESSUP_TYRES):
+        (bx, by), *tyres = table[b]
+        pts.update((tx - bx + 388, ty - by + 195) for tx, ty in tyres)
+    return [list(p) for p in sorted(pts)]
+
+
+WHEELS = {b: bus_wheels(b) for b in range(1, 5)}
 BUSCOL = {1: "#FFD93D", 2: "#F9A03F", 3: "#4D96FF", 4: "#E8505B"}
 for i in range(1, 5):
-    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], arches=ARCH[i])
+    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i])
 pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)")
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
@@ -259,7 +279,7 @@ for i in range(1, 4):
     pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is tested against", n=i)
 for b in range(1, 5):
     for f in range(1, 5):
-        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], arches=ARCH[b])
+        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
 pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
 pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
 pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
@@ -285,11 +305,14 @@ TOOL_WHY = {
        "+ (-150, 70) = finger - (180, -120), the probe: the steam cloud is what meets the bus",
 }
 TOOLSIZE = {1: (330, 700), 2: (200, 120), 3: (160, 110), 4: (260, 360), 5: (180, 160), 6: (180, 130), 7: (270, 100)}
+# The hose stands up from below the screen's bottom edge and the shower hangs from above its top edge,
+# so they run off their pictures there.
+TOOL_BLEEDS = {1: {"bleeds": ["bottom"]}, 5: {"bleeds": ["top"]}}
 for i in range(1, 8):
     w, h = TOOLSIZE[i]
     pic(f"use_tool_{i}.png", w, h, "tool", TOOL_WHY[i] + ". The seven tools are separate sprites, so unlike the other "
         "numbered families they keep their own sizes: the screens' child points (water at (-55, 672) in tool 1, steam at "
-        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0)
+        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, **TOOL_BLEEDS.get(i, {}))
 pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
 pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
 for i in range(1, 4):
@@ -318,7 +341,7 @@ PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB
           3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], arches=ARCH[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c)
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
     pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)

@@ -50,7 +50,7 @@ void addBathroomKinds(KindTable& t) {
     paint(cr, kWhite, 4);
     ellipse(cr, p.w / 2, 44, p.w / 2 - 30, 14);
     paint(cr, hex("#CAF0F8"), 3);
-    rrect(cr, p.w / 2 - 12, 0, 24, 40, 6);
+    rrect(cr, p.w / 2 - 12, 3, 24, 37, 6);  // the tap
     paint(cr, kGrey, 3);
   };
   t["paste_tube"] = [](const Pic& p) {
@@ -87,7 +87,7 @@ void addBathroomKinds(KindTable& t) {
     cairo_restore(cr);
   };
   t["cream"] = [](const Pic& p) {
-    for (int i = 0; i < 4; ++i) circle(p.cr, 10 + i * 14, p.h / 2, 9);
+    for (int i = 0; i < 4; ++i) circle(p.cr, 12 + i * 13, p.h / 2, 9);
     paint(p.cr, hex("#A2D2FF"), 2);
   };
   t["foam"] = [](const Pic& p) {
