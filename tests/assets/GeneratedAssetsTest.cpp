@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -139,8 +140,14 @@ TEST(GeneratedAssets, EveryParticleFileParsesWithItsKeysAndTexture) {
   }
 }
 
-TEST(GeneratedAssets, ContactSheetIsWritten) {
+TEST(GeneratedAssets, ContactSheetsAreWrittenForAllPicturesAndForEachScreen) {
   EXPECT_TRUE(std::filesystem::exists(assetPath("contact_sheet_1.png")));
+  int number = 0;
+  for (const auto& screen : ManifestIndex::get().json.at("screens")) {
+    char name[96];
+    std::snprintf(name, sizeof name, "contact_sheet_%02d_%s.png", ++number, screen.get<std::string>().c_str());
+    EXPECT_TRUE(std::filesystem::exists(assetPath(name))) << name;
+  }
 }
 
 }  // namespace
