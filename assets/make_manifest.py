@@ -313,7 +313,9 @@ on("bus_wash")
 for i in range(1, 4):
     pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
 for i in range(1, 4):
-    pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is tested against", n=i)
+    pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is "
+        "tested against; it leaves the wheel wells of the buses it covers open (bus_3_dust covers buses 3 and 4)", n=i,
+        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []))
 for b in range(1, 5):
     for f in range(1, 5):
         pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])

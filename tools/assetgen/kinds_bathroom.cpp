@@ -117,10 +117,10 @@ void addBathroomKinds(KindTable& t) {
     cairo_close_path(cr);
     paint(cr, hex("#4FC3F7"), 0, 0.8);
   };
-  t["water_face"] = [](const Pic& p) {
-    for (int i = 0; i < 12; ++i) {
-      const double x = 20 + std::fmod(i * 47.0, p.w - 40), y = 20 + std::fmod(i * 31.0, p.h - 40);
-      ellipse(p.cr, x, y, 8, 11);
+  t["water_face"] = [](const Pic& p) {  // drops spread over the wet patch, not in a line
+    for (int i = 0; i < 14; ++i) {
+      const double r = std::sqrt((i + 0.5) / 14), a = i * 2.4;
+      ellipse(p.cr, p.w / 2 + std::cos(a) * r * (p.w / 2 - 14), p.h / 2 + std::sin(a) * r * (p.h / 2 - 16), 8, 11);
     }
     paint(p.cr, hex("#4FC3F7"), 2, 0.8);
   };

@@ -90,10 +90,18 @@ void addBreakfastKinds(KindTable& t) {
   t["food_item"] = [](const Pic& p) {  // hung by its top centre: the food fills the picture from the top
     cairo_t* cr = p.cr;
     const std::string f = p.str("food");
-    if (f == "toast") {
-      rrect(cr, 10, 8, p.w - 20, p.h - 20, 26);
-      paint(cr, hex("#E9A23B"), 3.5);
-      rrect(cr, 20, 22, p.w - 40, p.h - 44, 18);
+    if (f == "toast") {  // a slice of toast with its rounded top
+      auto slice = [&](double m) {
+        cairo_move_to(cr, 12 + m, 44);
+        cairo_curve_to(cr, 2 + m, 14 + m, 40, 6 + m, p.w / 2, 16 + m);
+        cairo_curve_to(cr, p.w - 40, 6 + m, p.w - 2 - m, 14 + m, p.w - 12 - m, 44);
+        cairo_line_to(cr, p.w - 14 - m, p.h - 12 - m);
+        cairo_line_to(cr, 14 + m, p.h - 12 - m);
+        cairo_close_path(cr);
+      };
+      slice(0);
+      paint(cr, hex("#C98A3B"), 3.5);
+      slice(9);
       paint(cr, hex("#FFE3A3"), 0);
     } else if (f == "egg") {
       cairo_rectangle(cr, 28, p.h * 0.55, p.w - 56, p.h * 0.36);

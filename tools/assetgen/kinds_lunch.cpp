@@ -222,14 +222,14 @@ void addLunchKinds(KindTable& t) {
     setColor(cr, kWhite);
     cairo_fill(cr);
     if (!p.e.value("filled", false)) return;
-    // The map's picture of the activity: a fruit, a burger and a cookie in their compartments,
-    // where the play area puts them, so it reads as a lunch box at a glance.
+    // The map's picture of the activity: a fruit, a burger and a cookie filling their compartments
+    // (box points), so that even small it reads as a lunch box at a glance.
     struct Spot {
       void (*draw)(cairo_t*, int, double, double, Rgb);
       double x, y, w, h;
       Rgb color;
     };
-    const Spot spots[] = {{fruit, 210, 60, 120, 80, kRed}, {burger, 305, 150, 120, 120, kGreen}, {cookie, 127, 122, 100, 90, kRed}};
+    const Spot spots[] = {{fruit, 230, 64, 110, 76, kRed}, {burger, 308, 184, 170, 170, kGreen}, {cookie, 106, 184, 130, 117, kRed}};
     for (const Spot& f : spots) {
       cairo_save(cr);
       cairo_translate(cr, (f.x - f.w / 2) * p.w / 460, (f.y - f.h / 2) * p.h / 300);

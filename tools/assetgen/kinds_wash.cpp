@@ -484,7 +484,7 @@ void streetBg(const Pic& p) {
   switch (look.scene) {
     case City:
       buildings(hex("#E07A5F"), false);
-      circle(cr, 190, 110, 50);
+      circle(cr, 330, 90, 45);  // sun and moon stand clear of the dress buttons and the corner button
       paint(cr, kYellow, 3);
       break;
     case Sunset:
@@ -499,9 +499,9 @@ void streetBg(const Pic& p) {
       for (int i = 0; i < 40; ++i) circle(cr, std::fmod(i * 137.0, w), std::fmod(i * 59.0, 300), 2.5);
       setColor(cr, kWhite);
       cairo_fill(cr);
-      circle(cr, 190, 100, 55);
+      circle(cr, 330, 90, 50);
       paint(cr, hex("#FFF3B0"), 3);
-      circle(cr, 215, 85, 48);
+      circle(cr, 353, 76, 44);
       setColor(cr, hex(look.sky));
       cairo_fill(cr);
       buildings(hex("#22223B"), true);
@@ -512,7 +512,7 @@ void streetBg(const Pic& p) {
       for (double x = 0; x < w; x += 80) cairo_arc(cr, x + 40, 300, 40, M_PI, 2 * M_PI);
       setColor(cr, kWhite, 0.6);
       cairo_fill(cr);
-      circle(cr, 850, 90, 55);
+      circle(cr, 660, 80, 50);
       paint(cr, kYellow, 3);
       for (double x : {70.0, 980.0}) {  // palm trees at both edges
         cairo_move_to(cr, x, 480);
@@ -604,13 +604,23 @@ void addWashKinds(KindTable& t) {
     const int paintNo = p.e.value("paint", 0);
     busBody(p.cr, p.w, p.h, p.color(), busFrame(p), paintNo ? paintNo : p.n(), p.n(), true);
   };
-  t["dust"] = [](const Pic& p) {  // blobs on the body, above the wheel wells of every bus (their tops at 0.72 h and below)
+  // Blobs of dirt on the body, none lower than the lowest body edge of the buses it covers (0.88 h)
+  // and none in their open wheel wells.
+  t["dust"] = [](const Pic& p) {
+    cairo_t* cr = p.cr;
+    cairo_push_group(cr);
     for (int i = 0; i < 40; ++i) {
-      const double x = 60 + std::fmod(i * 97.0 + p.n() * 13, p.w - 120), y = 40 + std::fmod(i * 53.0, p.h * 0.72 - 68);
-      ellipse(p.cr, x, y, 26 + i % 4 * 8, 16 + i % 3 * 6);
+      const double x = 60 + std::fmod(i * 97.0 + p.n() * 13, p.w - 120), y = 40 + std::fmod(i * 53.0, p.h * 0.8 - 40);
+      ellipse(cr, x, y, 26 + i % 4 * 8, 16 + i % 3 * 6);
     }
-    setColor(p.cr, hex("#7F5539"), 0.75);
-    cairo_fill(p.cr);
+    setColor(cr, hex("#7F5539"), 0.75);
+    cairo_fill(cr);
+    const BusFrame f = busFrame(p);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
   };
   t["wet_bus"] = [](const Pic& p) {  // a wet sheen over the bus's body, its wheel wells left open, and drops on it
     cairo_t* cr = p.cr;
