@@ -37,8 +37,11 @@ std::string numberShots(std::string_view script) {
         if (std::regex_match(line, m, shot)) {
             std::string name = m[2].str();
             std::smatch step;
-            if (std::regex_match(name, step, leadingStep)) name = step[1].str();
-            else if (std::regex_match(name, step, innerStep)) name = step[1].str() + "-" + step[2].str();
+            if (std::regex_match(name, step, leadingStep)) {
+                name = step[1].str();
+            } else if (std::regex_match(name, step, innerStep)) {
+                name = step[1].str() + "-" + step[2].str();
+            }
             char number[16];
             std::snprintf(number, sizeof number, "%02d-", ++count);
             line = m[1].str() + number + name + ".png" + m[3].str();

@@ -34,7 +34,7 @@ TEST(Manifest, EveryPictureNamesTheScreensItIsOn) {
     ASSERT_TRUE(e.contains("screens")) << name;
     EXPECT_FALSE(e.at("screens").empty()) << name;
     for (const auto& s : e.at("screens"))
-      EXPECT_NE(std::find(screens.begin(), screens.end(), s), screens.end()) << name << " names an unknown screen " << s;
+      EXPECT_NE(std::find(screens.begin(), screens.end(), s), screens.end()) << name << " names unknown screen " << s;
   }
 }
 

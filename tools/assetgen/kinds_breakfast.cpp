@@ -71,7 +71,7 @@ void addBreakfastKinds(KindTable& t) {
     cairo_move_to(cr, 6, front);  // the cloth hanging down the front, with a scalloped hem
     cairo_line_to(cr, p.w - 6, front);
     cairo_line_to(cr, p.w - 6, hem - 8);
-    for (double x = p.w - 6; x > 6 + 1; x -= 43.0) cairo_curve_to(cr, x - 10, hem + 2, x - 33, hem + 2, x - 43, hem - 8);
+    for (double x = p.w - 6; x > 7; x -= 43.0) cairo_curve_to(cr, x - 10, hem + 2, x - 33, hem + 2, x - 43, hem - 8);
     cairo_close_path(cr);
     paint(cr, hex("#F1E4C8"), 3.5);
     for (int i = 0; i < 2; ++i) {  // a red band along the hem and one along the front edge

@@ -229,7 +229,8 @@ void addLunchKinds(KindTable& t) {
       double x, y, w, h;
       Rgb color;
     };
-    const Spot spots[] = {{fruit, 230, 64, 110, 76, kRed}, {burger, 308, 184, 170, 170, kGreen}, {cookie, 106, 184, 130, 117, kRed}};
+    const Spot spots[] = {
+        {fruit, 230, 64, 110, 76, kRed}, {burger, 308, 184, 170, 170, kGreen}, {cookie, 106, 184, 130, 117, kRed}};
     for (const Spot& f : spots) {
       cairo_save(cr);
       cairo_translate(cr, (f.x - f.w / 2) * p.w / 460, (f.y - f.h / 2) * p.h / 300);
