@@ -117,10 +117,12 @@ void addBathroomKinds(KindTable& t) {
     cairo_close_path(cr);
     paint(cr, hex("#4FC3F7"), 0, 0.8);
   };
-  t["water_face"] = [](const Pic& p) {  // drops spread over the wet patch, not in a line
+  // Drops spread over the wet patch, not in a line, and no lower than the boy's chin 47 points
+  // under the patch's centre.
+  t["water_face"] = [](const Pic& p) {
     for (int i = 0; i < 14; ++i) {
       const double r = std::sqrt((i + 0.5) / 14), a = i * 2.4;
-      ellipse(p.cr, p.w / 2 + std::cos(a) * r * (p.w / 2 - 14), p.h / 2 + std::sin(a) * r * (p.h / 2 - 16), 8, 11);
+      ellipse(p.cr, p.w / 2 + std::cos(a) * r * (p.w / 2 - 14), p.h / 2 + std::sin(a) * r * 30, 8, 11);
     }
     paint(p.cr, hex("#4FC3F7"), 2, 0.8);
   };
