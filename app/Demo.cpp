@@ -2,8 +2,12 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "app/DemoScript.h"  // generated from tests/scenarios/whole_morning.script
@@ -11,7 +15,41 @@
 namespace felquist::runner {
 namespace fs = std::filesystem;
 
+namespace {
+
+// What the demo's last line writes, said in the folder beside it.
+constexpr const char* kStateNote =
+    "state.json: the game's state when the demo ends, after the closing scene: the scene, shared globals, stored keys, "
+    "host calls, sounds, music, log and node tree, as the headless runner's dump command writes it.\n";
+
+}  // namespace
+
 std::string_view demoScript() { return kDemoScript; }
+
+std::string numberShots(std::string_view script) {
+    static const std::regex shot(R"(^(\s*shot\s+)(\S+)\.png(.*)$)");
+    static const std::regex leadingStep(R"(^\d+-(.+)$)"), innerStep(R"(^(.+?)-\d+-(.+)$)");
+    std::istringstream in{std::string(script)};
+    std::string out, line;
+    int count = 0;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_match(line, m, shot)) {
+            std::string name = m[2].str();
+            std::smatch step;
+            if (std::regex_match(name, step, leadingStep)) {
+                name = step[1].str();
+            } else if (std::regex_match(name, step, innerStep)) {
+                name = step[1].str() + "-" + step[2].str();
+            }
+            char number[16];
+            std::snprintf(number, sizeof number, "%02d-", ++count);
+            line = m[1].str() + number + name + ".png" + m[3].str();
+        }
+        out += line + "\n";
+    }
+    return out;
+}
 
 int runDemo(const Options& options, std::ostream& out, std::ostream& err, const AppFactory& makeApp) {
     fs::path dir = options.demoDir;
@@ -30,9 +68,10 @@ int runDemo(const Options& options, std::ostream& out, std::ostream& err, const 
             return kExitBadInput;
         }
     }
+    std::ofstream(dir / "README.txt") << kStateNote;
     Options run = options;
     run.out = dir.string();
-    const int status = runScript("demo.script", demoScript(), run, err, makeApp);
+    const int status = runScript("demo.script", numberShots(demoScript()), run, err, makeApp);
     if (status == 0) out << "demo screenshots: " << fs::absolute(dir, ec).string() << "\n";
     return status;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 #include <string_view>
 
 #include "app/Options.h"
@@ -13,8 +14,14 @@ namespace felquist::runner {
 /// The text of tests/scenarios/whole_morning.script, built into the program.
 std::string_view demoScript();
 
-/// Runs the demo into `options.demoDir` (or a new temporary folder) and prints
-/// that folder on `out`. Returns the exit status.
+/// `script` with its screenshots named in play order: the n-th `shot` writes
+/// "NN-<name>.png", its name without the step number the script gives it
+/// ("05-lamp-b", "dress-up-2-cap-on" as the 37th shot becomes "37-dress-up-cap-on").
+std::string numberShots(std::string_view script);
+
+/// Runs the demo into `options.demoDir` (or a new temporary folder), with a
+/// README.txt that says what the folder's state.json is, and prints that folder
+/// on `out`. Returns the exit status.
 int runDemo(const Options& options, std::ostream& out, std::ostream& err, const AppFactory& makeApp);
 
 }  // namespace felquist::runner

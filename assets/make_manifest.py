@@ -15,14 +15,28 @@ PALETTE = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FF8FB1", "#2
 pics, sounds, parts = [], [], []
 seen = set()
 
+# The screens of the demo in play order, each with a contact sheet of the pictures it shows.
+SCREENS = ["title", "map", "wake_up", "loading", "freshen_up", "breakfast", "lunch_box", "lunch_done", "dress_up",
+           "pack_bag", "bus_select", "bus_wash", "bus_dressup", "exit_popup"]
+ROOMS = ["wake_up", "freshen_up", "breakfast", "dress_up", "pack_bag"]
+current_screens = []
 
-def pic(name, w, h, kind, why=None, **kw):
+
+def on(*screens):
+    """The screens that show the pictures listed after this call."""
+    assert all(x in SCREENS for x in screens), screens
+    current_screens[:] = screens
+
+
+def pic(name, w, h, kind, why=None, also=(), **kw):
     assert name not in seen, name
     seen.add(name)
     e = {"name": name, "w": w, "h": h, "kind": kind}
     e.update(kw)
     if why:
         e["why"] = why
+    e["screens"] = [x for x in SCREENS if x in current_screens or x in also]
+    assert e["screens"], name
     pics.append(e)
 
 
@@ -33,14 +47,18 @@ def col(i):
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
 # ---------------------------------------------------------------- shell
+on("loading")
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
 for i in range(1, 4):
     pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
-pic("Loading_loading.png", 220, 60, "text", text="Loading", color="#4D96FF")
-pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch", color="#4D96FF")
+pic("Loading_loading.png", 220, 60, "text",
+    "the caption at (509, 135) spans 399..619 x 105..165; the three dots at (582..602, 125) are at x 183..203 in it, so the "
+    "word is fitted left of x 172 and the dots follow it on the pill", text="Loading", color="#4D96FF", text_box=[12, 8, 158, 44])
+pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF")
 pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
     "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
 pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
+on("exit_popup")
 pic("exit_title_3_2.png", 600, 110, "text", text="Leave this activity?", color="#E8505B")
 EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
             "160 x 128 that do not overlap (128 < 150) and stay inside the screen (906 + 80 < 1024)")
@@ -53,26 +71,32 @@ SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels
            "foam bubbles 110 x 110 (probe meets a bubble when the tool end is within 73 points of its centre; bubbles stand "
            "80 to 90 apart, so a sponge moved anywhere over the bus always touches one to four of them), tyre dusts 110 x 110 "
            "(brush end within 73 points of the tyre centre)")
+on(*ROOMS)
 for i in range(1, 4):
-    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i)
+    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i,
+        also=["bus_wash"] if i == 1 else [])
 
 # ---------------------------------------------------------------- title
+on("title")
 pic("main_bg_ipad.png", 1024, 768, "bg_title", BG)
 pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", text="Felquist\nSchool Morning")
 pic("plen.png", 130, 80, "plane")
 BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on the mouth the levels aim at: at (540, 305) "
            "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
            "(509..575, 341) and of the level 3 mouth zone (547..567, 335..355); the eye child (197, 487) is at (557, 435)")
+on("title", "wake_up", "freshen_up", "breakfast")
 pic("boy.png", 360, 714, "boy", BOY_WHY)
 pic("eye_Close_1.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=0)
 pic("eye_Close_2.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=1)
 pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=2)
 pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
+on("title")
 pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
 
 # ---------------------------------------------------------------- map
+on("map")
 pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
@@ -99,11 +123,12 @@ for c in range(1, 5):
         pic(f"level_item_{c}_{j}.png", w, h, "clothes",
             "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
-pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", arches=[[126, 9], [384, 9]])
+pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
 
 # ---------------------------------------------------------------- room level frame
+on(*ROOMS)
 pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", color="#4D96FF", icon="reload")
 ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120: 880..1020 x 0..120) and, at scale s*0.5, "
              "the level 2 target box and probe (70 x 60). Paste: probe at finger - (50, 160); the paste-in-hand picture is drawn with "
@@ -116,7 +141,8 @@ ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120
 pic("arrow.png", 140, 120, "button", ARROW_WHY, color="#6BCB77", icon="arrow_right")
 pic("btn_next_new.png", 110, 96, "button",
     "next button at (950, 60) in levels 3-5 (895..1005), at (960, 700) in the wash levels (905..1015, clear of the "
-    "corner button 818..902) and at (900, 720) on the done screen", color="#6BCB77", icon="arrow_right")
+    "corner button 818..902) and at (900, 720) on the done screen", color="#6BCB77", icon="arrow_right",
+    also=["bus_wash", "lunch_done"])
 HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, +58) from its centre, i.e. (-37, +46) at scale s*0.8: "
             "the hand points of the hints sit below-right of what they point at (lamp A hand (262, 342) for the lamp at (232, 387)), "
             "so the fingertip lands on the object: (225, 388) on lamp A, (591, 419) on lamp B, (772, 493) on the curtain, "
@@ -124,7 +150,8 @@ HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, 
 pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY)
 
 # ---------------------------------------------------------------- level 1
-pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG)
+on("wake_up")
+pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG, also=["dress_up"])
 CUR_WHY = ("curtain frames share one size. 260 x 400 at (744, 457) spans 614..874 x 257..657: the hand point (809, 447) and the "
            "middle are inside; lamp B's box ends at x 649, so the middle of the curtain is not in it")
 for i in range(1, 6):
@@ -148,6 +175,7 @@ pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room
 pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", alpha=0.72)
 
 # ---------------------------------------------------------------- level 2
+on("freshen_up")
 pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
 pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
 pic("face_1.png", 70, 70, "splash", v=0)
@@ -173,6 +201,7 @@ pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 con
 pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
 
 # ---------------------------------------------------------------- level 3
+on("breakfast")
 pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG)
 pic("level_3_chair.png", 420, 500, "chair")
 pic("food partical.png", 150, 90, "crumbs",
@@ -188,6 +217,7 @@ for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
     pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i)
 
 # ---------------------------------------------------------------- level 4
+on("dress_up")
 pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots", color="#FFE8B5")
 for c in range(1, 5):
     pic(f"icon_{c}.png", 130, 110, "category_icon",
@@ -200,6 +230,7 @@ for c in range(1, 5):
 # The worn pieces: their child point in dressup_boy.png (level 5) and the size that holds the garment drawn
 # over him there. Level 4 puts them at its own points over the boy, within 5 points of these.
 WORN = [((118, 475), (230, 210)), ((136, 119), (220, 200)), ((139, 203), (220, 180)), ((153, 34), (220, 120))]
+on("dress_up", "pack_bag")
 for c in range(1, 5):
     at, (w, h) = WORN[c - 1]
     for j in range(1, 8):
@@ -207,8 +238,10 @@ for c in range(1, 5):
             "family main_item_c_%d shares one size per category (setTexture keeps the rectangle of main_item_c_1). "
             "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
+on("dress_up")
 pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
 pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
+on("dress_up", "pack_bag")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
             "the level 4 worn positions minus the boy's position (786, 342) plus the half size (136, 275)")
 pic("dressup_boy.png", 272, 550, "boy_dressup", DBOY_WHY)
@@ -219,6 +252,7 @@ for i in range(1, 3):
     pic(f"dressup_lip_{i}.png", 120, 120, "face_overlay", "lip overlay: the mouth is drawn in the lower part of the face frame", part="lips", v=i - 1)
 
 # ---------------------------------------------------------------- level 5
+on("pack_bag")
 pic("level_5_bg.png", 1024, 768, "bg_room", BG)
 BAG_WHY = ("the two bag pictures share one size (one sprite). At (865, 144) the bag spans 770..960 x 49..239; its open top is "
            "at the bag zone (857..887, 211..241), so a finger box (20 x 20) brought to the bag's mouth meets it")
@@ -234,32 +268,57 @@ for i, t in enumerate(THINGS, 1):
     pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n", thing=t, n=i)
 
 # ---------------------------------------------------------------- bus wash select
+on("bus_select")
 pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
-    "next to the done button on the lunch box", color="#9B5DE5", icon="menu")
+    "next to the done button on the lunch box", color="#9B5DE5", icon="menu",
+    also=["bus_wash", "bus_dressup", "lunch_box", "lunch_done"])
 BUS_WHY = ("WHL_level_%d and every color_bus_%d_%d share one size 776 x 390 (the bus dress-up replaces the picture on one sprite). "
-           "The wheel wells are drawn where the wash levels and the dress-up put the tyres (bus point + (185, -165) and "
-           "(-160, -165) for bus 1 ...), so the tyres behind the bus show below its body. As the wet/dust cover and hit box of the "
+           "'wheels' lists, from the picture's bottom left, every point where a screen puts a tyre behind the bus: the wash "
+           "levels and the dress-up (tyre point - bus point + (388, 195)) and the level select (its tyre children). The select's "
+           "points lie apart from the others (bus 1: 64 points left and 27 lower), so each wheel well is open and spans both, and "
+           "the tyre shows through it on either screen. As the wet/dust cover and hit box of the "
            "wash levels it spans 147..923 x 80..470 (bus 1), which every tool end over the bus reaches")
-ARCH = {1: [[185, -165], [-160, -165]], 2: [[193, -185], [-162, -185]], 3: [[278, -155], [-167, -155]], 4: [[278, -170], [-253, -164]]}
+# (bus point, tyre 1, tyre 2) on the wash levels and on the dress-up; the select's tyre children in the bus picture
+WASH_TYRES = {1: ((535, 275), (720, 110), (375, 110)), 2: ((565, 335), (758, 150), (403, 150)),
+              3: ((572, 278), (850, 125), (405, 125)), 4: ((590, 287), (868, 115), (337, 121))}
+DRESSUP_TYRES = {1: ((550, 415), (735, 250), (390, 250)), 2: ((565, 435), (758, 250), (403, 250)),
+                 3: ((572, 420), (850, 265), (405, 265)), 4: ((590, 435), (868, 265), (337, 271))}
+SELECT_TYRES = {1: [(164, 3), (517, 3)], 2: [(534, 11), (183, 11)], 3: [(666, 7), (220, 7)], 4: [(665, 28), (134, 28)]}
+
+
+def bus_wheels(b):
+    pts = set(SELECT_TYRES[b])
+    for table in (WASH_TYRES, DRESSUP_TYRES):
+        (bx, by), *tyres = table[b]
+        pts.update((tx - bx + 388, ty - by + 195) for tx, ty in tyres)
+    return [list(p) for p in sorted(pts)]
+
+
+WHEELS = {b: bus_wheels(b) for b in range(1, 5)}
 BUSCOL = {1: "#FFD93D", 2: "#F9A03F", 3: "#4D96FF", 4: "#E8505B"}
 for i in range(1, 5):
-    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], arches=ARCH[i])
-pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)")
+    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i], also=["bus_wash", "bus_dressup"])
+pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)",
+    also=["bus_wash", "bus_dressup"])
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
-    dir="right", color="#6BCB77")
-pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77")
+    dir="right", color="#6BCB77", also=["bus_wash"])
+pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77",
+    also=["bus_wash"])
 
 # ---------------------------------------------------------------- wash levels
+on("bus_wash")
 for i in range(1, 4):
     pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
 for i in range(1, 4):
-    pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is tested against", n=i)
+    pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is "
+        "tested against; it leaves the wheel wells of the buses it covers open (bus_3_dust covers buses 3 and 4)", n=i,
+        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []))
 for b in range(1, 5):
     for f in range(1, 5):
-        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], arches=ARCH[b])
+        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
 pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
 pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
 pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
@@ -285,11 +344,14 @@ TOOL_WHY = {
        "+ (-150, 70) = finger - (180, -120), the probe: the steam cloud is what meets the bus",
 }
 TOOLSIZE = {1: (330, 700), 2: (200, 120), 3: (160, 110), 4: (260, 360), 5: (180, 160), 6: (180, 130), 7: (270, 100)}
+# The hose stands up from below the screen's bottom edge and the shower hangs from above its top edge,
+# so they run off their pictures there.
+TOOL_BLEEDS = {1: {"bleeds": ["bottom"]}, 5: {"bleeds": ["top"]}}
 for i in range(1, 8):
     w, h = TOOLSIZE[i]
     pic(f"use_tool_{i}.png", w, h, "tool", TOOL_WHY[i] + ". The seven tools are separate sprites, so unlike the other "
         "numbered families they keep their own sizes: the screens' child points (water at (-55, 672) in tool 1, steam at "
-        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0)
+        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, **TOOL_BLEEDS.get(i, {}))
 pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
 pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
 for i in range(1, 4):
@@ -302,6 +364,7 @@ pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 i
 pic("pump-pipe.png", 200, 60, "pump_pipe")
 
 # ---------------------------------------------------------------- bus dress-up
+on("bus_dressup")
 pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
 for r in range(1, 3):
     for c in range(1, 11):
@@ -318,7 +381,7 @@ PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB
           3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], arches=ARCH[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c)
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
     pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)
@@ -327,8 +390,11 @@ for r in range(1, 3):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
 
 # ---------------------------------------------------------------- lunch box
+on("lunch_box")
 pic("bg_playarea.png", 1024, 768, "bg_table", BG, color="#FFE8B5")
+on("lunch_done")
 pic("bg_share.png", 1024, 768, "bg_party", BG)
+on("lunch_box")
 BTN_WHY = ("eight category buttons 125 apart at y 145, scale 0.95: 120 x 110 gives 114 x 105 boxes with 11 points between them, "
            "the last ending at 1012")
 for nm, what, i in [("btnCover", "cover", 1), ("btnBox", "box", 2), ("btnSpoon", "spoon", 3), ("btnBurger", "burger", 4),
@@ -336,10 +402,11 @@ for nm, what, i in [("btnCover", "cover", 1), ("btnBox", "box", 2), ("btnSpoon",
     pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY, what=what, color=col(i))
 pic("panel.png", 170, 540, "panel",
     "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265)", color="#FFFFFF", vertical=True)
-pic("handkerchief1.png", 200, 160, "handkerchief")
+pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"])
 pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it")
 pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
 pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
+on("lunch_box", "lunch_done")  # the done screen shows the finished box
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
           "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
 for i in range(1, 9):
@@ -358,6 +425,7 @@ FOODS = {"fruit": (120, 80), "burger": (120, 120), "cookie": (100, 90)}
 for f, (w, h) in FOODS.items():
     for i in range(1, 11):
         pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)
+on("lunch_box")
 for f in FOODS:
     for i in range(1, 11):
         pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap", color=col(i), n=i, icon=True)
@@ -373,7 +441,13 @@ PTEX = {
     "steam-ipad.plist": ("particle_steam.png", "#FFFFFF", "puff"),
     "waterDrop_ipad.plist": ("particle_drop.png", "#4D96FF", "drop"),
 }
+PARTICLE_SCREENS = {
+    "complate_partical.plist": ROOMS, "fruit.plist": ROOMS + ["lunch_box", "bus_wash", "bus_dressup"],
+    "burger.plist": ["lunch_box"], "cookie.plist": ["lunch_box"], "sticker.plist": ["lunch_box"],
+    "fallingConfeti.plist": ["lunch_done"], "steam-ipad.plist": ["bus_wash"], "waterDrop_ipad.plist": ["bus_wash"],
+}
 for p, (tex, c, shape) in PTEX.items():
+    on(*PARTICLE_SCREENS[p])
     pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape)
 
 
@@ -468,6 +542,6 @@ fx("pump.mp3", "synth", "0.35", "pinknoise", "bandpass", "600", "400", "fade", "
 manifest = {
     "_comment": "Every picture (.png), sound (.mp3) and particle file (.plist) the game loads, once each. Written by "
                 "assets/make_manifest.py; read by tools/assetgen. Sizes in points at scale 1; 'why' gives the size reasoning.",
-    "pictures": pics, "sounds": sounds, "particles": parts,
+    "screens": SCREENS, "pictures": pics, "sounds": sounds, "particles": parts,
 }
 print(json.dumps(manifest, indent=1, ensure_ascii=False))

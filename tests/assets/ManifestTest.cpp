@@ -3,6 +3,7 @@
 // families the game uses, expanded over every value the game can reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <regex>
 
@@ -23,6 +24,18 @@ TEST(Manifest, ListsEachFileOnce) {
   size_t total = 0;
   for (const char* section : {"pictures", "sounds", "particles"}) total += ManifestIndex::get().json.at(section).size();
   EXPECT_EQ(total, ManifestIndex::get().names.size());
+}
+
+// The per-screen contact sheets only show a picture that names the screens it is on.
+TEST(Manifest, EveryPictureNamesTheScreensItIsOn) {
+  const auto& screens = ManifestIndex::get().json.at("screens");
+  for (const auto& e : ManifestIndex::get().json.at("pictures")) {
+    const std::string name = e.at("name").get<std::string>();
+    ASSERT_TRUE(e.contains("screens")) << name;
+    EXPECT_FALSE(e.at("screens").empty()) << name;
+    for (const auto& s : e.at("screens"))
+      EXPECT_NE(std::find(screens.begin(), screens.end(), s), screens.end()) << name << " names unknown screen " << s;
+  }
 }
 
 TEST(Manifest, BackgroundsAndOverlaysAreFullScreen) {

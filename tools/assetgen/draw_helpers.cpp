@@ -1,6 +1,8 @@
 // draw_helpers.cpp - see draw_helpers.h.
 #include "draw_helpers.h"
 
+#include <algorithm>
+
 namespace assetgen {
 
 double Y(double h, double y) { return h - y; }
@@ -33,6 +35,20 @@ void room(cairo_t* cr, double w, double h, Rgb wall, Rgb floor, double floorY) {
 void window(cairo_t* cr, double cx, double cy, double w, double h, bool night) {
   rrect(cr, cx - w / 2, cy - h / 2, w, h, 10);
   paint(cr, night ? hex("#1B2A49") : hex("#8FD3FF"), 8);
+  if (!night) {  // the morning outside: a sun and a cloud, behind the frame
+    cairo_save(cr);
+    rrect(cr, cx - w / 2, cy - h / 2, w, h, 10);
+    cairo_clip(cr);
+    const double r = std::min(w, h) * 0.11;
+    circle(cr, cx + w * 0.28, cy - h * 0.3, r);
+    paint(cr, kYellow, 2.5);
+    circle(cr, cx - w * 0.3, cy + h * 0.22, r * 0.8);
+    circle(cr, cx - w * 0.18, cy + h * 0.17, r);
+    circle(cr, cx - w * 0.06, cy + h * 0.22, r * 0.8);
+    setColor(cr, kWhite);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
   cairo_move_to(cr, cx, cy - h / 2);
   cairo_line_to(cr, cx, cy + h / 2);
   cairo_move_to(cr, cx - w / 2, cy);

@@ -71,15 +71,21 @@ void mapBg(const Pic& p) {
     cairo_rectangle(cr, x, p.h - 168, 40, 6);
     paint(cr, kWhite, 0);
   }
-  // paths between the seven level buttons
-  setColor(cr, hex("#F6D7A7"));
-  cairo_set_line_width(cr, 26);
-  cairo_move_to(cr, 100, 280);
-  cairo_curve_to(cr, 400, 200, 600, 360, 950, 280);
-  cairo_move_to(cr, 100, 480);
-  cairo_curve_to(cr, 400, 420, 600, 560, 800, 480);
-  cairo_stroke(cr);
-  for (double x = 40; x < p.w; x += 190) tree(cr, x, 130 + std::fmod(x, 3) * 8, 0.8);
+  // paths between the seven level buttons, on the first half only: the second half shows the
+  // school the closing scene scrolls to, where no button stands
+  if (p.v() != 2) {
+    setColor(cr, hex("#F6D7A7"));
+    cairo_set_line_width(cr, 26);
+    cairo_move_to(cr, 100, 280);
+    cairo_curve_to(cr, 400, 200, 600, 360, 950, 280);
+    cairo_move_to(cr, 100, 480);
+    cairo_curve_to(cr, 400, 420, 600, 560, 800, 480);
+    cairo_stroke(cr);
+  }
+  // The second half stands over the first from x 976 on, so the first keeps its trees and house
+  // left of that seam.
+  const double seam = p.v() == 2 ? p.w : 976;
+  for (double x = 40; x + 30 < seam; x += 190) tree(cr, x, 130 + std::fmod(x, 3) * 8, 0.8);
   if (p.v() == 2) {
     // the school at the far end of the second half
     const double sx = 300;
@@ -100,7 +106,7 @@ void mapBg(const Pic& p) {
     house(cr, 950, p.h - 220, 160, 140, hex("#A0C4FF"));
     house(cr, 1180, p.h - 220, 160, 140, hex("#FDFFB6"));
   } else {
-    house(cr, 820, p.h - 600, 150, 120, hex("#FDFFB6"));
+    house(cr, 790, p.h - 600, 150, 120, hex("#FDFFB6"));
     cloud(cr, 360, 70, 0.8);
   }
 }

@@ -50,7 +50,7 @@ void addBathroomKinds(KindTable& t) {
     paint(cr, kWhite, 4);
     ellipse(cr, p.w / 2, 44, p.w / 2 - 30, 14);
     paint(cr, hex("#CAF0F8"), 3);
-    rrect(cr, p.w / 2 - 12, 0, 24, 40, 6);
+    rrect(cr, p.w / 2 - 12, 3, 24, 37, 6);  // the tap
     paint(cr, kGrey, 3);
   };
   t["paste_tube"] = [](const Pic& p) {
@@ -87,7 +87,7 @@ void addBathroomKinds(KindTable& t) {
     cairo_restore(cr);
   };
   t["cream"] = [](const Pic& p) {
-    for (int i = 0; i < 4; ++i) circle(p.cr, 10 + i * 14, p.h / 2, 9);
+    for (int i = 0; i < 4; ++i) circle(p.cr, 12 + i * 13, p.h / 2, 9);
     paint(p.cr, hex("#A2D2FF"), 2);
   };
   t["foam"] = [](const Pic& p) {
@@ -117,10 +117,12 @@ void addBathroomKinds(KindTable& t) {
     cairo_close_path(cr);
     paint(cr, hex("#4FC3F7"), 0, 0.8);
   };
+  // Drops spread over the wet patch, not in a line, and no lower than the boy's chin 47 points
+  // under the patch's centre.
   t["water_face"] = [](const Pic& p) {
-    for (int i = 0; i < 12; ++i) {
-      const double x = 20 + std::fmod(i * 47.0, p.w - 40), y = 20 + std::fmod(i * 31.0, p.h - 40);
-      ellipse(p.cr, x, y, 8, 11);
+    for (int i = 0; i < 14; ++i) {
+      const double r = std::sqrt((i + 0.5) / 14), a = i * 2.4;
+      ellipse(p.cr, p.w / 2 + std::cos(a) * r * (p.w / 2 - 14), p.h / 2 + std::sin(a) * r * 30, 8, 11);
     }
     paint(p.cr, hex("#4FC3F7"), 2, 0.8);
   };

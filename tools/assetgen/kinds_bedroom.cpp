@@ -9,7 +9,9 @@ void addBedroomKinds(KindTable& t) {
   t["bg_bedroom"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
     room(cr, p.w, p.h, hex("#A8DADC"), kWood, 520);
-    window(cr, 744, Y(p.h, 457), 230, 330, true);
+    // a morning sky: the closed curtain hides the window while it is night, and the dark overlay
+    // goes when the curtain opens
+    window(cr, 744, Y(p.h, 457), 230, 330, false);
     // bed under the sleeping boy and the blanket (536, 264)
     rrect(cr, 300, Y(p.h, 360), 30, 230, 8);
     rrect(cr, 720, Y(p.h, 300), 30, 170, 8);
@@ -23,14 +25,29 @@ void addBedroomKinds(KindTable& t) {
     paint(cr, shade(kWood, 0.1), 3);
     cairo_rectangle(cr, 530, Y(p.h, 321), 120, 18);
     paint(cr, shade(kWood, 0.1), 3);
-    rrect(cr, 60, Y(p.h, 700), 110, 80, 6);
-    paint(cr, kYellow, 3);  // a picture on the wall
+    // a picture on the wall, a house under a sun, clear of the settings button (0..120 x 78..198),
+    // the lamps and the dress-up panel (top at y 96 of the screen's 768)
+    rrect(cr, 330, 96, 150, 112, 6);
+    paint(cr, kWood, 3);
+    cairo_rectangle(cr, 342, 108, 126, 88);
+    paint(cr, hex("#CFEFFF"), 2);
+    cairo_rectangle(cr, 343, 170, 124, 25);
+    paint(cr, kGreen, 0);
+    circle(cr, 445, 128, 11);
+    paint(cr, kYellow, 2);
+    cairo_rectangle(cr, 372, 146, 40, 30);
+    paint(cr, kRed, 2);
+    cairo_move_to(cr, 366, 147);
+    cairo_line_to(cr, 392, 126);
+    cairo_line_to(cr, 418, 147);
+    cairo_close_path(cr);
+    paint(cr, hex("#8D6E63"), 2);
   };
   t["lamp"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
     const bool on = p.e.value("on", false);
     if (on) {
-      cairo_pattern_t* g = cairo_pattern_create_radial(p.w / 2, 60, 5, p.w / 2, 60, 60);
+      cairo_pattern_t* g = cairo_pattern_create_radial(p.w / 2, 60, 5, p.w / 2, 60, 56);  // a glow inside the picture
       cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.5, 0.9);
       cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.5, 0);
       cairo_set_source(cr, g);
@@ -52,7 +69,7 @@ void addBedroomKinds(KindTable& t) {
     cairo_t* cr = p.cr;
     const double open = (p.v() - 1) / 4.0;
     const double dw = p.w / 2 * (1 - 0.75 * open);
-    cairo_rectangle(cr, 0, 6, p.w, 12);
+    rrect(cr, 3, 6, p.w - 6, 12, 5);
     paint(cr, kWood, 3);
     for (int s = 0; s < 2; ++s) {
       const double x0 = s == 0 ? 4 : p.w - 4 - dw;

@@ -15,8 +15,8 @@ namespace {
 struct BoyBody {
   double w, h, hx, hy, hr;
   double bodyTop, bodyW, legTop;
-  BoyBody(double w_, double h_, double hx_, double hy_, double hr_)
-      : w(w_), h(h_), hx(hx_), hy(hy_), hr(hr_), bodyTop(hy_ + hr_ * 0.9), bodyW(hr_ * 1.7),
+  BoyBody(double w_, double h_, double hx_, double hy_, double hr_, double bodyWidth = 1.7)
+      : w(w_), h(h_), hx(hx_), hy(hy_), hr(hr_), bodyTop(hy_ + hr_ * 0.9), bodyW(hr_ * bodyWidth),
         legTop(bodyTop + (h_ - bodyTop) * 0.5) {}
   double bodyBottom() const { return legTop + 10; }
   double legBottom() const { return h - h * 0.04; }
@@ -215,8 +215,9 @@ void clothes(const Pic& p) {
   }
   garment(cr, cat, b, p.color(), p.n());
   cairo_restore(cr);
-  if (p.e.value("worn", false)) return;  // on the boy the piece shows no number
-  // the number that tells family members apart
+  // Only the panel's choice tiles carry the number that tells family members apart: the piece on
+  // the boy, the category icons and the map's small pieces show none.
+  if (!p.e.value("framed", false)) return;
   const double r = std::max(8.0, std::min(p.w, p.h) * 0.13);
   circle(cr, p.w - r - 3, r + 3, r);
   paint(cr, kYellow, 2);
@@ -226,9 +227,18 @@ void clothes(const Pic& p) {
 }  // namespace
 
 void addBoyKinds(KindTable& t) {
-  // boy.png: lip child at (196, 397) and eye child at (197, 487) from the bottom left.
+  // boy.png: lip child at (196, 397) and eye child at (197, 487) from the bottom left; the title puts
+  // its eye sprite at (189, 481) in him. His head is centred over the eye child, so the figure is
+  // sized to keep his right ear and arm inside the 360-wide picture; the eyes sit between the two
+  // eye sprite points, where both screens' lids cover them.
   t["boy"] = [](const Pic& p) {
-    boyFigure(p.cr, BoyBody(p.w, p.h, 197, Y(p.h, 470), 150), kBlue, hex("#3D5A80"), true, false);
+    boyFigure(p.cr, BoyBody(p.w, p.h, 197, Y(p.h, 470), 135, 1.6), kBlue, hex("#3D5A80"), false, false);
+    for (int s = -1; s <= 1; s += 2) {
+      ellipse(p.cr, 193 + s * 30, Y(p.h, 484), 14, 15);
+      paint(p.cr, kWhite, 2.5);
+      circle(p.cr, 193 + s * 30, Y(p.h, 482), 7);
+      paint(p.cr, kOutline, 0);
+    }
   };
   // level_boy.png: the dressup boy at the map's size, with eyes and mouth of his own; the map's
   // clothes are drawn over him at the same scale.
@@ -258,14 +268,14 @@ void addBoyKinds(KindTable& t) {
       paint(cr, hex("#7A1F2B"), 3);
     }
   };
-  t["eyes"] = [](const Pic& p) {  // eye_Close_1..3: lids closing over the boy's eyes at x 30 and 90
-    const double f = 0.45 + 0.275 * p.v();
+  t["eyes"] = [](const Pic& p) {  // eye_Close_1..3: lids closing from the top over the boy's eyes at x 30 and 90
+    const double f = 0.45 + 0.275 * p.v(), top = 3, bottom = p.h - 4;
     for (int s = 0; s < 2; ++s) {
-      const double cx = 30 + s * 60, cy = p.h / 2;
-      cairo_rectangle(p.cr, cx - 22, cy - 26, 44, 52 * f);
+      const double cx = 30 + s * 60, lid = top + (bottom - top) * f;
+      cairo_rectangle(p.cr, cx - 20, top, 40, lid - top);
       paint(p.cr, kSkin, 0);
-      cairo_move_to(p.cr, cx - 20, cy - 26 + 52 * f);
-      cairo_line_to(p.cr, cx + 20, cy - 26 + 52 * f);
+      cairo_move_to(p.cr, cx - 18, lid);
+      cairo_line_to(p.cr, cx + 18, lid);
       outlineStroke(p.cr, 3);
     }
   };

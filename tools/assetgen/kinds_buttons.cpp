@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "kinds.h"
 
@@ -118,11 +119,6 @@ void button(const Pic& p) {
   } else if (!ic.empty()) {
     icon(cr, ic, p.w / 2, p.h / 2 - 6, std::min(p.w, p.h) * 0.5);
   }
-  if (p.e.contains("n") && ic == "gear") {
-    circle(cr, p.w * 0.8, p.h * 0.22, p.w * 0.12);
-    paint(cr, kYellow, 2);
-    text(cr, std::to_string(p.n()), p.w * 0.68, p.h * 0.1, p.w * 0.24, p.h * 0.24, p.w * 0.14, kOutline);
-  }
 }
 
 }  // namespace
@@ -138,7 +134,7 @@ void addButtonKinds(KindTable& t) {
     rrect(p.cr, 18, 30, p.w - 36, p.h - 62, 18);
     paint(p.cr, kWhite, 3);
     nlohmann::json e = {{"on", true}, {"food", "milk"}, {"cat", "shirt"}, {"color", "#4D96FF"}, {"open", false},
-                        {"arches", {{126, 9}, {384, 9}}}, {"n", p.n()}, {"paste", true}};
+                        {"wheels", {{126, 9}, {384, 9}}}, {"n", p.n()}, {"paste", true}, {"filled", true}};
     drawInset(p.cr, kinds[k], e, 24, 34, p.w - 48, p.h - 72, nat[k][0], nat[k][1]);
     circle(p.cr, p.w / 2, p.h - 22, 18);
     paint(p.cr, kYellow, 3);
@@ -154,10 +150,11 @@ void addButtonKinds(KindTable& t) {
     cairo_close_path(p.cr);
     paint(p.cr, kWhite, 3);
   };
-  t["text"] = [](const Pic& p) {
+  t["text"] = [](const Pic& p) {  // a label on a pill; "text_box" [x, y, w, h] leaves room for what a screen adds
     rrect(p.cr, 3, 3, p.w - 6, p.h - 6, p.h * 0.4);
     paint(p.cr, p.color(), 3);
-    text(p.cr, p.str("text"), 8, 3, p.w - 16, p.h - 6, p.h * 0.55, kWhite, true);
+    const auto box = p.e.value("text_box", std::vector<double>{8, 3, p.w - 16, p.h - 6});
+    text(p.cr, p.str("text"), box.at(0), box.at(1), box.at(2), box.at(3), p.h * 0.55, kWhite, true);
   };
   t["title"] = [](const Pic& p) {
     rrect(p.cr, 6, 6, p.w - 12, p.h - 12, 40);

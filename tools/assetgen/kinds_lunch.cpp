@@ -1,7 +1,9 @@
 // kinds_lunch.cpp - the lunch box: box, lid, cutlery, bottle, sticker, the three foods (ten
 // variants each, also as panel icons), category buttons and the handkerchief.
+#include <algorithm>
 #include <cmath>
 
+#include "draw_helpers.h"
 #include "kinds.h"
 
 namespace assetgen {
@@ -52,13 +54,32 @@ void oneFruit(cairo_t* cr, int n, double w, double h, Rgb c) {
       star(cr, cx, cy - r * 0.6, r * 0.45, 0.4, 5);
       paint(cr, kGreen, 2);
       break;
-    default:  // orange slice / watermelon by colour
-      cairo_arc(cr, cx, cy - r * 0.3, r * 1.1, 0, M_PI);
+    default: {  // a slice in its own colours: watermelon (5), orange (10)
+      const bool melon = n <= 5;
+      const double sy = cy - r * 0.3;
+      cairo_arc(cr, cx, sy, r * 1.1, 0, M_PI);
       cairo_close_path(cr);
-      paint(cr, c, 3);
-      cairo_arc(cr, cx, cy - r * 0.3, r * 0.85, 0, M_PI);
+      paint(cr, melon ? hex("#2D9C4A") : hex("#F08A24"), 3);
+      cairo_arc(cr, cx, sy, r * 0.88, 0, M_PI);
       cairo_close_path(cr);
-      paint(cr, shade(c, 0.4), 0);
+      paint(cr, melon ? hex("#EF476F") : hex("#FFC15E"), 0);
+      if (melon) {
+        for (int i = 0; i < 5; ++i) {
+          const double a = M_PI * (0.18 + i * 0.16);
+          ellipse(cr, cx + std::cos(a) * r * 0.5, sy + std::sin(a) * r * 0.5, r * 0.06, r * 0.1);
+        }
+        paint(cr, kOutline, 0);
+      } else {
+        for (int i = 1; i < 5; ++i) {
+          const double a = M_PI * i / 5;
+          cairo_move_to(cr, cx, sy);
+          cairo_line_to(cr, cx + std::cos(a) * r * 0.8, sy + std::sin(a) * r * 0.8);
+        }
+        setColor(cr, kWhite);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+      }
+    }
   }
 }
 
@@ -82,14 +103,15 @@ void fruit(cairo_t* cr, int n, double w, double h, Rgb c) {
 // and carries a pick with a flag of its own colour.
 void burger(cairo_t* cr, int n, double w, double h, Rgb c) {
   const double x = w * 0.12, bw = w * 0.76;
+  const double top = h * 0.06;  // the pick's tip; the bottom bun ends at 0.92 of the height
   const Rgb bun = n > 5 ? hex("#A0642D") : hex("#E9A23B");
   const bool cheese = n % 2 == 1, tomato = (n / 2) % 2 == 1, doublePatty = n > 5;
   // The pick and its flag stand above the bun.
-  cairo_rectangle(cr, w / 2 - 1.5, h * 0.02, 3, h * 0.3);
+  cairo_rectangle(cr, w / 2 - 1.5, top, 3, h * 0.3 - top);
   paint(cr, kWood, 1);
-  cairo_move_to(cr, w / 2 + 1.5, h * 0.02);
-  cairo_line_to(cr, w / 2 + w * 0.24, h * 0.08);
-  cairo_line_to(cr, w / 2 + 1.5, h * 0.15);
+  cairo_move_to(cr, w / 2 + 1.5, top);
+  cairo_line_to(cr, w / 2 + w * 0.24, top + h * 0.06);
+  cairo_line_to(cr, w / 2 + 1.5, top + h * 0.13);
   cairo_close_path(cr);
   paint(cr, c, 1.5);
   cairo_save(cr);  // a flattened dome, so the pick shows above it
@@ -101,30 +123,33 @@ void burger(cairo_t* cr, int n, double w, double h, Rgb c) {
   paint(cr, bun, 3);
   for (int i = 0; i < 4; ++i) circle(cr, x + bw * (0.25 + i * 0.17), h * 0.42, 2.5);
   paint(cr, kWhite, 0);
+  // The fillings share the space down to the bottom bun: the more there are, the thinner each.
+  const double layers = 0.06 + (tomato ? 0.07 : 0) + (doublePatty ? 2 : 1) * ((cheese ? 0.04 : 0) + 0.09);
+  const double k = std::min(1.0, 0.32 / layers);
   double y = h * 0.5;
-  rrect(cr, x - 4, y, bw + 8, h * 0.06, 4);
+  rrect(cr, x - 4, y, bw + 8, h * 0.06 * k, 4);
   paint(cr, kGreen, 2);
-  y += h * 0.06;
+  y += h * 0.06 * k;
   if (tomato) {
-    rrect(cr, x, y, bw, h * 0.07, 3);
+    rrect(cr, x, y, bw, h * 0.07 * k, 3);
     paint(cr, kRed, 2);
-    y += h * 0.07;
+    y += h * 0.07 * k;
   }
-  for (int k = 0; k < (doublePatty ? 2 : 1); ++k) {
+  for (int i = 0; i < (doublePatty ? 2 : 1); ++i) {
     if (cheese) {
       cairo_move_to(cr, x - 2, y);
       cairo_line_to(cr, x + bw + 2, y);
-      cairo_line_to(cr, x + bw * 0.8, y + h * 0.07);
-      cairo_line_to(cr, x + bw * 0.2, y + h * 0.07);
+      cairo_line_to(cr, x + bw * 0.8, y + h * 0.07 * k);
+      cairo_line_to(cr, x + bw * 0.2, y + h * 0.07 * k);
       cairo_close_path(cr);
       paint(cr, kYellow, 2);
-      y += h * 0.04;
+      y += h * 0.04 * k;
     }
-    rrect(cr, x, y, bw, h * 0.09, 5);
+    rrect(cr, x, y, bw, h * 0.09 * k, 5);
     paint(cr, hex("#6D4C41"), 2.5);
-    y += h * 0.09;
+    y += h * 0.09 * k;
   }
-  rrect(cr, x, y, bw, std::max(h * 0.1, h * 0.92 - y), 8);
+  rrect(cr, x, y, bw, h * 0.92 - y, 8);
   paint(cr, bun, 3);
 }
 
@@ -169,7 +194,7 @@ void food(const Pic& p, F draw) {
     paint(p.cr, kWhite, 2.5);
   }
   draw(p.cr, p.n(), p.w, p.h - (icon ? 0 : 10), p.color());
-  badge(p.cr, p.w, p.n());
+  if (icon) badge(p.cr, p.w, p.n());  // the panel's choices are numbered, the food in the box is not
 }
 
 }  // namespace
@@ -196,7 +221,23 @@ void addLunchKinds(KindTable& t) {
     for (int i = 0; i < 5; ++i) motif(cr, p.n(), 60 + i * (p.w - 120) / 4, 18, 8);  // along the rim
     setColor(cr, kWhite);
     cairo_fill(cr);
-    badge(cr, p.w - 20, p.n(), 20);
+    if (!p.e.value("filled", false)) return;
+    // The map's picture of the activity: a fruit, a burger and a cookie filling their compartments
+    // (box points), so that even small it reads as a lunch box at a glance.
+    struct Spot {
+      void (*draw)(cairo_t*, int, double, double, Rgb);
+      double x, y, w, h;
+      Rgb color;
+    };
+    const Spot spots[] = {
+        {fruit, 230, 64, 110, 76, kRed}, {burger, 308, 184, 170, 170, kGreen}, {cookie, 106, 184, 130, 117, kRed}};
+    for (const Spot& f : spots) {
+      cairo_save(cr);
+      cairo_translate(cr, (f.x - f.w / 2) * p.w / 460, (f.y - f.h / 2) * p.h / 300);
+      cairo_scale(cr, p.w / 460, p.h / 300);
+      f.draw(cr, 1, f.w, f.h, f.color);
+      cairo_restore(cr);
+    }
   };
   t["lid"] = [](const Pic& p) {
     rrect(p.cr, 8, 20, p.w - 16, p.h - 30, 30);
@@ -206,7 +247,6 @@ void addLunchKinds(KindTable& t) {
     for (int i = 0; i < 6; ++i) motif(p.cr, p.n(), 50 + i * (p.w - 100) / 5, p.h * 0.6, 14);
     setColor(p.cr, kWhite, 0.8);
     cairo_fill(p.cr);
-    badge(p.cr, p.w - 20, p.n(), 18);
   };
   t["cutlery"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -221,7 +261,6 @@ void addLunchKinds(KindTable& t) {
     paint(cr, kGrey, 2.5);
     for (int i = 0; i < 4; ++i) cairo_rectangle(cr, 8, 52 + i * 6, 34, 3);
     paint(cr, kGrey, 1.5);
-    badge(cr, p.w, p.n(), 16);
   };
   t["drink_bottle"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -233,16 +272,26 @@ void addLunchKinds(KindTable& t) {
     paint(cr, shade(p.color(), -0.3), 3);
     rrect(cr, 22, 100, p.w - 44, 50, 10);
     paint(cr, kWhite, 2.5);
-    text(cr, std::to_string(p.n()), 24, 104, p.w - 48, 42, 30, p.color(), true);
+    cairo_move_to(cr, p.w / 2, 108);  // a drop on the label; the bottles differ by colour
+    cairo_curve_to(cr, p.w / 2 + 8, 120, p.w / 2 + 13, 128, p.w / 2 + 11, 134);
+    cairo_arc(cr, p.w / 2, 134, 11, 0, M_PI);
+    cairo_curve_to(cr, p.w / 2 - 13, 128, p.w / 2 - 8, 120, p.w / 2, 108);
+    paint(cr, p.color(), 2);
   };
   t["sticker"] = [](const Pic& p) {
     ellipse(p.cr, p.w / 2, p.h / 2, p.w / 2 - 4, p.h / 2 - 4);
     paint(p.cr, kWhite, 3);
     const int n = p.n();
-    if (n % 2) star(p.cr, p.w / 2, p.h / 2, p.h * 0.34, 0.45, 5);
-    else circle(p.cr, p.w / 2, p.h / 2, p.h * 0.3);
+    const double cx = p.w / 2, cy = p.h / 2, r = p.h * 0.32;
+    if (n % 2) {
+      star(p.cr, cx, cy, r * 1.1, 0.45, 5);
+    } else {  // a heart
+      cairo_move_to(p.cr, cx, cy + r);
+      cairo_curve_to(p.cr, cx - r * 1.6, cy - r * 0.2, cx - r * 0.6, cy - r * 1.3, cx, cy - r * 0.4);
+      cairo_curve_to(p.cr, cx + r * 0.6, cy - r * 1.3, cx + r * 1.6, cy - r * 0.2, cx, cy + r);
+      cairo_close_path(p.cr);
+    }
     paint(p.cr, p.color(), 3);
-    text(p.cr, std::to_string(n), p.w / 2 - 14, p.h / 2 - 12, 28, 24, 16, kWhite, true);
   };
   t["lunch_button"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -264,11 +313,17 @@ void addLunchKinds(KindTable& t) {
   t["handkerchief"] = [](const Pic& p) {
     rrect(p.cr, 10, 10, p.w - 20, p.h - 20, 8);
     paint(p.cr, kWhite, 3);
-    for (double x = 10; x < p.w - 20; x += 30)
-      for (double y = 10; y < p.h - 20; y += 30)
+    cairo_save(p.cr);
+    rrect(p.cr, 10, 10, p.w - 20, p.h - 20, 8);
+    cairo_clip(p.cr);
+    for (double x = 10; x < p.w - 10; x += 30)
+      for (double y = 10; y < p.h - 10; y += 30)
         if ((int(x / 30) + int(y / 30)) % 2 == 0) cairo_rectangle(p.cr, x, y, 30, 30);
     setColor(p.cr, kRed, 0.7);
     cairo_fill(p.cr);
+    cairo_restore(p.cr);
+    rrect(p.cr, 10, 10, p.w - 20, p.h - 20, 8);
+    outlineStroke(p.cr, 3);
   };
 }
 

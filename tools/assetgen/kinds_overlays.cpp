@@ -21,13 +21,13 @@ void particle(const Pic& p) {
     cairo_rectangle(cr, 6, 11, 20, 10);
     paint(cr, kWhite, 0);
   } else if (s == "drop") {
-    cairo_move_to(cr, 16, 2);
-    cairo_curve_to(cr, 24, 14, 27, 20, 27, 22);
-    cairo_arc(cr, 16, 22, 11, 0, M_PI);
-    cairo_curve_to(cr, 5, 20, 8, 14, 16, 2);
+    cairo_move_to(cr, 16, 3);
+    cairo_curve_to(cr, 23, 13, 26, 18, 26, 20);
+    cairo_arc(cr, 16, 20, 10, 0, M_PI);
+    cairo_curve_to(cr, 6, 18, 9, 13, 16, 3);
     paint(cr, c, 0, 0.9);
   } else {
-    cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+    cairo_pattern_t* g = cairo_pattern_create_radial(16, 16, 0, 16, 16, 15);
     cairo_pattern_add_color_stop_rgba(g, 0, c.r, c.g, c.b, 1);
     cairo_pattern_add_color_stop_rgba(g, s == "puff" ? 0.6 : 0.35, c.r, c.g, c.b, s == "puff" ? 0.5 : 0.8);
     cairo_pattern_add_color_stop_rgba(g, 1, c.r, c.g, c.b, 0);
@@ -44,7 +44,7 @@ void hand(cairo_t* cr, double w, double h, bool down) {
   if (down) {  // hand.png: the same hand turned to point straight down
     cairo_translate(cr, w / 2, h / 2);
     cairo_rotate(cr, M_PI * 1.25);
-    cairo_scale(cr, 0.8, 0.8);
+    cairo_scale(cr, 0.62, 0.62);
     cairo_translate(cr, -60, -70);
   }
   cairo_move_to(cr, 8, 20);
@@ -76,11 +76,12 @@ void addOverlayKinds(KindTable& t) {
     cairo_paint(p.cr);
   };
   t["rays"] = [](const Pic& p) {
+    const double spread = (p.w / 2 - 4) / std::sin(0.6);  // the outer rays end inside the picture
     for (int i = 0; i < 7; ++i) {
       const double a = -0.55 + i * 0.18;
-      cairo_move_to(p.cr, p.w / 2 + (i - 3) * 14, 0);
-      cairo_line_to(p.cr, p.w / 2 + std::sin(a - 0.05) * p.h * 1.1, p.h);
-      cairo_line_to(p.cr, p.w / 2 + std::sin(a + 0.05) * p.h * 1.1, p.h);
+      cairo_move_to(p.cr, p.w / 2 + (i - 3) * 14, 2);
+      cairo_line_to(p.cr, p.w / 2 + std::sin(a - 0.05) * spread, p.h - 2);
+      cairo_line_to(p.cr, p.w / 2 + std::sin(a + 0.05) * spread, p.h - 2);
       cairo_close_path(p.cr);
     }
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.h);
@@ -92,7 +93,7 @@ void addOverlayKinds(KindTable& t) {
   };
   t["panel"] = [](const Pic& p) {
     rrect(p.cr, 4, 4, p.w - 8, p.h - 8, 28);
-    paint(p.cr, p.color(), 5, 0.95);
+    paint(p.cr, p.color(), 5);  // opaque: nothing behind the panel shows through it
     rrect(p.cr, 14, 14, p.w - 28, p.h - 28, 20);
     setColor(p.cr, kWhite, 0.5);
     cairo_set_line_width(p.cr, 4);
@@ -121,11 +122,11 @@ void addOverlayKinds(KindTable& t) {
     paint(p.cr, kRed, 3);
   };
   t["dot"] = [](const Pic& p) {
-    circle(p.cr, p.w / 2, p.h / 2, p.w / 2 - 1);
+    circle(p.cr, p.w / 2, p.h / 2, p.w / 2 - 2);
     paint(p.cr, p.color(), 1.5);
   };
   t["bar_back"] = [](const Pic& p) {
-    rrect(p.cr, 1, 1, p.w - 2, p.h - 2, p.h / 2);
+    rrect(p.cr, 2.5, 2.5, p.w - 5, p.h - 5, p.h / 2);
     paint(p.cr, hex("#37474F"), 2);
   };
   t["bar_front"] = [](const Pic& p) {
@@ -145,24 +146,52 @@ void addOverlayKinds(KindTable& t) {
     cairo_fill(p.cr);
     cairo_restore(p.cr);
   };
-  t["spinner"] = [](const Pic& p) {  // an alarm clock whose hands move from frame to frame
+  // An alarm clock whose hands move from frame to frame. The loading screen shows it at 0.7 with
+  // its centre 45 points above the caption's top, so everything, feet included, stays above
+  // canvas y 160 and the caption never hides part of it.
+  t["spinner"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
-    circle(cr, 50, 40, 26);
-    circle(cr, 150, 40, 26);
-    paint(cr, kYellow, 3);
-    circle(cr, 100, 110, 80);
-    paint(cr, kRed, 4);
-    circle(cr, 100, 110, 64);
-    paint(cr, kWhite, 3);
-    const double a = (p.n() - 1) * 2.0 * M_PI / 3;
-    cairo_move_to(cr, 100, 110);
-    cairo_line_to(cr, 100 + 48 * std::sin(a), 110 - 48 * std::cos(a));
-    cairo_move_to(cr, 100, 110);
-    cairo_line_to(cr, 100 + 30 * std::sin(a * 4), 110 - 30 * std::cos(a * 4));
+    const double cx = p.w / 2, cy = p.h / 2, r = 54;
+    for (int s = -1; s <= 1; s += 2) {  // feet
+      cairo_move_to(cr, cx + s * r * 0.55, cy + r * 0.7);
+      cairo_line_to(cr, cx + s * r * 0.85, cy + r + 2);
+      setColor(cr, kOutline);
+      cairo_set_line_width(cr, 9);
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, cx - r * 0.5, cy - r * 1.28);  // the hammer between the bells
+    cairo_line_to(cr, cx + r * 0.5, cy - r * 1.28);
+    cairo_move_to(cr, cx, cy - r * 1.28);
+    cairo_line_to(cr, cx, cy - r * 0.9);
     setColor(cr, kOutline);
-    cairo_set_line_width(cr, 7);
+    cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
-    text(cr, std::to_string(p.n()), 80, 130, 40, 30, 22, kBlue);
+    for (int s = -1; s <= 1; s += 2) {  // the bells, half behind the case
+      circle(cr, cx + s * r * 0.72, cy - r * 0.8, r * 0.4);
+      paint(cr, kYellow, 3);
+    }
+    circle(cr, cx, cy, r);
+    paint(cr, kRed, 4);
+    circle(cr, cx, cy, r * 0.8);
+    paint(cr, kWhite, 3);
+    for (int i = 0; i < 12; ++i) {  // hour marks, the quarters longer
+      const double a = i * M_PI / 6, in = i % 3 ? r * 0.68 : r * 0.58;
+      cairo_move_to(cr, cx + std::sin(a) * in, cy - std::cos(a) * in);
+      cairo_line_to(cr, cx + std::sin(a) * r * 0.74, cy - std::cos(a) * r * 0.74);
+    }
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    const double a = (p.n() - 1) * 2.0 * M_PI / 3;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * 0.55 * std::sin(a), cy - r * 0.55 * std::cos(a));
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + r * 0.35 * std::sin(a * 4), cy - r * 0.35 * std::cos(a * 4));
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    circle(cr, cx, cy, 5);
+    paint(cr, kRed, 0);
   };
   t["plane"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
@@ -191,14 +220,14 @@ void addOverlayKinds(KindTable& t) {
     const double cx = 129, cy = p.h - 114;  // the thought item stands at (129, 114) from the bottom left
     for (int i = 0; i < 9; ++i) {
       const double a = i * 2 * M_PI / 9;
-      circle(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 56, 36);
+      circle(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 48, 34);
     }
-    ellipse(cr, cx, cy, 96, 66);
+    ellipse(cr, cx, cy, 96, 60);
     paint(cr, kWhite, 0);
     for (int i = 0; i < 9; ++i) {
       const double a = i * 2 * M_PI / 9;
       cairo_new_sub_path(cr);
-      cairo_arc(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 56, 36, a - 1.2, a + 1.2);
+      cairo_arc(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 48, 34, a - 1.2, a + 1.2);
     }
     setColor(cr, kOutline);
     cairo_set_line_width(cr, 3);

@@ -20,22 +20,34 @@ void schoolThing(cairo_t* cr, const std::string& t, double w, double h) {
     paint(cr, kWhite, 0);
     cairo_rectangle(cr, w * 0.38, h * 0.3, w * 0.34, h * 0.12);
     paint(cr, kWhite, 2);
-  } else if (t == "pencil" || t == "crayons") {
-    const int k = t == "pencil" ? 1 : 3;
-    const Rgb cs[3] = {kYellow, kBlue, kRed};
-    for (int i = 0; i < k; ++i) {
-      cairo_save(cr);
-      cairo_translate(cr, w / 2 + (i - (k - 1) / 2.0) * 18, h / 2);
-      cairo_rotate(cr, -0.6 + i * 0.3);
-      cairo_rectangle(cr, -w * 0.32, -7, w * 0.52, 14);
-      paint(cr, k == 1 ? kYellow : cs[i], 2.5);
-      cairo_move_to(cr, w * 0.2, -7);
-      cairo_line_to(cr, w * 0.36, 0);
-      cairo_line_to(cr, w * 0.2, 7);
+  } else if (t == "pencil") {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, -0.6);
+    cairo_rectangle(cr, -w * 0.32, -7, w * 0.52, 14);
+    paint(cr, kYellow, 2.5);
+    cairo_move_to(cr, w * 0.2, -7);
+    cairo_line_to(cr, w * 0.36, 0);
+    cairo_line_to(cr, w * 0.2, 7);
+    cairo_close_path(cr);
+    paint(cr, kSkin, 2.5);
+    cairo_restore(cr);
+  } else if (t == "crayons") {  // an open box with four fat crayons standing in it, unlike the one thin pencil
+    const Rgb cs[4] = {kRed, kBlue, kGreen, kOrange};
+    const double bx = w * 0.12, bw = w * 0.76, by = h * 0.46, cw = bw / 4;
+    for (int i = 0; i < 4; ++i) {
+      const double x = bx + i * cw + 2, top = h * (0.08 + (i % 2) * 0.08);
+      cairo_move_to(cr, x, by);
+      cairo_line_to(cr, x, top + 10);
+      cairo_line_to(cr, x + (cw - 4) / 2, top);
+      cairo_line_to(cr, x + cw - 4, top + 10);
+      cairo_line_to(cr, x + cw - 4, by);
       cairo_close_path(cr);
-      paint(cr, kSkin, 2.5);
-      cairo_restore(cr);
+      paint(cr, cs[i], 2);
     }
+    rrect(cr, bx, by, bw, h * 0.4, 5);
+    paint(cr, kYellow, 2.5);
+    text(cr, "crayons", bx + 4, by + 6, bw - 8, h * 0.26, 13, kOutline);
   } else if (t == "ruler") {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
@@ -83,18 +95,15 @@ void addSchoolKinds(KindTable& t) {
   t["bg_room"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
     room(cr, p.w, p.h, hex("#CDB4DB"), hex("#BC8A5F"), 480);
-    cairo_rectangle(cr, 40, 80, 180, 14);
-    cairo_rectangle(cr, 40, 180, 180, 14);
+    cairo_rectangle(cr, 170, 80, 180, 14);  // shelves, clear of the settings button (0..120 x 78..198)
+    cairo_rectangle(cr, 170, 180, 180, 14);
     paint(cr, kWood, 3);
     ellipse(cr, 440, 620, 300, 90);
     paint(cr, hex("#FFC8DD"), 3);  // the rug under the things
     window(cr, 640, 170, 200, 180, false);
   };
   t["school_thing"] = [](const Pic& p) {
-    schoolThing(p.cr, p.str("thing"), p.w, p.h);
-    circle(p.cr, 12, 12, 10);
-    paint(p.cr, kYellow, 2);
-    text(p.cr, std::to_string(p.n()), 2, 2, 20, 20, 12, kOutline);
+    schoolThing(p.cr, p.str("thing"), p.w, p.h);  // unnumbered: the thought bubble shows which one
   };
   t["schoolbag"] = [](const Pic& p) {
     cairo_t* cr = p.cr;

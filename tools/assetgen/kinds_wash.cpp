@@ -1,18 +1,60 @@
 // kinds_wash.cpp - the bus wash: buses (with wheel wells where the levels put the tyres), dust and
 // wet covers, tyres, the seven tools and their icons, bucket, pump, backgrounds and decorations.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "draw_helpers.h"
 #include "kinds.h"
 
 namespace assetgen {
 namespace {
 
-// The body of a bus filling w x h; wells: wheel centres in cairo space.
-void busBody(cairo_t* cr, double w, double h, Rgb c, const std::vector<std::pair<double, double>>& wheels, int style,
-             int n, bool big) {
-  double bottom = h - 8;
-  for (const auto& wh : wheels) bottom = std::min(bottom, wh.second - h * 0.06);
-  const double top = h * 0.06;
+// Where a bus's wheels go. Its entry lists, from the picture's bottom left, every point where a
+// screen puts a tyre: for the big buses the wash levels and the dress-up put them in one place and
+// the level select in another (for bus 1 up to 64 points left and 27 lower). Points less than a
+// tyre apart belong to one wheel, which gets one wheel well spanning them all; the body's lower
+// edge runs a little above the lowest point.
+struct BusFrame {
+  double top, bottom, wellRadius;
+  std::vector<std::pair<double, double>> wells;  // the x range of the wheel centres under each well
+};
+
+BusFrame busFrame(const Pic& p) {
+  BusFrame f{p.h * 0.06, p.h - 8, p.h * 0.16, {}};
+  std::vector<std::pair<double, double>> points;
+  for (const auto& a : p.e.value("wheels", nlohmann::json::array())) {
+    points.emplace_back(a[0].get<double>(), a[1].get<double>());
+  }
+  std::sort(points.begin(), points.end());
+  if (!points.empty()) f.bottom = 0;
+  for (const auto& [x, y] : points) {
+    f.bottom = std::min(p.h - 8, std::max(f.bottom, p.h - y - p.h * 0.06));
+    if (!f.wells.empty() && x - f.wells.back().second < f.wellRadius * 2) f.wells.back().second = x;
+    else f.wells.emplace_back(x, x);
+  }
+  return f;
+}
+
+// A well from x0 to x1 over the body's lower edge: a half disc at each end joined by a straight top.
+void wellPath(cairo_t* cr, const BusFrame& f, double x0, double x1, bool closed) {
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x0, f.bottom, f.wellRadius, M_PI, 1.5 * M_PI);
+  cairo_arc(cr, x1, f.bottom, f.wellRadius, 1.5 * M_PI, 2 * M_PI);
+  if (closed) {
+    cairo_line_to(cr, x1 + f.wellRadius, f.bottom + 6);
+    cairo_line_to(cr, x0 - f.wellRadius, f.bottom + 6);
+    cairo_close_path(cr);
+  }
+}
+
+// The body of a bus filling w x h. The big buses stand in front of their tyres, so their wheel
+// wells are open cut-outs through which the tyre shows wherever a screen puts it; the map's
+// small bus has its tyres in front and paints its wells dark.
+void busBody(cairo_t* cr, double w, double h, Rgb c, const BusFrame& f, int style, int n, bool big) {
+  const double top = f.top, bottom = f.bottom;
+  cairo_push_group(cr);
   rrect(cr, 6, top, w - 12, bottom - top, h * 0.08);
   paint(cr, c, big ? 5 : 3.5);
   // windows
@@ -35,22 +77,20 @@ void busBody(cairo_t* cr, double w, double h, Rgb c, const std::vector<std::pair
   circle(cr, w - 22, bottom - h * 0.12, h * 0.04);
   paint(cr, kYellow, 2);
   if (big) text(cr, "SCHOOL BUS " + std::to_string(n), w * 0.12, wy + wh + h * 0.12, w * 0.5, h * 0.14, h * 0.1, kOutline);
-  for (const auto& whl : wheels) {
-    cairo_arc(cr, whl.first, bottom, h * 0.16, M_PI, 2 * M_PI);
-    cairo_close_path(cr);
-    paint(cr, hex("#263238"), 3);
+  for (const auto& [x0, x1] : f.wells) {
+    wellPath(cr, f, x0, x1, true);
+    if (big) {
+      cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+      cairo_fill(cr);
+      cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+      wellPath(cr, f, x0, x1, false);
+      outlineStroke(cr, 5);
+    } else {
+      paint(cr, hex("#263238"), 3);
+    }
   }
-}
-
-std::vector<std::pair<double, double>> wheelsOf(const Pic& p, bool offsets) {
-  std::vector<std::pair<double, double>> v;
-  if (!p.e.contains("arches")) return v;
-  for (const auto& a : p.e.at("arches")) {
-    const double x = a[0].get<double>(), y = a[1].get<double>();
-    if (offsets) v.emplace_back(p.w / 2 + x, p.h / 2 - y);  // offsets from the centre, y up
-    else v.emplace_back(x, p.h - y);                        // points from the bottom left
-  }
-  return v;
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
 }
 
 void tyre(const Pic& p) {
@@ -89,7 +129,6 @@ void tyre(const Pic& p) {
     paint(cr, kWhite, 2);
   }
   cairo_restore(cr);
-  if (flat) text(cr, "flat!", 0, p.h * 0.12, p.w, p.h * 0.2, p.h * 0.14, kRed, true);
 }
 
 void tool(cairo_t* cr, int n, int v, double w, double h) {
@@ -99,15 +138,15 @@ void tool(cairo_t* cr, int n, int v, double w, double h) {
       cairo_line_to(cr, w * 0.6, 60);
       cairo_curve_to(cr, w * 0.6, 20, w * 0.45, 28, w * 0.3, 28);
       setColor(cr, kOutline);
-      cairo_set_line_width(cr, 60);
+      cairo_set_line_width(cr, 48);
       cairo_stroke_preserve(cr);
       setColor(cr, kGreen);
-      cairo_set_line_width(cr, 50);
+      cairo_set_line_width(cr, 40);
       cairo_stroke(cr);
-      cairo_move_to(cr, w * 0.36, 2);
+      cairo_move_to(cr, w * 0.36, 4);
       cairo_line_to(cr, 6, 16);
       cairo_line_to(cr, 6, 40);
-      cairo_line_to(cr, w * 0.36, 56);
+      cairo_line_to(cr, w * 0.36, 54);
       cairo_close_path(cr);
       paint(cr, kYellow, 3);
       break;
@@ -151,15 +190,15 @@ void tool(cairo_t* cr, int n, int v, double w, double h) {
       rrect(cr, 40, h * 0.25, w - 50, h * 0.6, 24);
       paint(cr, v ? hex("#FFB703") : kOrange, 3.5);
       cairo_move_to(cr, 44, h * 0.3);
-      cairo_line_to(cr, 4, 4);
-      cairo_line_to(cr, 24, 2);
+      cairo_line_to(cr, 6, 7);
+      cairo_line_to(cr, 25, 5);
       cairo_line_to(cr, 60, h * 0.28);
       cairo_close_path(cr);
       paint(cr, kGrey, 3);
-      rrect(cr, w * 0.45, 4, w * 0.4, h * 0.26, 10);
+      rrect(cr, w * 0.45, 6, w * 0.4, h * 0.24, 10);
       paint(cr, kOutline, 0);
       if (v) {
-        circle(cr, 8, 8, 10);
+        circle(cr, 12, 12, 8);
         setColor(cr, kWhite, 0.8);
         cairo_fill(cr);
       }
@@ -378,14 +417,18 @@ void washBg(const Pic& p) {
   }
   setColor(cr, kWhite, 0.25);
   cairo_fill(cr);
-  rrect(cr, 300, 20, 424, 80, 20);
-  paint(cr, kBlue, 4);
-  text(cr, "BUS WASH", 310, 24, 404, 72, 50, kWhite, true);
+  // The banner tops the level select. On the wash levels the shower moves along the top edge
+  // (its head reaches 660 of the screen's 768), so there the banner hangs lower, above the
+  // highest bus and foam (552).
   for (int i = 0; i < 6; ++i) {
     circle(cr, 80 + i * 170, 180 + (i % 2) * 40, 22);
   }
   setColor(cr, kWhite, 0.5);
   cairo_fill(cr);
+  const double by = p.v() == 0 ? 20 : 116, bh = p.v() == 0 ? 80 : 70;
+  rrect(cr, 300, by, 424, bh, 20);
+  paint(cr, kBlue, 4);
+  text(cr, "BUS WASH", 310, by + 4, 404, bh - 8, bh * 0.62, kWhite, true);
 }
 
 // Ten streets the bus can stand in, each with its own sky and scenery, so they tell
@@ -441,7 +484,7 @@ void streetBg(const Pic& p) {
   switch (look.scene) {
     case City:
       buildings(hex("#E07A5F"), false);
-      circle(cr, 190, 110, 50);
+      circle(cr, 330, 90, 45);  // sun and moon stand clear of the dress buttons and the corner button
       paint(cr, kYellow, 3);
       break;
     case Sunset:
@@ -456,9 +499,9 @@ void streetBg(const Pic& p) {
       for (int i = 0; i < 40; ++i) circle(cr, std::fmod(i * 137.0, w), std::fmod(i * 59.0, 300), 2.5);
       setColor(cr, kWhite);
       cairo_fill(cr);
-      circle(cr, 190, 100, 55);
+      circle(cr, 330, 90, 50);
       paint(cr, hex("#FFF3B0"), 3);
-      circle(cr, 215, 85, 48);
+      circle(cr, 353, 76, 44);
       setColor(cr, hex(look.sky));
       cairo_fill(cr);
       buildings(hex("#22223B"), true);
@@ -469,7 +512,7 @@ void streetBg(const Pic& p) {
       for (double x = 0; x < w; x += 80) cairo_arc(cr, x + 40, 300, 40, M_PI, 2 * M_PI);
       setColor(cr, kWhite, 0.6);
       cairo_fill(cr);
-      circle(cr, 850, 90, 55);
+      circle(cr, 660, 80, 50);
       paint(cr, kYellow, 3);
       for (double x : {70.0, 980.0}) {  // palm trees at both edges
         cairo_move_to(cr, x, 480);
@@ -551,35 +594,52 @@ void streetBg(const Pic& p) {
   }
   setColor(cr, kWhite);
   cairo_fill(cr);
-  text(cr, std::to_string(n), w - 90, 20, 70, 60, 44, kWhite, true);
 }
 
 }  // namespace
 
 void addWashKinds(KindTable& t) {
-  t["bus"] = [](const Pic& p) { busBody(p.cr, p.w, p.h, p.color(), wheelsOf(p, false), 1, 1, false); };
+  t["bus"] = [](const Pic& p) { busBody(p.cr, p.w, p.h, p.color(), busFrame(p), 1, 1, false); };
   t["bus_big"] = [](const Pic& p) {
     const int paintNo = p.e.value("paint", 0);
-    busBody(p.cr, p.w, p.h, p.color(), wheelsOf(p, true), paintNo ? paintNo : p.n(), p.n(), true);
+    busBody(p.cr, p.w, p.h, p.color(), busFrame(p), paintNo ? paintNo : p.n(), p.n(), true);
   };
+  // Blobs of dirt on the body, none lower than the lowest body edge of the buses it covers (0.88 h)
+  // and none in their open wheel wells.
   t["dust"] = [](const Pic& p) {
-    for (int i = 0; i < 40; ++i) {
-      const double x = 60 + std::fmod(i * 97.0 + p.n() * 13, p.w - 120), y = 40 + std::fmod(i * 53.0, p.h - 110);
-      ellipse(p.cr, x, y, 26 + i % 4 * 8, 16 + i % 3 * 6);
-    }
-    setColor(p.cr, hex("#7F5539"), 0.75);
-    cairo_fill(p.cr);
-  };
-  t["wet_bus"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
-    rrect(cr, 6, p.h * 0.06, p.w - 12, p.h * 0.7, p.h * 0.08);
+    cairo_push_group(cr);
+    for (int i = 0; i < 40; ++i) {
+      const double x = 60 + std::fmod(i * 97.0 + p.n() * 13, p.w - 120), y = 40 + std::fmod(i * 53.0, p.h * 0.8 - 40);
+      ellipse(cr, x, y, 26 + i % 4 * 8, 16 + i % 3 * 6);
+    }
+    setColor(cr, hex("#7F5539"), 0.75);
+    cairo_fill(cr);
+    const BusFrame f = busFrame(p);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  };
+  t["wet_bus"] = [](const Pic& p) {  // a wet sheen over the bus's body, its wheel wells left open, and drops on it
+    cairo_t* cr = p.cr;
+    const BusFrame f = busFrame(p);
+    cairo_push_group(cr);
+    rrect(cr, 6, f.top, p.w - 12, f.bottom - f.top, p.h * 0.08);
     setColor(cr, hex("#90E0EF"), 0.25);
     cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     for (int i = 0; i < 10 * p.v(); ++i) {
-      const double x = 30 + std::fmod(i * 71.0, p.w - 60), y = 30 + std::fmod(i * 37.0, p.h * 0.65);
+      const double x = 30 + std::fmod(i * 71.0, p.w - 60), y = f.top + 20 + std::fmod(i * 37.0, p.h * 0.6);
       ellipse(cr, x, y, 6, 10);
     }
     paint(cr, hex("#48CAE4"), 1.5, 0.9);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
   };
   t["tyre"] = tyre;
   t["tyre_dust"] = [](const Pic& p) {
@@ -607,10 +667,10 @@ void addWashKinds(KindTable& t) {
   };
   t["water_jet"] = [](const Pic& p) {
     cairo_t* cr = p.cr;
-    cairo_move_to(cr, p.w, p.h / 2 - 8);
+    cairo_move_to(cr, p.w - 3, p.h / 2 - 8);
     cairo_curve_to(cr, p.w * 0.6, p.h / 2 - 12, p.w * 0.3, p.h * 0.2, 10, p.h * 0.3);
     cairo_line_to(cr, 10, p.h * 0.7);
-    cairo_curve_to(cr, p.w * 0.3, p.h * 0.8, p.w * 0.6, p.h / 2 + 12, p.w, p.h / 2 + 8);
+    cairo_curve_to(cr, p.w * 0.3, p.h * 0.8, p.w * 0.6, p.h / 2 + 12, p.w - 3, p.h / 2 + 8);
     cairo_close_path(cr);
     paint(cr, hex("#90E0EF"), 2, 0.8);
     for (int i = 0; i < 8; ++i) circle(cr, 14 + std::fmod(i * 23.0 + p.v() * 11, 70), p.h * 0.25 + std::fmod(i * 17.0 + p.v() * 7, p.h * 0.5), 5);
@@ -627,11 +687,15 @@ void addWashKinds(KindTable& t) {
       paint(cr, kBlue, 3.5);
       text(cr, "SOAP", 40, 40, p.w - 80, 40, 26, kWhite, true);
     } else {
-      cairo_arc(cr, p.w / 2, p.h - 10, p.w / 2 - 16, M_PI, 2 * M_PI);
+      cairo_save(cr);  // the handle, a flat arch inside the picture
+      cairo_translate(cr, p.w / 2, p.h - 20);
+      cairo_scale(cr, p.w / 2 - 24, p.h - 28);
+      cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+      cairo_restore(cr);
       setColor(cr, kOutline);
       cairo_set_line_width(cr, 5);
       cairo_stroke(cr);
-      ellipse(cr, p.w / 2, p.h - 14, p.w / 2 - 10, 16);
+      ellipse(cr, p.w / 2, p.h - 20, p.w / 2 - 12, 14);  // the soapy water in the open top
       paint(cr, hex("#E0F7FA"), 3);
     }
   };
@@ -650,18 +714,18 @@ void addWashKinds(KindTable& t) {
     cairo_stroke(cr);
   };
   t["pump_handle"] = [](const Pic& p) {
-    cairo_rectangle(p.cr, p.w / 2 - 7, 20, 14, p.h - 20);
+    cairo_rectangle(p.cr, p.w / 2 - 7, 20, 14, p.h - 24);
     paint(p.cr, kGrey, 3);
     rrect(p.cr, 6, 6, p.w - 12, 22, 10);
     paint(p.cr, kOutline, 0);
   };
   t["pump_pipe"] = [](const Pic& p) {
-    cairo_move_to(p.cr, p.w - 4, p.h * 0.3);
-    cairo_curve_to(p.cr, p.w * 0.6, p.h, p.w * 0.3, 0, 14, p.h * 0.6);
+    cairo_move_to(p.cr, p.w - 9, p.h * 0.3);
+    cairo_curve_to(p.cr, p.w * 0.6, p.h - 8, p.w * 0.3, 8, 16, p.h * 0.6);
     setColor(p.cr, kOutline);
     cairo_set_line_width(p.cr, 12);
     cairo_stroke(p.cr);
-    rrect(p.cr, 0, p.h * 0.45, 24, 20, 5);
+    rrect(p.cr, 3, p.h * 0.45, 24, 20, 5);  // the valve end at the tyre
     paint(p.cr, kGrey, 2.5);
   };
   t["deco_item"] = [](const Pic& p) {

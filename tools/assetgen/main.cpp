@@ -1,5 +1,5 @@
 // main.cpp - assetgen: generates every picture, sound and particle file of the manifest into an
-// output folder, in parallel, then the contact sheets.
+// output folder, in parallel, then the contact sheets (all pictures, and one per screen).
 //   assetgen --manifest assets/manifest.json --out build/assets [--jobs N] [--no-sheet]
 // Exit status 0 when every entry was made, 1 otherwise (each failure is named on stderr).
 #include <atomic>
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(tmpDir, ec);
 
   size_t sheets = 0;
-  if (sheet) sheets = assetgen::makeContactSheets(m.at("pictures"), outDir).size();
+  if (sheet) sheets = assetgen::makeContactSheets(m, outDir, jobs).size();
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu contact sheets in %.1f s (%u jobs)%s\n",
               m.at("pictures").size(), m.at("sounds").size(), m.at("particles").size(), sheets, secs, jobs,
