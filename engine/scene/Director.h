@@ -33,6 +33,7 @@ public:
     /// A view named `name` (the window title), 1024 x 768 pixels, with no design size yet.
     explicit View(std::string name) : name_(std::move(name)) {}
 
+    /// The name given at creation.
     const std::string& name() const { return name_; }
     /// The window's size in pixels; 1024 x 768 by default.
     void setFrameSize(Size pixels) { frameSize_ = pixels; }

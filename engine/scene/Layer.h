@@ -13,6 +13,7 @@ public:
     static Layer* create() { return createWithInit<Layer>(); }
     /// Covers the window (see the file note), anchor (0.5, 0.5); subclasses call it first.
     bool init() override;
+    /// "Layer" and NodeKind::Layer; a game screen overrides className with its own.
     const char* className() const override { return "Layer"; }
     NodeKind kind() const override { return NodeKind::Layer; }
 };
@@ -23,6 +24,7 @@ public:
     static Scene* create() { return createWithInit<Scene>(); }
     /// Covers the window (see the file note), anchor (0.5, 0.5).
     bool init() override;
+    /// "Scene" and NodeKind::Scene.
     const char* className() const override { return "Scene"; }
     NodeKind kind() const override { return NodeKind::Scene; }
 };

@@ -38,6 +38,7 @@ public:
     /// The file of the picture shown now ("" for none).
     const std::string& getFileName() const { return file_; }
 
+    /// "Sprite" and NodeKind::Sprite, for dumps and drawing.
     const char* className() const override { return "Sprite"; }
     NodeKind kind() const override { return NodeKind::Sprite; }
 
@@ -65,6 +66,7 @@ public:
     const TexturePtr& getTexture() const { return texture_; }
     const std::string& getFileName() const { return file_; }
 
+    /// "ProgressBar" and NodeKind::ProgressBar, for dumps and drawing.
     const char* className() const override { return "ProgressBar"; }
     NodeKind kind() const override { return NodeKind::ProgressBar; }
 
