@@ -15,7 +15,7 @@ namespace fq {
 class ParticleSystem : public Node {
 public:
     /// A pooled system of the particle file `file`, anchor (0.5, 0.5), emitting from the start; one
-    /// that emits nothing (and one log line) when the file cannot be read or parsed. Never null.
+    /// that emits nothing (and one log line) when the file cannot be read or parsed.
     static ParticleSystem* create(const std::string& file) { return createWithInit<ParticleSystem>(file); }
     /// Leaves the director's list of systems to advance.
     ~ParticleSystem() override;
@@ -46,6 +46,7 @@ public:
     /// On stage the director advances the system every frame; off it, it stands still.
     void onEnter() override;
     void onExit() override;
+    /// "Particles" and NodeKind::Particles, for dumps and drawing.
     const char* className() const override { return "Particles"; }
     NodeKind kind() const override { return NodeKind::Particles; }
 
