@@ -69,6 +69,7 @@ private:
 
 class TouchAllAtOnceListener : public EventListener {
 public:
+    /// Public for make_shared; use create().
     TouchAllAtOnceListener() : EventListener(Kind::Touch) {}
     using Handler = std::function<void(const Touches&)>;
     /// A new listener with no handlers; an unset handler skips its phase.
@@ -81,6 +82,7 @@ public:
 
 class KeyboardListener : public EventListener {
 public:
+    /// Public for make_shared; use create().
     KeyboardListener() : EventListener(Kind::Key) {}
     using Handler = std::function<void(int keyCode)>;
     /// A new listener with no handlers; an unset handler skips its event.
