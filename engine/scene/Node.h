@@ -172,7 +172,7 @@ public:
     static unsigned long long treeVersion() { return treeVersion_; }
 
     /// Bookkeeping for the managers that own this node's actions, listeners and timers (not for
-    /// the game): how many each holds, so cleanup skips those with none.
+    /// the game): how many each holds, so teardown skips the managers that hold none.
     void adjustActionCount(int delta) { actionCount_ += delta; }
     bool hasListeners() const { return listenerCount_ > 0; }
     void adjustListenerCount(int delta) { listenerCount_ += delta; }
