@@ -6,6 +6,7 @@
 
 namespace felquist::jni {
 
+/// The table entry binding the Java native method `name` of JNI `signature` to `fn`.
 template <class F>
 JNINativeMethod native(const char* name, const char* signature, F* fn) {
     return {const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(fn)};

@@ -24,9 +24,13 @@ class Action {
 public:
     virtual ~Action() = default;
 
+    /// Starts the action on `target` (not retained); interval actions read their start values here.
     virtual void startWithTarget(Node* target) { target_ = target; }
+    /// Ends the action where it stands and forgets the target.
     virtual void stop() { target_ = nullptr; }
+    /// One frame of `dt` seconds (the first step counts 0).
     virtual void step(float dt) = 0;
+    /// True once the action has finished (RepeatForever never does).
     virtual bool isDone() const = 0;
     /// Applies the action at time fraction t in [0, 1] (eases may pass values outside).
     virtual void update(float t) {}
@@ -36,7 +40,9 @@ public:
     /// The step this action is, when it is a plain tween or instant action.
     virtual const TweenPlan* tweenPlan() const { return nullptr; }
 
+    /// The node it runs on; null before start and after stop.
     Node* getTarget() const { return target_; }
+    /// A number the game picks to tell actions apart; -1 when unset.
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
@@ -48,6 +54,7 @@ protected:
 /// An action with a known duration (instant actions have duration 0).
 class FiniteTimeAction : public Action {
 public:
+    /// Seconds; negative durations are made 0.
     float getDuration() const { return duration_; }
 
 protected:
@@ -59,9 +66,14 @@ using FiniteActionPtr = std::shared_ptr<FiniteTimeAction>;
 /// An action that runs over a duration and maps elapsed time to a fraction.
 class ActionInterval : public FiniteTimeAction {
 public:
+    /// Starts with 0 elapsed; the next step counts no time.
     void startWithTarget(Node* target) override;
+    /// Adds `dt` (not on the first step) and updates at elapsed / duration, clamped to [0, 1];
+    /// within kTimeEpsilon of the end, and for duration 0, at 1.
     void step(float dt) override;
+    /// True after a step has reached the duration (within kTimeEpsilon).
     bool isDone() const override;
+    /// Seconds counted since start; may pass the duration by the last step's overshoot.
     double getElapsed() const { return elapsed_; }
 
 protected:
@@ -76,10 +88,12 @@ using IntervalPtr = std::shared_ptr<ActionInterval>;
 /// An action that takes effect at once, in its first step.
 class ActionInstant : public FiniteTimeAction {
 public:
+    /// Arms the action again, so a restarted instant action takes effect once more.
     void startWithTarget(Node* target) override {
         FiniteTimeAction::startWithTarget(target);
         done_ = false;
     }
+    /// Takes effect on the first step or update after start, whatever t, and never again until restarted.
     void step(float) override { update(1.0f); }
     void update(float t) override {
         if (!done_) {
@@ -87,6 +101,7 @@ public:
             execute();
         }
     }
+    /// True once it has taken effect.
     bool isDone() const override { return done_; }
 
 protected:

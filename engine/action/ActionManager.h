@@ -29,16 +29,21 @@ namespace fq {
 
 class ActionManager {
 public:
+    /// Starts `action` on `target` now (Node::runAction); its first step is in the next update. A null
+    /// argument is ignored.
     void add(Node* target, ActionPtr action);
+    /// Stops `action` of `target` where it stands and drops it; nothing if it is not running there.
     void remove(Node* target, Action* action);
+    /// Stops and drops every action of `target`.
     void removeAllFromTarget(Node* target);
     /// Steps every action whose target is running; finished actions are stopped and dropped.
     void update(float dt);
+    /// Drops every action without stopping it (the director's reset).
     void clear();
     /// Actions running or waiting for their target to run.
     std::size_t size() const { return live_; }
     /// Off: actions started from now on step through their own objects, plans
-    /// or not (lets tests and benchmarks hold both paths against each other).
+    /// or not (lets tests and benchmarks hold both paths against each other). On by default.
     void setFlatStepping(bool on) { flatStepping_ = on; }
 
 private:

@@ -13,8 +13,12 @@ namespace fq {
 /// Each frame shows its whole picture, so the sprite takes that picture's size.
 class Animate : public ActionInterval {
 public:
+    /// An animation of the pictures `frames` (loaded now through the texture cache; one that fails
+    /// shows as an empty sprite), `delayPerFrame` seconds each: duration count x delay.
     static std::shared_ptr<Animate> create(const std::vector<std::string>& frames, float delayPerFrame);
+    /// Shows no frame yet; the first update shows frame 0.
     void startWithTarget(Node* target) override;
+    /// Shows the frame t falls in; nothing on a target that is not a Sprite, or with no frames.
     void update(float t) override;
 
 protected:
@@ -28,10 +32,13 @@ protected:
 /// a small overshoot before it settles.
 class EaseBackOut : public ActionInterval {
 public:
+    /// `action` eased, over its duration; a null action does nothing and lasts 0.
     static std::shared_ptr<EaseBackOut> create(IntervalPtr action) {
         return makeAction<EaseBackOut>(std::move(action));
     }
+    /// f(t) above: f(0) = 0 and f(1) = 1, overshooting to about 1.1 in between.
     static float ease(float t);
+    /// Starts, updates at ease(t), and stops the eased action.
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
@@ -45,10 +52,14 @@ protected:
 /// Moves a ProgressBar's percentage linearly from `from` (or its current value) to `to`.
 class ProgressFromTo : public ActionInterval {
 public:
+    /// Moves the percentage from `from` to `to` over `duration` seconds.
     static std::shared_ptr<ProgressFromTo> create(float duration, float from, float to) {
         return makeAction<ProgressFromTo>(duration, from, to, true);
     }
+    /// ProgressTo reads its start from the bar here.
     void startWithTarget(Node* target) override;
+    /// Sets the percentage at fraction t (clamped to 0..100 by the bar); nothing on a target that
+    /// is not a ProgressBar.
     void update(float t) override;
 
 protected:
@@ -63,6 +74,7 @@ protected:
 
 class ProgressTo : public ProgressFromTo {
 public:
+    /// Moves the percentage from the bar's value at start to `to` over `duration` seconds.
     static std::shared_ptr<ProgressTo> create(float duration, float to) {
         return makeAction<ProgressTo>(duration, to);
     }

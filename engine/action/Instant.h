@@ -10,7 +10,9 @@ namespace fq {
 
 class Show : public ActionInstant {
 public:
+    /// Makes the target visible.
     static std::shared_ptr<Show> create() { return makeAction<Show>(); }
+    /// Show, Hide and CallFunc are each one flat step.
     const TweenPlan* tweenPlan() const override { return &plan_; }
 
 protected:
@@ -22,6 +24,7 @@ private:
 
 class Hide : public ActionInstant {
 public:
+    /// Makes the target hidden.
     static std::shared_ptr<Hide> create() { return makeAction<Hide>(); }
     const TweenPlan* tweenPlan() const override { return &plan_; }
 
@@ -35,6 +38,7 @@ private:
 /// Calls `fn` once; the target is kept alive during the call.
 class CallFunc : public ActionInstant {
 public:
+    /// Calls `fn` when reached; an empty `fn` does nothing.
     static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
         return makeAction<CallFunc>(std::move(fn));
     }

@@ -12,8 +12,11 @@ namespace fq {
 /// (or, for DelayTime, nothing): the shared base of the classes below.
 class Tween : public ActionInterval {
 public:
+    /// Reads the start value from `target` (tweenStart).
     void startWithTarget(Node* target) override;
+    /// Sets the property at fraction t (tweenApply); nothing without a target.
     void update(float t) override;
+    /// Always flat: one step.
     bool plan(FlatPlan& plan) const override;
     const TweenPlan* tweenPlan() const override { return &step_.plan; }
 
@@ -25,6 +28,7 @@ protected:
 
 class MoveTo : public Tween {
 public:
+    /// Moves the position linearly to `to` over `duration` seconds.
     static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
         return makeAction<MoveTo>(duration, to, TweenKind::MoveTo);
     }
@@ -35,6 +39,7 @@ protected:
 
 class MoveBy : public MoveTo {
 public:
+    /// Moves the position linearly by `by` over `duration` seconds.
     static std::shared_ptr<MoveBy> create(float duration, Vec2 by) {
         return makeAction<MoveBy>(duration, by);
     }
@@ -45,6 +50,7 @@ protected:
 
 class ScaleTo : public Tween {
 public:
+    /// Moves both scales (or each) linearly to `s` (`sx`, `sy`) over `duration` seconds.
     static std::shared_ptr<ScaleTo> create(float duration, float s) { return create(duration, s, s); }
     static std::shared_ptr<ScaleTo> create(float duration, float sx, float sy) {
         return makeAction<ScaleTo>(duration, sx, sy);
@@ -57,6 +63,7 @@ protected:
 /// Turns the shorter way to an absolute angle (see tweenStart for the rule).
 class RotateTo : public Tween {
 public:
+    /// Turns to `degrees` over `duration` seconds.
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
         return makeAction<RotateTo>(duration, degrees);
     }
@@ -67,6 +74,7 @@ protected:
 
 class RotateBy : public Tween {
 public:
+    /// Turns by `degrees` (clockwise positive) over `duration` seconds.
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
         return makeAction<RotateBy>(duration, degrees);
     }
@@ -78,6 +86,7 @@ protected:
 /// Opacity moves linearly, rounded to a whole value in 0..255.
 class FadeTo : public Tween {
 public:
+    /// Fades to `opacity` (0..255) over `duration` seconds.
     static std::shared_ptr<FadeTo> create(float duration, int opacity) {
         return makeAction<FadeTo>(duration, opacity);
     }
@@ -88,6 +97,7 @@ protected:
 
 class FadeIn : public FadeTo {
 public:
+    /// FadeTo 255.
     static std::shared_ptr<FadeIn> create(float duration) { return makeAction<FadeIn>(duration); }
 
 protected:
@@ -96,6 +106,7 @@ protected:
 
 class FadeOut : public FadeTo {
 public:
+    /// FadeTo 0.
     static std::shared_ptr<FadeOut> create(float duration) { return makeAction<FadeOut>(duration); }
 
 protected:
@@ -104,6 +115,7 @@ protected:
 
 class DelayTime : public Tween {
 public:
+    /// Does nothing for `duration` seconds.
     static std::shared_ptr<DelayTime> create(float duration) {
         return makeAction<DelayTime>(duration);
     }
@@ -116,11 +128,15 @@ protected:
 /// when the blink ends or is stopped.
 class Blink : public ActionInterval {
 public:
+    /// `blinks` blinks (at least 1) over `duration` seconds.
     static std::shared_ptr<Blink> create(float duration, int blinks) {
         return makeAction<Blink>(duration, blinks);
     }
+    /// Remembers the visibility to give back.
     void startWithTarget(Node* target) override;
+    /// At fraction t, visible = fmod(t, 1/n) > 1/(2n).
     void update(float t) override;
+    /// Gives back the visibility the target had at the start.
     void stop() override;
 
 protected:

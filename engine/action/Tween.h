@@ -37,7 +37,7 @@ struct TweenRun {
     float a = 0.0f, b = 0.0f;
 };
 
-
+/// Reads the start values of `plan` from `target` into `run` (RotateTo also works out its turn).
 inline void tweenStart(const TweenPlan& plan, TweenRun& run, const Node* target) {
     switch (plan.kind) {
         case TweenKind::MoveTo:

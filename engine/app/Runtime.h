@@ -16,8 +16,11 @@ public:
     /// Steps the director in real time (elapsed time capped at 0.1 s) and presents
     /// each frame, until the window closes or the application ends. Returns 0.
     static int runLoop(Application& app, Backend& backend);
+    /// Tells the application it went to the background / came back; a repeat of the state it is
+    /// in already does nothing. While in the background the loop draws nothing.
     static void enterBackground(Application& app);
     static void enterForeground(Application& app);
+    /// True between enterBackground and enterForeground; false after launch.
     static bool inBackground();
 };
 

@@ -14,21 +14,24 @@ enum class LogPriority { Verbose, Debug, Info, Warn, Error };
 
 class Log {
 public:
-    /// Writes one line. `fmt` is a printf format.
+    /// Writes one line (at most 1023 characters; longer text is cut). `fmt` is a printf format.
     static void write(LogPriority priority, const char* tag, const char* fmt, ...)
         __attribute__((format(printf, 3, 4)));
 
-    /// Shorthands for engine messages (tag "engine").
+    /// Shorthands for engine messages (tag "engine") at priority Info, Warn and Error.
     static void info(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     static void warn(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
     static void error(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 
-    /// Keeps every line written from now on (text only) until `clearCaptured`.
+    /// Keeps every line written from now on (text only) until `clearCaptured`; off by default.
     static void setCapture(bool on);
+    /// The lines kept while capture was on, oldest first.
     static const std::vector<std::string>& captured();
+    /// Forgets the captured lines; capture stays as it is.
     static void clearCaptured();
 
-    /// Silences stderr output (tests that provoke many errors).
+    /// `false` silences stderr (logcat on Android) output (tests that provoke many errors);
+    /// on by default. Capture goes on either way.
     static void setEcho(bool on);
 
     /// Lines below `lowest` stay off stderr (the desktop terminal); they are still

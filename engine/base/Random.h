@@ -9,10 +9,11 @@ namespace fq {
 
 class Random {
 public:
+    /// Restarts the sequence from `value`; until the first call the source is seeded with 1.
     static void seed(std::uint32_t value);
     /// Uniform over the full 32-bit range.
     static std::uint32_t next();
-    /// Uniform in [0, 1).
+    /// Uniform in [0, 1), from the top 24 bits of next().
     static float unit();
     /// Uniform in [-1, 1).
     static float signedUnit() { return unit() * 2.0f - 1.0f; }

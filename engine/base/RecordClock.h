@@ -9,6 +9,7 @@ namespace fq {
 
 class RecordClock {
 public:
+    /// Seconds on the installed clock; by default the director's total frame time.
     static double now();
     /// Installs `source`; an empty function restores the director's clock.
     static void set(std::function<double()> source);

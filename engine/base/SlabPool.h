@@ -21,7 +21,7 @@ namespace fq::slab {
 void* allocate(std::size_t size);
 /// As allocate, but returns nullptr when memory runs out.
 void* tryAllocate(std::size_t size) noexcept;
-/// Gives back a block from allocate of the same `size`.
+/// Gives back a block from allocate or tryAllocate of the same `size`; null is ignored.
 void deallocate(void* block, std::size_t size) noexcept;
 
 /// Slots handed out and not yet given back, over all sizes (for tests).

@@ -11,8 +11,10 @@ struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;
 
+    /// (0, 0) by default.
     constexpr Vec2() = default;
     constexpr Vec2(float x_, float y_) : x(x_), y(y_) {}
+    /// Component-wise sum and difference, scaling by `k`, exact equality.
     constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float k) const { return {x * k, y * k}; }
@@ -23,8 +25,10 @@ struct Size {
     float width = 0.0f;
     float height = 0.0f;
 
+    /// 0 x 0 by default.
     constexpr Size() = default;
     constexpr Size(float w, float h) : width(w), height(h) {}
+    /// Exact equality.
     constexpr bool operator==(const Size&) const = default;
 };
 
@@ -32,9 +36,12 @@ struct Rect {
     Vec2 origin;
     Size size;
 
+    /// Origin (0, 0) and size 0 by default.
     constexpr Rect() = default;
+    /// Bottom-left corner (x, y), size w x h.
     constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
 
+    /// Left, bottom, right and top edges (max = origin + size).
     constexpr float minX() const { return origin.x; }
     constexpr float minY() const { return origin.y; }
     constexpr float maxX() const { return origin.x + size.width; }
@@ -48,9 +55,11 @@ struct Rect {
     constexpr bool intersectsRect(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
+    /// Exact equality.
     constexpr bool operator==(const Rect&) const = default;
 };
 
+/// An RGBA colour, 0..255 each; opaque white by default.
 struct Color4B {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
@@ -60,8 +69,10 @@ struct Affine {
     /// Where the inverse of a flattened transform sends every point.
     static constexpr float kFarAway = 1.0e9f;
 
+    /// Identity by default.
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
+    /// Where the transform sends `p`.
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
     /// this ∘ inner: apply `inner` first, then this.
@@ -70,6 +81,8 @@ struct Affine {
                 b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
     }
 
+    /// The inverse; for a flattened transform (determinant 0), one that sends every point to
+    /// (-kFarAway, -kFarAway).
     Affine inverted() const {
         const float det = a * d - b * c;
         // A flattened transform (a scale of 0) has no inverse: send every point far

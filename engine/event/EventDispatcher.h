@@ -24,12 +24,15 @@ namespace fq {
 
 class Node;
 
+/// One finger in a touch event, in design points.
 struct Touch {
     int id = 0;
     Vec2 location;
     Vec2 startLocation;
     Vec2 previousLocation;
 
+    /// Where the finger is now, where it went down, and where it was at its previous event
+    /// (at a touch's first event, all three are the same).
     Vec2 getLocation() const { return location; }
     Vec2 getStartLocation() const { return startLocation; }
     Vec2 getPreviousLocation() const { return previousLocation; }
@@ -47,8 +50,11 @@ class EventListener {
 public:
     enum class Kind { Touch, Key };
     virtual ~EventListener() = default;
+    /// The node it was registered on (kept after removal); null until registered.
     Node* getNode() const { return node_; }
+    /// True from registration until it is removed.
     bool isRegistered() const { return registered_; }
+    /// Touch or key, fixed by the subclass.
     Kind kind() const { return kind_; }
 
 protected:
@@ -63,8 +69,10 @@ private:
 
 class TouchAllAtOnceListener : public EventListener {
 public:
+    /// Public for make_shared; use create().
     TouchAllAtOnceListener() : EventListener(Kind::Touch) {}
     using Handler = std::function<void(const Touches&)>;
+    /// A new listener with no handlers; an unset handler skips its phase.
     static std::shared_ptr<TouchAllAtOnceListener> create() { return std::make_shared<TouchAllAtOnceListener>(); }
     Handler onTouchesBegan;
     Handler onTouchesMoved;
@@ -74,8 +82,10 @@ public:
 
 class KeyboardListener : public EventListener {
 public:
+    /// Public for make_shared; use create().
     KeyboardListener() : EventListener(Kind::Key) {}
     using Handler = std::function<void(int keyCode)>;
+    /// A new listener with no handlers; an unset handler skips its event.
     static std::shared_ptr<KeyboardListener> create() { return std::make_shared<KeyboardListener>(); }
     Handler onKeyPressed;
     Handler onKeyReleased;
@@ -83,21 +93,29 @@ public:
 
 class EventDispatcher {
 public:
+    /// Registers `listener` on `node`, heard in the node's drawing order while the node runs; the
+    /// dispatcher shares ownership. A null argument or a listener already registered is ignored.
     void addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* node);
+    /// Unregisters `listener`; it hears nothing more. Nothing if it is not registered.
     void removeEventListener(EventListener* listener);
+    /// Unregisters every listener on `node`.
     void removeEventListenersForTarget(Node* node);
+    /// Unregisters every listener and forgets queued events and fingers down.
     void removeAll();
 
-    /// The global switch: while off, arriving and queued events are dropped.
+    /// The global switch: while off, arriving and queued events are dropped. On by default.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
 
     // Queued input, dispatched at the start of the next frame.
-    /// One touch event; `points` are (id, location in design points).
+    /// One touch event; `points` are (id, location in design points). No points: nothing queued.
     void queueTouches(TouchPhase phase, const std::vector<std::pair<int, Vec2>>& points);
+    /// One key press (`pressed`) or release.
     void queueKey(int keyCode, bool pressed);
-    /// Dispatches every queued event to the listeners under `root`.
+    /// Dispatches every queued event to the listeners under `root`; a null root drops them.
+    /// Events queued by handlers wait for the next call.
     void dispatchQueued(Node* root);
+    /// Listeners registered now, over all nodes.
     std::size_t listenerCount() const;
 
 private:

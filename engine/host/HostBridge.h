@@ -16,8 +16,10 @@ namespace fq {
 class HostBridge {
 public:
     virtual ~HostBridge() = default;
+    /// Calls the host's static method `method` "()V" of the class `classPath` ("a/b/C").
     virtual void callStaticVoid(const std::string& classPath, const std::string& method) = 0;
 
+    /// The bridge the game calls through; the desktop stand-in until another is installed.
     static HostBridge& shared();
     /// Installs `bridge` (null restores the desktop stand-in).
     static void setShared(std::unique_ptr<HostBridge> bridge);
@@ -26,6 +28,7 @@ public:
 /// Logs one line per call; what desktop runs use in place of the host app.
 class DesktopHost : public HostBridge {
 public:
+    /// Logs "host call <classPath>.<method>()V" (tag "host").
     void callStaticVoid(const std::string& classPath, const std::string& method) override;
 };
 
@@ -37,11 +40,15 @@ public:
         std::string classPath;
         std::string method;
     };
+    /// Passes calls on to `next`; none by default.
     explicit HostRecorder(std::unique_ptr<HostBridge> next = nullptr) : next_(std::move(next)) {}
+    /// Records the call with its RecordClock time, then passes it on.
     void callStaticVoid(const std::string& classPath, const std::string& method) override;
+    /// Every call since the last clear, in order.
     const std::vector<Call>& calls() const { return calls_; }
     /// Method names only, in order (a convenience for tests).
     std::vector<std::string> methods() const;
+    /// Forgets the recorded calls.
     void clear() { calls_.clear(); }
 
 private:

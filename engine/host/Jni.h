@@ -20,6 +20,7 @@ namespace fq {
 template <class T>
 class LocalRef {
 public:
+    /// Takes over `ref` (null allowed) of `env`.
     LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
     ~LocalRef() {
         if (ref_) env_->DeleteLocalRef(ref_);
@@ -27,6 +28,7 @@ public:
     LocalRef(const LocalRef&) = delete;
     LocalRef& operator=(const LocalRef&) = delete;
 
+    /// The reference, still owned here; true when it is not null.
     T get() const { return ref_; }
     explicit operator bool() const { return ref_ != nullptr; }
 
@@ -40,9 +42,11 @@ public:
     /// Keeps `vm` and a global reference to the class loader of `anchor` (a class of the host's
     /// own loader). False, with the exception cleared, if the loader cannot be had.
     static bool init(JavaVM* vm, JNIEnv* env, jclass anchor);
+    /// The VM given to init; null before.
     static JavaVM* vm();
 
-    /// The calling thread's environment, or null (one log line) if the VM refuses to attach it.
+    /// The calling thread's environment, or null: before init, or (one log line) if the VM refuses
+    /// to attach it.
     static JNIEnv* envForThisThread();
 
     /// Clears a pending exception; true if there was one.

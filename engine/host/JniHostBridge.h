@@ -11,7 +11,8 @@ namespace fq {
 
 class JniHostBridge : public HostBridge {
 public:
-    /// Needs `Jni::init` done.
+    /// Finds the class through the host's loader, then the method, and calls it (see the file
+    /// note). Needs `Jni::init` done.
     void callStaticVoid(const std::string& classPath, const std::string& method) override;
 };
 

@@ -26,6 +26,7 @@ namespace fq {
 /// Colour with float channels, nominally 0..1.
 struct Color4F {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
+    /// Exact equality.
     constexpr bool operator==(const Color4F&) const = default;
 };
 

@@ -41,6 +41,7 @@ class ParticleEmitter {
 public:
     /// Emits nothing (stand-in for a missing or malformed file).
     ParticleEmitter();
+    /// Emits as `config` says, with maxParticles clamped to [0, kMaxParticlesCap]; active when it can emit.
     explicit ParticleEmitter(ParticleConfig config);
 
     /// Advances by `dt` seconds; new particles start around `sourcePosition`.
@@ -54,12 +55,15 @@ public:
     /// Seconds of emission from the last reset; < 0 (or NaN) = for ever.
     /// Takes effect on the next update; does not restart a stopped system.
     void setDuration(float duration);
+    /// Seconds of emission; -1 (for ever) when set to a negative, NaN or infinite value.
     float duration() const { return config_.duration; }
 
     /// True while emitting. An emitter that cannot emit is never active.
     bool isActive() const { return active_; }
+    /// The live particles, in a deterministic but unspecified order.
     std::size_t particleCount() const { return particles_.size(); }
     const std::vector<Particle>& particles() const { return particles_; }
+    /// The config it emits by (duration as last set).
     const ParticleConfig& config() const { return config_; }
     /// Seconds emitted since the last reset.
     float elapsed() const { return elapsed_; }

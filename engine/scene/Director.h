@@ -30,16 +30,22 @@ class Scheduler;
 class View {
 public:
     enum class Policy { ExactFit };
+    /// A view named `name` (the window title), 1024 x 768 pixels, with no design size yet.
     explicit View(std::string name) : name_(std::move(name)) {}
 
+    /// The name given at creation.
     const std::string& name() const { return name_; }
+    /// The window's size in pixels; 1024 x 768 by default.
     void setFrameSize(Size pixels) { frameSize_ = pixels; }
     Size frameSize() const { return frameSize_; }
     /// Stretches `size` over the whole frame, each axis on its own.
     void setDesignResolutionSize(float width, float height, Policy policy);
+    /// The design resolution; 0 x 0 until set.
     Size designSize() const { return designSize_; }
+    /// True once a design size with both sides above 0 is set.
     bool hasDesignSize() const { return designSize_.width > 0 && designSize_.height > 0; }
-    /// Window pixels (origin top-left, y down) to design points (origin bottom-left, y up).
+    /// Window pixels (origin top-left, y down) to design points (origin bottom-left, y up); the
+    /// frame size stands in for a missing design size, and an empty frame maps everything to (0, 0).
     Vec2 windowToDesign(Vec2 pixel) const;
 
 private:
@@ -50,40 +56,62 @@ private:
 
 class Director {
 public:
+    /// The one director, made on first use and kept for the process.
     static Director* getInstance();
 
     // View
+    /// The view the application set up; null until setView (and after reset).
     View* getView() const { return view_.get(); }
+    /// Takes ownership of `view`, replacing the previous one.
     void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    /// The frame-statistics switch: kept, draws nothing. Off by default.
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }
+    /// Seconds per frame the loop aims at; 1/60 by default.
     void setAnimationInterval(float seconds) { animationInterval_ = seconds; }
     float getAnimationInterval() const { return animationInterval_; }
-    /// The design size once set, else the frame size.
+    /// The design size once set, else the frame size; 1024 x 768 without a view.
     Size getWinSize() const;
 
     // Scenes
+    /// Retains `scene` and puts it on stage as the first scene; with a scene running, replaceScene.
+    /// Null is ignored.
     void runWithScene(Scene* scene);
+    /// Retains `scene` to replace the running one (see the file note); a second call in the same
+    /// frame wins. Null, or after end(), is ignored; with no scene running, runWithScene.
     void replaceScene(Scene* scene);
+    /// The scene on stage (the old one until a pending swap); null before the first scene.
     Scene* getRunningScene() const { return running_; }
+    /// True from replaceScene until the swap: the running scene is off the stage.
     bool isSceneLeaving() const { return leaving_; }
 
     // Frames
+    /// Runs one frame of `dt` seconds (see the file note); nothing once ended or while stopped.
     void step(float dt);
-    /// Ends the application at the end of the frame (at once outside a frame).
+    /// Ends the application at the end of the frame (at once outside a frame): the scene leaves
+    /// and is released, and no further frame runs.
     void end();
     bool hasEnded() const { return ended_; }
+    /// Stops stepping (the app went to the background); step() then does nothing.
     void stopAnimation() { animating_ = false; }
+    /// Resumes stepping after stopAnimation, with a first dt of 0 so nothing jumps.
     void startAnimation();
+    /// True unless stopped; true by default.
     bool isAnimating() const { return animating_; }
+    /// Seconds of frames stepped since the start or the last reset.
     double getTotalTime() const { return totalTime_; }
+    /// Frames stepped since the start or the last reset; the first frame is 1.
     unsigned long long getFrameCount() const { return frames_; }
 
+    /// The managers of timers, actions and input, owned by the director.
     Scheduler* getScheduler() const { return scheduler_.get(); }
     ActionManager* getActionManager() const { return actions_.get(); }
     EventDispatcher* getEventDispatcher() const { return events_.get(); }
 
+    /// Lists `system` to advance each frame while it runs (not owned); one added during the
+    /// particle step starts in the next frame.
     void addParticleSystem(ParticleSystem* system);
+    /// Takes `system` off the list; nothing if it is not listed.
     void removeParticleSystem(ParticleSystem* system);
 
     /// Tears everything down (scenes, timers, actions, listeners, pooled objects)

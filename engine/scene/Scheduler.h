@@ -23,16 +23,24 @@ namespace fq {
 
 class Scheduler {
 public:
+    /// The director owns the one scheduler; nodes reach it through their schedule calls.
     Scheduler() = default;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
+    /// Adds timer `key` of `target`, replacing a pending one of that key: `once`, `fn(elapsed)` runs
+    /// after `delay`; else every `interval` (0: every frame). Negative times count as 0; a null
+    /// target or empty `fn` is ignored. Time counts from the frame after the one it is made in.
     void schedule(Node* target, TimerCallback fn, float interval, float delay, bool once, const std::string& key);
+    /// Cancels timer `key` of `target`; nothing if there is none.
     void unschedule(Node* target, const std::string& key);
+    /// Cancels every timer of `target` (not its update).
     void unscheduleAllTimers(Node* target);
     /// Timers and the update of `target`.
     void unscheduleAll(Node* target);
+    /// Calls `target->update(dt)` every frame while it runs; once per target, however often asked.
     void scheduleUpdate(Node* target);
+    /// Stops the per-frame update of `target`; nothing if it had none.
     void unscheduleUpdate(Node* target);
 
     /// `target` entered / left the running scene: its timers count again / stop counting.
@@ -41,11 +49,14 @@ public:
 
     /// Runs the per-frame updates of running nodes.
     void runUpdates(float dt);
-    /// Advances timers by `dt` and fires those that came due.
+    /// Advances timers by `dt` and fires those that came due, in the order they came due; `frame`
+    /// is the frame now running (timers scheduled in it wait for the next).
     void runTimers(float dt, unsigned long long frame);
     /// The frame now running: timers scheduled during it start counting in the next one.
     void setFrame(unsigned long long frame) { frame_ = frame; }
+    /// Forgets every timer and update and sets the clock and frame back to 0 (the director's reset).
     void clear();
+    /// Timers scheduled and not yet fired (once) or cancelled, over all nodes.
     std::size_t timerCount() const { return timerCount_; }
 
 private:

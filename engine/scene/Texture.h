@@ -13,13 +13,17 @@ namespace fq {
 
 class Texture {
 public:
+    /// A picture of `width` x `height` named `name`, decoded from the file at `path` when its pixels
+    /// are first asked for ("" for none: no pixels).
     Texture(std::string name, std::string path, int width, int height)
         : name_(std::move(name)), path_(std::move(path)), width_(width), height_(height) {}
 
+    /// The asset name it was loaded by, and its size in pixels as read from the file's header.
     const std::string& name() const { return name_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    /// RGBA8, straight alpha, rows top to bottom; empty if decoding failed.
+    /// RGBA8, straight alpha, rows top to bottom; decoded on the first call. Empty if decoding
+    /// failed (reported once) or the decoded size differs from the header's.
     const std::vector<std::uint8_t>& pixels() const;
     /// Builds a texture from pixels in memory (tests, generated textures).
     static std::shared_ptr<Texture> fromPixels(std::string name, int width, int height,
@@ -46,11 +50,15 @@ bool decodePng(const unsigned char* data, std::size_t length, int& width, int& h
 
 class TextureCache {
 public:
+    /// The one cache.
     static TextureCache& shared();
-    /// The picture named `file`, or null when it cannot be loaded (logged once per name).
+    /// The picture named `file`, loaded once and shared, or null when it cannot be loaded (logged
+    /// once per name) or the name is "". The size is read from the header now, the pixels are
+    /// decoded when first drawn; a file cut short fails here.
     TexturePtr addImage(const std::string& file);
-    /// Drops pictures no node uses any more.
+    /// Drops pictures no node uses any more (the director does so at each scene swap).
     void removeUnused();
+    /// Drops every picture and forgets which names failed, so they are tried and logged again.
     void clear();
 
 private:

@@ -21,8 +21,11 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniSettingsBackend> create(JNIEnv* env);
+    /// Drops the global class reference (only from a thread the VM knows).
     ~JniSettingsBackend() override;
 
+    /// SettingsBackend, each a call of the host class's static method of the same name; a thread
+    /// with no environment reads the default, sets nothing, and flushes false.
     bool has(std::string_view key) override;
     bool getBool(std::string_view key) override;
     int getInt(std::string_view key) override;

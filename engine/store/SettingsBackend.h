@@ -14,11 +14,14 @@ class SettingsBackend {
 public:
     virtual ~SettingsBackend() = default;
 
+    /// Whether `key` holds a value of any type.
     virtual bool has(std::string_view key) = 0;
+    /// The value of `key`; false / 0 / 0.0f when it is missing or of another type.
     virtual bool getBool(std::string_view key) = 0;
     virtual int getInt(std::string_view key) = 0;
     virtual float getFloat(std::string_view key) = 0;
 
+    /// Sets `key` to `value`, replacing a value of any type.
     virtual void setBool(std::string_view key, bool value) = 0;
     virtual void setInt(std::string_view key, int value) = 0;
     virtual void setFloat(std::string_view key, float value) = 0;

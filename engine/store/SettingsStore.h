@@ -42,6 +42,7 @@ public:
     struct Entry {
         std::string key;
         Value value;
+        /// Same key, same type, same value.
         bool operator==(const Entry&) const = default;
     };
 
@@ -57,8 +58,8 @@ public:
     /// The process-wide store the game and the host share.
     static SettingsStore& shared();
 
-    /// $XDG_DATA_HOME (or ~/.local/share)/<appFolder>/settings.json. The folder is created by
-    /// the first flush, not here.
+    /// $XDG_DATA_HOME (or ~/.local/share)/<appFolder>/settings.json; a relative $XDG_DATA_HOME is
+    /// ignored, and "." stands in with no home. The folder is created by the first flush, not here.
     static std::string defaultPath(const std::string& appFolder);
 
     /// Names keys the application itself writes, so they are taken even when other
@@ -70,29 +71,37 @@ public:
     void open(const std::string& path);
     /// Drops all values and forgets the path, without flushing.
     void close();
+    /// True between open() and close(); false by default.
     bool isOpen() const { return !path_.empty(); }
+    /// The file of open(); "" when not open.
     const std::string& path() const { return path_; }
 
+    /// Whether `key` holds a value of any type.
     bool has(std::string_view key) const;
+    /// The value of `key`; false / 0 / 0.0f when it is missing or holds another type.
     bool getBool(std::string_view key) const;
     int getInt(std::string_view key) const;
     float getFloat(std::string_view key) const;
 
+    /// Sets `key` in memory (flush() saves it), replacing its value and type; refused with a
+    /// warning past the caps in the file note, and for a non-finite float.
     void setBool(std::string_view key, bool value);
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
 
-    /// Writes every value to the file. False (with one log line) when not open or on failure.
+    /// Writes every value to the file (to the backend's store when one is installed). False (with
+    /// one log line) when not open, when the unread file must be kept, or on failure.
     bool flush();
 
-    /// Every key with its value, sorted by key (for state dumps).
+    /// Every key with its value, sorted by key (for state dumps); the store's own map, not a backend's.
     std::vector<Entry> entries() const;
 
-    /// The JSON text flush() writes.
+    /// The JSON text flush() writes, of the store's own map.
     std::string serialize() const;
 
     /// Hands the values over to `backend` (null returns them to this store's own map and file).
     void setBackend(std::unique_ptr<SettingsBackend> backend) { backend_ = std::move(backend); }
+    /// The installed backend; null (the store's own map and file) by default.
     SettingsBackend* backend() const { return backend_.get(); }
 
 private:

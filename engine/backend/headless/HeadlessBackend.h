@@ -13,17 +13,24 @@ class HeadlessBackend : public Backend {
 public:
     using Renderer = bool (*)(const Node* scene, Image& out);
 
+    /// Draws screenshots with `renderer`; none by default (renderToImage then fails).
     explicit HeadlessBackend(Renderer renderer = nullptr) : renderer_(renderer) {}
 
+    /// Takes `size` as the frame size and always succeeds; close does nothing.
     bool open(const std::string&, Size size) override {
         size_ = size;
         return true;
     }
     void close() override {}
+    /// A new silent recorder (RecordingSound).
     std::unique_ptr<SoundEngine> createSoundEngine() override;
+    /// Nothing to poll (input is queued by the caller); always true.
     bool pollEvents(Application&) override { return true; }
+    /// No window: draws nothing.
     void present(const Node*) override {}
+    /// The renderer given at construction; false without one.
     bool renderToImage(const Node* scene, Image& out) override;
+    /// The size given to open; 1024 x 768 before.
     Size frameSize() const override { return size_; }
 
 private:

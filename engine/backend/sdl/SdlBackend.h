@@ -35,21 +35,30 @@ class SdlRenderer;
 
 class SdlBackend : public Backend {
 public:
+    /// Nothing opens until open(); the destructor closes.
     SdlBackend();
     ~SdlBackend() override;
 
+    /// Starts SDL video and opens a resizable window with an accelerated, vsynced renderer (software
+    /// if none); false, with one log line and everything closed, if it cannot. Reopening closes first.
     bool open(const std::string& title, Size size) override;
+    /// Closes the renderer and the window and stops SDL video; nothing if not open.
     void close() override;
+    /// A new SdlSound (silent, with one log line, when there is no audio device).
     std::unique_ptr<SoundEngine> createSoundEngine() override;
+    /// Handles every pending SDL event (see handleEvent) after bringing the view's frame size up to date.
     bool pollEvents(Application& app) override;
+    /// Draws `scene` to the window and shows it; nothing if not open.
     void present(const Node* scene) override;
+    /// Draws through the shared offscreen renderer (Offscreen.h), not the window.
     bool renderToImage(const Node* scene, Image& out) override;
+    /// The renderer's output size in pixels; 1024 x 768 when not open.
     Size frameSize() const override;
 
-    /// Called with the SDL keycode of every key pressed.
+    /// Called with the SDL keycode of every key pressed; unset by default.
     std::function<void(int sdlKeycode)> onKey;
 
-    /// A point SDL reports in window coordinates, in output pixels.
+    /// A point SDL reports in window coordinates, in output pixels; unchanged for an empty window.
     static Vec2 windowToPixels(Vec2 point, Size windowSize, Size outputSize);
 
     /// Handles one SDL event as pollEvents does; false for SDL_QUIT.

@@ -37,12 +37,14 @@ class SdlRenderer {
 public:
     /// Takes ownership of `renderer`.
     explicit SdlRenderer(SDL_Renderer* renderer);
+    /// Destroys the SDL renderer; textures it made and that outlive it are left to SDL's teardown.
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     /// Clears to opaque black and draws `scene` (null draws only the clear).
     void drawFrame(const Node* scene);
+    /// The SDL renderer, still owned here.
     SDL_Renderer* sdl() const { return renderer_; }
 
     /// This renderer's copy of `texture`, made on first use; null if it has no pixels.

@@ -20,7 +20,9 @@ namespace fq {
 
 class SdlSound : public SoundEngine {
 public:
+    /// Opens the audio device (44.1 kHz stereo, MP3 music); without one, silent with one log line.
     SdlSound();
+    /// Stops everything, frees every cached file and closes the device.
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
@@ -28,12 +30,15 @@ public:
     /// True when the audio device opened.
     bool hasDevice() const;
 
+    /// SoundEngine through SDL_mixer, as the file note says; with no device every call does nothing.
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
 
+    /// Plays on a free channel; 0 when there is no device, the file fails or every channel is busy.
+    /// Defaults as SoundEngine's: once, pitch 1 (ignored), pan 0, gain 1.
     unsigned playEffect(const std::string& file, bool loop = false, float pitch = 1.0f, float pan = 0.0f,
                         float gain = 1.0f) override;
     void pauseAllEffects() override;
