@@ -52,7 +52,10 @@ TEST(Options, GoodCommandLines) {
         const auto p = parseOptions({"--demo", "--seed", "3"});
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->demoDir, "");
+        EXPECT_EQ(p.options->renderer, Options::Renderer::Default);
     }
+    EXPECT_EQ(parseOptions({"--demo", "d", "--renderer", "gles"}).options->renderer, Options::Renderer::Gles);
+    EXPECT_EQ(parseOptions({"--renderer=sdl"}).options->renderer, Options::Renderer::Sdl);
     {
         const auto p = parseOptions({"--headless", "--monkey", "20000", "--seed", "4", "--strict-assets"});
         ASSERT_TRUE(p.options) << p.error;
@@ -102,6 +105,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--new-game", "--store", "s.json"}, "--new-game plays in a store of its own; drop --store"},
         {{"--verbose=yes"}, "--verbose takes no value"},
         {{"--new-game", "--new-game"}, "--new-game given twice"},
+        {{"--renderer", "gl"}, "--renderer: \"gl\" is not gles or sdl"},
     };
     for (const auto& [args, error] : cases) {
         const auto p = parseOptions(args);
@@ -113,7 +117,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 TEST(Options, HelpNamesEveryOptionTheControlsAndWhereProgressIsKept) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets", "--new-game", "--verbose", "--host-keys"}) {
+                               "--monkey", "--strict-assets", "--new-game", "--verbose", "--host-keys",
+                               "--renderer"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
     for (const char* control : {"Escape or Backspace", "F11 or Alt+Enter"}) {

@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "engine/app/Runtime.h"
 #include "engine/backend/Offscreen.h"
+#include "engine/backend/gles/GlesRenderer.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlSound.h"
 #include "engine/backend/sdl/StderrToLog.h"
@@ -66,8 +68,10 @@ bool SdlBackend::open(const std::string& title, Size size) {
     const Rect place = area ? fitWindow(size, *area) : Rect(0, 0, size.width, size.height);
     const int x = area ? static_cast<int>(place.origin.x) : SDL_WINDOWPOS_CENTERED;
     const int y = area ? static_cast<int>(place.origin.y) : SDL_WINDOWPOS_CENTERED;
+    const Uint32 gl = useGles ? prepareGles() : 0;
     window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(place.size.width),
-                               static_cast<int>(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               static_cast<int>(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
+    if (gl) SDL_GL_UnloadLibrary();  // the window holds the library now
     if (!window_) {
         Log::error("cannot open the window: %s", SDL_GetError());
         close();
@@ -86,6 +90,10 @@ bool SdlBackend::open(const std::string& title, Size size) {
     SDL_GetWindowSize(window_, &w, &h);
     Log::write(LogPriority::Debug, "engine", "window %d x %d on a usable area of %.0f x %.0f", w, h,
                area ? area->size.width : 0.0f, area ? area->size.height : 0.0f);
+    if (gl && startGles()) {
+        syncFrameSize();
+        return true;
+    }
     SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
         Log::warn("no accelerated renderer (%s), drawing in software", SDL_GetError());
@@ -101,7 +109,43 @@ bool SdlBackend::open(const std::string& title, Size size) {
     return true;
 }
 
+unsigned SdlBackend::prepareGles() {
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Log::warn("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
+        return 0;
+    }
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    return SDL_WINDOW_OPENGL;
+}
+
+bool SdlBackend::startGles() {
+    glContext_ = SDL_GL_CreateContext(window_);
+    if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
+        Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
+        if (glContext_) SDL_GL_DeleteContext(glContext_);
+        glContext_ = nullptr;
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; the loop paces itself anyway
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::info("drawing with %s on %s", version ? version : "?", renderer ? renderer : "?");
+    gles_ = std::make_unique<GlesRenderer>();
+    return true;
+}
+
 void SdlBackend::close() {
+    if (gles_) SDL_GL_MakeCurrent(window_, glContext_);  // the renderer frees its objects in its context
+    gles_.reset();
+    if (glContext_) SDL_GL_DeleteContext(glContext_);
+    glContext_ = nullptr;
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -115,7 +159,9 @@ std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() { return std::make_
 
 Size SdlBackend::frameSize() const {
     int w = 0, h = 0;
-    if (renderer_) {
+    if (gles_) {
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    } else if (renderer_) {
         SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
     } else if (window_) {
         SDL_GetWindowSizeInPixels(window_, &w, &h);
@@ -284,6 +330,13 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
 }
 
 void SdlBackend::present(const Node* scene) {
+    if (gles_) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        gles_->drawFrame(scene, w, h);
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
     if (!renderer_) return;
     renderer_->drawFrame(scene);
     SDL_RenderPresent(renderer_->sdl());
