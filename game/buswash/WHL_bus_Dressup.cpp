@@ -59,22 +59,23 @@ constexpr float kIconHideTime = 0.2f;
 
 // The street, the dress buttons (top to bottom) and the bus with its tyres; the
 // bus takes its picture and the bus and tyres their places from `dressup_int`.
-const LayoutRow<WHL_bus_Dressup> WHL_bus_Dressup::kLayout[] = {
-    {"bg_main_1.png", {}, 1, 1, &WHL_bus_Dressup::background, Fit::Background},
-    {"dress_icon_1.png", {100, 585}, 1, 15, &WHL_bus_Dressup::backgroundButton},
-    {"dress_icon_2.png", {100, 455}, 1, 15, &WHL_bus_Dressup::colourButton},
-    {"dress_icon_3.png", {100, 325}, 1, 15, &WHL_bus_Dressup::tyreButton},
-    {"dress_icon_4.png", {100, 195}, 1, 15, &WHL_bus_Dressup::panel4Button},
-    {"dress_icon_5.png", {100, 65}, 1, 15, &WHL_bus_Dressup::panel5Button},
-    {"tyre.png", {}, 1, 1, &WHL_bus_Dressup::tyre1},
-    {"tyre.png", {}, 1, 1, &WHL_bus_Dressup::tyre2},
-    {"", {}, 1, 2, &WHL_bus_Dressup::bus},
+using B = WHL_bus_Dressup;
+constexpr LayoutRow<B> WHL_bus_Dressup::kLayout[] = {
+    {.file = "bg_main_1.png", .slot = &B::background, .fit = Fit::Background},
+    {.file = "dress_icon_1.png", .at = {100, 585}, .z = 15, .slot = &B::backgroundButton},
+    {.file = "dress_icon_2.png", .at = {100, 455}, .z = 15, .slot = &B::colourButton},
+    {.file = "dress_icon_3.png", .at = {100, 325}, .z = 15, .slot = &B::tyreButton},
+    {.file = "dress_icon_4.png", .at = {100, 195}, .z = 15, .slot = &B::panel4Button},
+    {.file = "dress_icon_5.png", .at = {100, 65}, .z = 15, .slot = &B::panel5Button},
+    {.file = "tyre.png", .slot = &B::tyre1},
+    {.file = "tyre.png", .slot = &B::tyre2},
+    {.file = "", .z = 2, .slot = &B::bus},
 };
 
 // The item panel's backdrop and close button; the icons come from the slots.
-const LayoutRow<WHL_bus_Dressup> WHL_bus_Dressup::kPanelLayout[] = {
-    {"Coin_Bg_ipad.png", {}, 1, 1, &WHL_bus_Dressup::panelBackdrop, Fit::Background},
-    {"close_decoration.png", {935, 647}, 1, 2, &WHL_bus_Dressup::closeButton},
+constexpr LayoutRow<B> WHL_bus_Dressup::kPanelLayout[] = {
+    {.file = "Coin_Bg_ipad.png", .slot = &B::panelBackdrop, .fit = Fit::Background},
+    {.file = "close_decoration.png", .at = {935, 647}, .z = 2, .slot = &B::closeButton},
 };
 
 bool WHL_bus_Dressup::init() {
@@ -99,7 +100,6 @@ bool WHL_bus_Dressup::init() {
 }
 
 void WHL_bus_Dressup::buildItemPanel() {
-    const float s = scalefactor;
     panelLayer = Layer::create();
     addChild(panelLayer, 100);  // after the overlay, so it draws above it
     addLayout<WHL_bus_Dressup>(this, kPanelLayout, panelLayer);
@@ -108,8 +108,8 @@ void WHL_bus_Dressup::buildItemPanel() {
     for (int r = 1; r <= kItemSets; ++r) {
         for (int c = 1; c <= kPanelIcons; ++c) {
             Sprite* icon = Sprite::create(numberedFile("penal_icon_%d_%d.png", r, c));
-            icon->setPosition(kPanelSlots[c - 1].x * scalefactorx, kPanelSlots[c - 1].y * scalefactory);
-            icon->setScale(r == 1 ? s : 0.0f);
+            icon->setPosition(toScreen(kPanelSlots[c - 1]));
+            icon->setScale(r == 1 ? scalefactor : 0.0f);
             panelLayer->addChild(icon, 10);
             panelIcons[r - 1][c - 1] = icon;
         }
@@ -120,10 +120,9 @@ void WHL_bus_Dressup::placeBus() {
     // Any other bus number leaves the bus and its tyres at the origin.
     if (dressup_int < 1 || dressup_int > 4) return;
     const BusPlacement& at = kBusPlacements[dressup_int - 1];
-    auto put = [this](Sprite* sprite, Vec2 p) { sprite->setPosition(p.x * scalefactorx, p.y * scalefactory); };
-    put(bus, at.bus);
-    put(tyre1, at.tyre1);
-    put(tyre2, at.tyre2);
+    bus->setPosition(toScreen(at.bus));
+    tyre1->setPosition(toScreen(at.tyre1));
+    tyre2->setPosition(toScreen(at.tyre2));
 }
 
 void WHL_bus_Dressup::onTouchesBegan(const Touches& touches) {
@@ -144,7 +143,7 @@ void WHL_bus_Dressup::onTouchesBegan(const Touches& touches) {
 
 void WHL_bus_Dressup::touchDressButton(int button) {
     touchGate = true;
-    scheduleOnce([this](float) { touch_True(); }, kGateDelay, "touch_True");
+    reopenTouchGate(kGateDelay);
     playEffect("Button_Click.mp3");
     switch (button) {
         case kBackgroundButton:
@@ -191,12 +190,9 @@ void WHL_bus_Dressup::touchPanel(Vec2 p) {
     if (closeButton->getBoundingBox().containsPoint(p) && !touchGate) {
         touchGate = true;
         playEffect("button_more.mp3");
-        scheduleOnce(
-            [this](float) {
-                touch_True();
-                penal_close();
-            },
-            kGateDelay, "penal_close");
+        // Both come due in the same frame, the gate first.
+        reopenTouchGate(kGateDelay);
+        callAfter(kGateDelay, FQ_CALL(penal_close));
         pressPanelControl(closeButton, 0.9f);
     }
     for (int r = 1; r <= kItemSets; ++r) {
@@ -206,7 +202,7 @@ void WHL_bus_Dressup::touchPanel(Vec2 p) {
             touchGate = true;
             complate_partical();
             playEffect("select.mp3");
-            scheduleOnce([this](float) { touch_True(); }, kGateDelay, "touch_True");
+            reopenTouchGate(kGateDelay);
             pressPanelControl(icon, 0.95f);
             Sound_Rendom();
             placeItem(r, c);
@@ -222,8 +218,7 @@ bool WHL_bus_Dressup::placeItem(int set, int number) {
 }
 
 void WHL_bus_Dressup::pressPanelControl(Sprite* control, float k) {
-    const float s = scalefactor;
-    control->runAction(Sequence::create(ScaleTo::create(0.2f, k * s), ScaleTo::create(0.2f, s)));
+    control->runAction(Sequence::create(ScaleTo::create(0.2f, k * scalefactor), ScaleTo::create(0.2f, scalefactor)));
 }
 
 void WHL_bus_Dressup::onTouchesMoved(const Touches& touches) {
@@ -241,7 +236,6 @@ void WHL_bus_Dressup::scaleIcons(int set, float scale, float duration) {
 }
 
 void WHL_bus_Dressup::penal_open() {
-    const float s = scalefactor;
     layer_bool = true;
     panelLayer->runAction(ScaleTo::create(kPanelOpenTime, scalefactorx, scalefactory));
     const int shown = openPanel == kPanel4Button ? 1 : 2;
@@ -250,7 +244,7 @@ void WHL_bus_Dressup::penal_open() {
     } else {
         panel5Used = 1;
     }
-    scaleIcons(shown, s, kIconShowTime);
+    scaleIcons(shown, scalefactor, kIconShowTime);
     scaleIcons(3 - shown, 0.0f, kIconHideTime);
 }
 
@@ -267,9 +261,8 @@ void WHL_bus_Dressup::chk_level_complete() {
     // actions fighting over the button's scale.
     if (completionPulse) return;
     completionPulse = true;
-    const float s = scalefactor;
-    settingsPanel->settingButton->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, 1.1f * s), ScaleTo::create(0.5f, s))));
+    settingsPanel->settingButton->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, 1.1f * scalefactor), ScaleTo::create(0.5f, scalefactor))));
 }
 
 void WHL_bus_Dressup::complate_partical() {
@@ -286,7 +279,7 @@ void WHL_bus_Dressup::complate_partical() {
 void WHL_bus_Dressup::Sound_Rendom() {
     if (voicePlaying) return;
     voicePlaying = true;
-    scheduleOnce([this](float) { sound_True(); }, kVoiceGap, "sound_True");
+    callAfter(kVoiceGap, FQ_CALL(sound_True));
     playPraiseVoice();
 }
 

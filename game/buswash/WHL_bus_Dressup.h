@@ -26,6 +26,7 @@ public:
     static constexpr int kItemSets = 2;
     static constexpr int kPanelIcons = 10;
 
+    WHL_bus_Dressup() : ScreenClass("touch_True") {}
     bool init() override;
 
     void penal_open();

@@ -21,28 +21,34 @@ using namespace fq;
 namespace {
 
 constexpr int kBuses = 4;
+std::size_t index(int bus) {
+    return static_cast<std::size_t>(bus - 1);
+}
 constexpr int kInView = 255;
 constexpr int kOutOfView = 254;
 
-// Where each bus's two tyres sit, in the bus picture's own space (behind the body).
-constexpr Vec2 kTyres[kBuses + 1][2] = {
-    {}, {{164, 3}, {517, 3}}, {{534, 11}, {183, 11}}, {{666, 7}, {220, 7}}, {{665, 28}, {134, 28}},
+// Where each bus's two tyres sit, in the bus picture's own space (behind the body), bus by bus.
+constexpr Vec2 kTyres[kBuses][2] = {
+    {{164, 3}, {517, 3}},
+    {{534, 11}, {183, 11}},
+    {{666, 7}, {220, 7}},
+    {{665, 28}, {134, 28}},
 };
 
 using LevelScene = Scene* (*)();
-constexpr LevelScene kLevelScenes[kBuses + 1] = {nullptr, &WHL_level_1::createScene, &WHL_level_2::createScene,
-                                                 &WHL_level_3::createScene, &WHL_level_4::createScene};
+constexpr LevelScene kLevelScenes[kBuses] = {&WHL_level_1::createScene, &WHL_level_2::createScene,
+                                             &WHL_level_3::createScene, &WHL_level_4::createScene};
 
 }  // namespace
 
-const LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
-    {"WHL_level_screen_bg.png", {}, 1, 1, nullptr, Fit::Background},
-    {"btn_level_new.png", {75, 575}, 1, 1, &WHL_level_Screen::homeButton},
+constexpr LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
+    {.file = "WHL_level_screen_bg.png", .fit = Fit::Background},
+    {.file = "btn_level_new.png", .at = {75, 575}, .slot = &WHL_level_Screen::homeButton},
 };
 
 // Added after the strip, so they draw over it.
-const LayoutRow<WHL_level_Screen> WHL_level_Screen::kArrows[] = {
-    {"next.png", {955, 375}, 1, 1, &WHL_level_Screen::nextArrow},
+constexpr LayoutRow<WHL_level_Screen> WHL_level_Screen::kArrows[] = {
+    {.file = "next.png", .at = {955, 375}, .slot = &WHL_level_Screen::nextArrow},
     {.file = "prews.png", .at = {60, 375}, .slot = &WHL_level_Screen::previousArrow, .opacity = PagedStrip::kDimmed},
 };
 
@@ -55,34 +61,33 @@ bool WHL_level_Screen::init() {
     SoundEngine::shared().stopBackgroundMusic();
     isFromMainScreen = true;
 
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     addLayout<WHL_level_Screen>(this, kLayout);
 
     Node* stripLayer = Layer::create();
     addChild(stripLayer, 1);
     for (int i = 1; i <= kBuses; ++i) {
         Node* page = Layer::create();
-        page->setPosition((i - 1) * 1024 * sx, 0);
+        page->setPosition(toScreen({static_cast<float>((i - 1) * 1024), 0}));
         stripLayer->addChild(page, 1);
         Sprite* bus = Sprite::create(numberedFile("WHL_level_%d.png", i));
         bus->setOpacity(kOutOfView);
-        bus->setPosition(538 * sx, 300 * sy);
-        bus->setScale(s);
+        bus->setPosition(toScreen({538, 300}));
+        bus->setScale(scalefactor);
         page->addChild(bus, 1);
-        for (const Vec2 at : kTyres[i]) {
+        for (const Vec2 at : kTyres[index(i)]) {
             Sprite* tyre = Sprite::create("tyre.png");
             tyre->setOpacity(kOutOfView);
             tyre->setPosition(at);
             bus->addChild(tyre, -1);
         }
-        buses[i] = bus;
+        buses[index(i)] = bus;
     }
-    buses[1]->setOpacity(kInView);
+    buses[0]->setOpacity(kInView);
 
     addLayout<WHL_level_Screen>(this, kArrows);
-    strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, {-1024 * sx, 0}, s});
+    strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, toScreen({-1024, 0}), scalefactor});
 
-    scheduleOnce([this](float) { showAdMobIntertial(); }, 0.3f, "showAdMobIntertial");
+    callAfter(0.3f, FQ_CALL(showAdMobIntertial));
     registerListeners();
     return true;
 }
@@ -90,28 +95,28 @@ bool WHL_level_Screen::init() {
 void WHL_level_Screen::onTouchesBegan(const Touches& touches) {
     if (isExitShow || touches.empty()) return;
     const Vec2 p = touchPoint(touches);
-    const float s = scalefactor;
 
     if (!touchGate && strip.turn(p) != PagedStrip::Turn::None) {
-        closeTouchGate(0.8f, "touch_True");
+        closeTouchGate(0.8f);
         Level_effect();
     } else if (homeButton->getBoundingBox().containsPoint(p) && !touchGate && homeButton->getOpacity() == 255) {
         touchGate = true;  // the screen is left: never reopened
         playEffect("button_more.mp3");
-        scheduleOnce([this](float) { Home_Back(); }, 0.5f, "Home_Back");
-        homeButton->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s)));
+        callAfter(0.5f, FQ_CALL(Home_Back));
+        homeButton->runAction(
+            Sequence::create(ScaleTo::create(0.3f, 0.9f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
     }
 
     // Every bus lies at the same place in its own page, so the bus in view takes the tap.
     for (int i = 1; i <= kBuses; ++i) {
-        Sprite* bus = buses[i];
+        Sprite* bus = buses[index(i)];
         if (!bus->getBoundingBox().containsPoint(p) || touchGate || bus->getOpacity() != kInView) continue;
         touchGate = true;  // a bus was chosen: never reopened
         selected = i;
         playEffect("levelButtonClick.mp3");
         bus->setLocalZOrder(100);
-        bus->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s)));
-        scheduleOnce([this](float) { playaera(); }, 0.8f, "playaera");
+        bus->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
+        callAfter(0.8f, FQ_CALL(playaera));
     }
 }
 
@@ -122,12 +127,12 @@ void WHL_level_Screen::onTouchesEnded(const Touches& touches) {
 }
 
 void WHL_level_Screen::Level_effect() {
-    for (int i = 1; i <= kBuses; ++i) buses[i]->setOpacity(i == strip.page() + 1 ? kInView : kOutOfView);
+    for (int i = 1; i <= kBuses; ++i) buses[index(i)]->setOpacity(i == strip.page() + 1 ? kInView : kOutOfView);
 }
 
 void WHL_level_Screen::playaera() {
     if (selected < 1 || selected > kBuses) return;
-    Director::getInstance()->replaceScene(kLevelScenes[selected]());
+    Director::getInstance()->replaceScene(kLevelScenes[index(selected)]());
 }
 
 void WHL_level_Screen::Home_Back() {

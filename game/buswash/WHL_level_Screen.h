@@ -3,6 +3,8 @@
 // and the back key return to the activity map.
 #pragma once
 
+#include <array>
+
 #include "game/buswash/PagedStrip.h"
 #include "game/shell/ScreenClass.h"
 
@@ -10,6 +12,7 @@ namespace felquist {
 
 class WHL_level_Screen : public ScreenClass<WHL_level_Screen, "WHL_level_Screen"> {
 public:
+    WHL_level_Screen() : ScreenClass("touch_True") {}
     bool init() override;
 
     void playaera();
@@ -30,7 +33,7 @@ private:
     static const LayoutRow<WHL_level_Screen> kArrows[];
 
     PagedStrip strip;
-    fq::Sprite* buses[5] = {};  // 1 to 4
+    std::array<fq::Sprite*, 4> buses{};
     fq::Sprite* homeButton = nullptr;
     fq::Sprite* nextArrow = nullptr;
     fq::Sprite* previousArrow = nullptr;

@@ -10,8 +10,12 @@ namespace felquist {
 using namespace fq;
 
 // The button's point and scale are used as they are, whatever the window size.
-const LayoutRow<WHL_setting_penal> WHL_setting_penal::kLayout[] = {
-    {"btn_level_new.png", {860, 700}, 1.0f, 10, &WHL_setting_penal::settingButton, Fit::Raw},
+constexpr LayoutRow<WHL_setting_penal> WHL_setting_penal::kLayout[] = {
+    {.file = "btn_level_new.png",
+     .at = {860, 700},
+     .z = 10,
+     .slot = &WHL_setting_penal::settingButton,
+     .fit = Fit::Raw},
 };
 
 bool WHL_setting_penal::init() {

@@ -19,17 +19,32 @@ using namespace fq;
 
 namespace {
 
+using Tool = WashLevel::Tool;
+
+// Every tool, in tray order.
+constexpr Tool kTrayOrder[WashLevel::kTools] = {Tool::WaterPipe, Tool::Brush, Tool::Sponge,  Tool::BigBrush,
+                                                Tool::Shower,    Tool::Towel, Tool::Polisher};
+
+constexpr int numberOf(Tool tool) {
+    return static_cast<int>(tool);
+}
+/// The big brush and the shower do their work by themselves: they are never held.
+constexpr bool runsByItself(Tool tool) {
+    return tool == Tool::BigBrush || tool == Tool::Shower;
+}
+
+// The four icon places of a tray page, top to bottom.
 constexpr Vec2 kIconSlots[4] = {{100, 535}, {100, 405}, {100, 275}, {100, 145}};
-// Tool homes in design points; the big brush's height comes from the level's lane.
+// Tool homes in design points, in tray order; the big brush's height comes from the level's lane.
 constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50},  {555, 265}, {885, 180}, {-500, 0},
                                                 {880, 730}, {938, 365}, {898, 295}};
 // The big brush's ticks (0.1 s apart) at which foam groups 1 to 7 fade.
-constexpr int kBrushGroupTicks[7] = {28, 31, 34, 37, 40, 43, 46};
+constexpr std::array<int, 7> kBrushGroupTicks = {28, 31, 34, 37, 40, 43, 46};
 
 }  // namespace
 
 // The tray's arrows stand on the screen, over the tray, rotated to point up and down.
-const LayoutRow<WashLevel> WashLevel::kTrayArrows[] = {
+constexpr LayoutRow<WashLevel> WashLevel::kTrayArrows[] = {
     {.file = "next.png", .at = {100, 40}, .z = 150, .slot = &WashLevel::nextPageArrow, .rotation = 90},
     {.file = "prews.png",
      .at = {100, 635},
@@ -41,36 +56,40 @@ const LayoutRow<WashLevel> WashLevel::kTrayArrows[] = {
 
 // The bucket waits off the right edge until the sponge brings it in; its foam lies
 // on the bucket's back, in the back's own space.
-const LayoutRow<WashLevel> WashLevel::kBucket[] = {
-    {"shop_bascket_down.png", {1887, 156}, 1, 2, &WashLevel::bucketBack},
-    {"Bucket-bubble.png", {49, 29}, 1, 2, nullptr, Fit::Raw, 0},
-    {"Bucket-bubble.png", {92, 25}, 1, 2, nullptr, Fit::Raw, 0},
-    {"Bucket-bubble.png", {90, 42}, 1, 2, nullptr, Fit::Raw, 0},
-    {"Bucket-bubble.png", {119, 16}, 1, 2, nullptr, Fit::Raw, 0},
-    {"Bucket-bubble.png", {120, 38}, 1, 2, nullptr, Fit::Raw, 0},
-    {"Bucket-bubble.png", {153, 18}, 1, 2, nullptr, Fit::Raw, 0},
-    {"shop_bascket.png", {1880, 70}, 1, 2, &WashLevel::bucket},
+constexpr LayoutRow<WashLevel> WashLevel::kBucket[] = {
+    {.file = "shop_bascket_down.png", .at = {1887, 156}, .z = 2, .slot = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {49, 29}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {92, 25}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {90, 42}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {119, 16}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {120, 38}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "Bucket-bubble.png", .at = {153, 18}, .z = 2, .fit = Fit::Raw, .parent = &WashLevel::bucketBack},
+    {.file = "shop_bascket.png", .at = {1880, 70}, .z = 2, .slot = &WashLevel::bucket},
 };
 
 // Behind the background: never seen, only its box counts.
-const LayoutRow<WashLevel> WashLevel::kProbe[] = {
-    {"Setting_1.png", {100, 40}, 0.3f, -1000, &WashLevel::probe},
+constexpr LayoutRow<WashLevel> WashLevel::kProbe[] = {
+    {.file = "Setting_1.png", .at = {100, 40}, .k = 0.3f, .z = -1000, .slot = &WashLevel::probe},
 };
 
 // The pump waits off the right edge until the polisher is done; its handle and
 // pipe lie behind it, in its own space.
-const LayoutRow<WashLevel> WashLevel::kNextAndPump[] = {
+constexpr LayoutRow<WashLevel> WashLevel::kNextAndPump[] = {
     {.file = "btn_next_new.png", .at = {960, 700}, .z = 1000, .slot = &WashLevel::nextButton, .visible = false},
-    {"pump_1.png", {1630, 0}, 1, 1000, &WashLevel::pump},
-    {"pump_2.png", {52, 211}, 1, -1, &WashLevel::pumpHandle, Fit::Raw, 1},
-    {"pump-pipe.png", {-40, 87}, 1, -1, nullptr, Fit::Raw, 1},
+    {.file = "pump_1.png", .at = {1630, 0}, .z = 1000, .slot = &WashLevel::pump},
+    {.file = "pump_2.png",
+     .at = {52, 211},
+     .z = -1,
+     .slot = &WashLevel::pumpHandle,
+     .fit = Fit::Raw,
+     .parent = &WashLevel::pump},
+    {.file = "pump-pipe.png", .at = {-40, 87}, .z = -1, .fit = Fit::Raw, .parent = &WashLevel::pump},
 };
 
 bool WashLevel::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    drag.setLayoutScale(sx, sy);
+    drag.setLayoutScale(scalefactorx, scalefactory);
 
     addChild(WHL_setting_penal::create(), 1000);
     addScreenOverlay();
@@ -81,8 +100,8 @@ bool WashLevel::init() {
     storeBool(kKeyRectAds, false);
 
     addBackground(level.background, 1);
-    for (int k = 1; k <= 2; ++k) {
-        const Vec2 tyre = level.tyreAt[k - 1], hint = level.hintAt[k - 1];
+    for (std::size_t k = 0; k < kTyres; ++k) {
+        const Vec2 tyre = level.tyreAt[k], hint = level.hintAt[k];
         flatTyres[k] = addSprite("tyre-broken.png", tyre.x, tyre.y, 1, 1);
         tyreDusts[k] = addSprite("tyre-dust.png", tyre.x, tyre.y, 1, 1);
         Sprite* arrow = addSprite("Hint_arrow.png", hint.x, hint.y, 1, 90);
@@ -102,10 +121,11 @@ bool WashLevel::init() {
 
     addLayout<WashLevel>(this, kBucket);
 
-    for (std::size_t n = 0; n < level.foamPoints.size(); ++n) {
-        const Vec2 f = level.foamPoints[n];
-        foam[n + 1] = addSprite("Bubble_play.png", f.x, f.y, 1, 2);
-        foam[n + 1]->setOpacity(0);
+    foam.reserve(level.foamPoints.size());
+    for (const Vec2 f : level.foamPoints) {
+        Sprite* bubble = addSprite("Bubble_play.png", f.x, f.y, 1, 2);
+        bubble->setOpacity(0);
+        foam.push_back(bubble);
     }
 
     buildTools();
@@ -116,78 +136,81 @@ bool WashLevel::init() {
     steam = ParticleSystem::create("steam-ipad.plist");
     steam->setPosition(-15, 120);
     steam->stopSystem();
-    tools[7]->addChild(steam, -1);
+    toolOf(Tool::Polisher)->addChild(steam, -1);
     waterDrops = ParticleSystem::create("waterDrop_ipad.plist");
     waterDrops->setPosition(67, 19);
-    tools[5]->addChild(waterDrops, 1);
+    toolOf(Tool::Shower)->addChild(waterDrops, 1);
 
-    for (int k = 1; k <= 5; ++k) {
-        const Vec2 p = k <= 4 ? kCommonStarsAt[k - 1] : level.lastStarAt;
+    // Stars 1 to 4 stand where they stand on every bus; the last one is the level's.
+    for (std::size_t k = 0; k < kStars; ++k) {
+        const Vec2 p = k < std::size(kCommonStarsAt) ? kCommonStarsAt[k] : level.lastStarAt;
         Sprite* star = addSprite("star.png", p.x, p.y, 1, 1000);
         star->setOpacity(0);
-        star->runAction(RepeatForever::create(Spawn::create(
-            RotateTo::create(1.0f, 180.0f), Sequence::create(ScaleTo::create(0.5f, 1.5f * s), ScaleTo::create(0.5f, s),
-                                                             RotateTo::create(1.0f, 0.0f)))));
+        star->runAction(RepeatForever::create(
+            Spawn::create(RotateTo::create(1.0f, 180.0f),
+                          Sequence::create(ScaleTo::create(0.5f, 1.5f * scalefactor),
+                                           ScaleTo::create(0.5f, scalefactor), RotateTo::create(1.0f, 0.0f)))));
         stars[k] = star;
     }
 
     addLayout<WashLevel>(this, kNextAndPump);
-    nextButton->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, 0.9f * s), ScaleTo::create(0.3f, s))));
-    pump->setPosition(pump->getPositionX(), level.pumpY * sy);
-    if (level.pumpMirrored) pump->setScaleX(-sx);
+    nextButton->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, 0.9f * scalefactor), ScaleTo::create(0.3f, scalefactor))));
+    pump->setPosition(pump->getPositionX(), level.pumpY * scalefactory);
+    if (level.pumpMirrored) pump->setScaleX(-scalefactorx);
     registerListeners();
     return true;
 }
 
 void WashLevel::buildTray() {
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     Node* tray = Layer::create();
     addChild(tray, 150);
     Node* pages[2];
     for (int j = 0; j < 2; ++j) {
         pages[j] = Layer::create();
-        pages[j]->setPosition(0, -768 * j * sy);
+        pages[j]->setPosition(toScreen({0, static_cast<float>(-768 * j)}));
         tray->addChild(pages[j], 1);
     }
-    // Icons 1 to 4 fill the slots of page 1, icons 5 to 7 those of page 2.
-    for (int i = 1; i <= kTools; ++i) {
-        Sprite* icon = Sprite::create(numberedFile("WHL_icon_%d.png", i));
-        icon->setScale(s);
+    // The first four icons fill the places of page 1, the other three those of page 2.
+    for (const Tool tool : kTrayOrder) {
+        const std::size_t slot = slotOf(tool);
+        Sprite* icon = Sprite::create(numberedFile("WHL_icon_%d.png", numberOf(tool)));
+        icon->setScale(scalefactor);
         icon->setOpacity(kIconIdle);
-        const Vec2 slot = kIconSlots[(i - 1) % 4];
-        icon->setPosition(slot.x * sx, slot.y * sy);
-        pages[(i - 1) / 4]->addChild(icon, 1);
-        icons[i] = icon;
+        icon->setPosition(toScreen(kIconSlots[slot % std::size(kIconSlots)]));
+        pages[slot / std::size(kIconSlots)]->addChild(icon, 1);
+        icons[slot] = icon;
     }
-    icons[1]->setOpacity(kIconCurrent);
+    iconOf(Tool::WaterPipe)->setOpacity(kIconCurrent);
 
     addLayout<WashLevel>(this, kTrayArrows);
-    trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, {0, 768 * sy}, s});
+    trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, toScreen({0, 768}), scalefactor});
 }
 
 void WashLevel::buildTools() {
-    const float sx = scalefactorx, sy = scalefactory;
-    for (int i = 1; i <= kTools; ++i) {
-        const Vec2 home = kToolHomes[i - 1];
-        toolHomes[i] = {home.x * sx, (i == 4 ? level.brushLaneY : home.y) * sy};
+    for (const Tool tool : kTrayOrder) {
+        const Vec2 home = kToolHomes[slotOf(tool)];
+        toolHomes[slotOf(tool)] = toScreen({home.x, tool == Tool::BigBrush ? level.brushLaneY : home.y});
     }
-    for (int i = 1; i <= kTools; ++i) {
-        Sprite* tool = Sprite::create(numberedFile("use_tool_%d.png", i));
-        tool->setScale(scalefactor);
-        tool->setPosition(toolHomes[i].x + 1000, toolHomes[i].y);
-        addChild(tool, 100);
-        tools[i] = tool;
+    for (const Tool tool : kTrayOrder) {
+        Sprite* sprite = Sprite::create(numberedFile("use_tool_%d.png", numberOf(tool)));
+        sprite->setScale(scalefactor);
+        const Vec2 home = toolHomes[slotOf(tool)];
+        sprite->setPosition(home.x + 1000, home.y);
+        addChild(sprite, 100);
+        tools[slotOf(tool)] = sprite;
     }
-    tools[4]->setPosition(1500 * sx, toolHomes[4].y);
-    tools[5]->setPosition(toolHomes[5].x, 1500 * sy);
+    // The tools that run by themselves wait beyond the right and the top edge.
+    toolOf(Tool::BigBrush)->setPosition(1500 * scalefactorx, toolHomes[slotOf(Tool::BigBrush)].y);
+    toolOf(Tool::Shower)->setPosition(toolHomes[slotOf(Tool::Shower)].x, 1500 * scalefactory);
 
     water = Sprite::create("water-1.png");
     water->setPosition(-55, 672);
     water->setVisible(false);
-    tools[1]->addChild(water, -1);
+    toolOf(Tool::WaterPipe)->addChild(water, -1);
     water->runAction(RepeatForever::create(Animate::create({"water-1.png", "water-2.png", "water-3.png"}, 0.3f)));
-    tools[4]->runAction(RepeatForever::create(Animate::create({"use_tool_4.png", "use_tool_4_1.png"}, 0.3f)));
+    toolOf(Tool::BigBrush)
+        ->runAction(RepeatForever::create(Animate::create({"use_tool_4.png", "use_tool_4_1.png"}, 0.3f)));
 }
 
 void WashLevel::onBackKey() {
@@ -203,62 +226,63 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
     const Vec2 p = convertToNodeSpace(world);
     pumpTouchPoint = pump->convertToNodeSpace(world);
     if (isExitShow) return;
-    const float s = scalefactor;
 
     if (!touchGate && trayPaging.turn(p) != PagedStrip::Turn::None) {
-        closeTouchGate(0.8f, "touch_True");
+        closeTouchGate(0.8f);
     } else if (nextButton->getBoundingBox().containsPoint(p) && !touchGate && nextButton->isVisible()) {
         touchGate = true;  // the level is left: never reopened
         leaving = true;
         playEffect("button_more.mp3");
-        nextButton->runAction(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s)));
-        scheduleOnce([this](float) { next_level(); }, 0.8f, "next_level");
+        nextButton->runAction(
+            Sequence::create(ScaleTo::create(0.2f, 0.95f * scalefactor), ScaleTo::create(0.2f, scalefactor)));
+        callAfter(0.8f, FQ_CALL(next_level));
     } else if (pumpHandle->getBoundingBox().containsPoint(pumpTouchPoint) && !touchGate) {
-        closeTouchGate(1.1f, "touch_True");
+        closeTouchGate(1.1f);
         pumpTap();
     }
 
     // The icons are tested against the touch as it came, not through the tray's
-    // scroll: an icon's hit area is its slot, so icon i and icon i + 4 share one.
-    for (int i = 1; i <= kTools; ++i) {
+    // scroll: an icon's hit area is its place on its page, so the first icon of
+    // each page shares one with the first of the other, and so on.
+    for (const Tool tool : kTrayOrder) {
         if (touchGate) break;
-        if (icons[i]->getBoundingBox().containsPoint(world) && icons[i]->getOpacity() == kIconCurrent) {
-            tapIcon(i);
-        } else if (i != 4 && i != 5 && tools[i]->getBoundingBox().containsPoint(p)) {
-            pickUpTool(i);
+        if (iconOf(tool)->getBoundingBox().containsPoint(world) && iconOf(tool)->getOpacity() == kIconCurrent) {
+            tapIcon(tool);
+        } else if (!runsByItself(tool) && toolOf(tool)->getBoundingBox().containsPoint(p)) {
+            pickUpTool(tool);
         }
     }
 }
 
-void WashLevel::tapIcon(int i) {
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    closeTouchGate(0.8f, "touch_True");
-    selectedToolNumber = i;
+void WashLevel::tapIcon(Tool tool) {
+    closeTouchGate(0.8f);
+    selected = tool;
     use_tool_effect();
     playEffect("arrow.mp3");
-    if (i == 4) {
-        icons[4]->setOpacity(kIconAutomatic);
+    if (tool == Tool::BigBrush) {
+        iconOf(tool)->setOpacity(kIconAutomatic);
         playEffect("big_brush.mp3");
-        schedule([this](float) { chack_intrect(); }, 0.1f, "chack_intrect");
-    } else if (i == 5) {
-        icons[5]->setOpacity(kIconAutomatic);
+        callEvery(0.1f, FQ_CALL(chack_intrect));
+    } else if (tool == Tool::Shower) {
+        iconOf(tool)->setOpacity(kIconAutomatic);
         SoundEngine::shared().playEffect("shower.mp3", true);
-        scheduleOnce([this](float) { sound_off(); }, 20.0f, "sound_off");
-        const float y = toolHomes[5].y;
-        auto sweep = Sequence::create(MoveTo::create(5.0f, {250 * sx, y}), MoveTo::create(5.0f, {880 * sx, y}));
-        tools[5]->runAction(Sequence::create(DelayTime::create(0.8f), Repeat::create(sweep, 2),
-                                             MoveTo::create(0.2f, {880 * sx, 1500 * sy})));
+        callAfter(20.0f, FQ_CALL(sound_off));
+        const float y = toolHomes[slotOf(tool)].y;
+        auto sweep = Sequence::create(MoveTo::create(5.0f, {250 * scalefactorx, y}),
+                                      MoveTo::create(5.0f, {880 * scalefactorx, y}));
+        toolOf(tool)->runAction(Sequence::create(DelayTime::create(0.8f), Repeat::create(sweep, 2),
+                                                 MoveTo::create(0.2f, toScreen({880, 1500}))));
         const auto& f = level.wetBusFrames;
         wetBus->runAction(Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
-        scheduleOnce([this](float) { complate_partical(); }, 20.0f, "complate_partical");
+        callAfter(20.0f, FQ_CALL(complate_partical));
     }
-    for (int j = 1; j <= kTools; ++j) {
-        icons[j]->stopAllActions();
-        icons[j]->setScale(s);
+    for (Sprite* icon : icons) {
+        icon->stopAllActions();
+        icon->setScale(scalefactor);
     }
     // A second tap on the lit icon restarts its pulse rather than stacking a second one.
-    icons[i]->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 0.95f * s), ScaleTo::create(0.2f, s))));
+    iconOf(tool)->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.2f, 0.95f * scalefactor), ScaleTo::create(0.2f, scalefactor))));
 }
 
 void WashLevel::pumpTap() {
@@ -268,31 +292,28 @@ void WashLevel::pumpTap() {
         pumpHandle->runAction(Sequence::create(MoveTo::create(0.5f, {52, 180}), MoveTo::create(0.5f, {52, 211})));
         return;
     }
-    const float sx = scalefactorx, sy = scalefactory;
     playEffect("rightShape.mp3");
     if (!firstTyreInflated) {
         firstTyreInflated = true;
         pumpStrokeCount = 0;
-        burstAt(tyreDusts[1]->getPosition());
-        if (level.pumpUnmirrorsAtTyre2) pump->setScaleX(sx);
-        flatTyres[1]->setTexture("tyre.png");
-        const Vec2 to = level.pumpAtTyre[1];
-        pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+        burstAt(tyreDusts[0]->getPosition());
+        if (level.pumpUnmirrorsAtTyre2) pump->setScaleX(scalefactorx);
+        flatTyres[0]->setTexture("tyre.png");
+        pump->runAction(MoveTo::create(0.5f, toScreen(level.pumpAtTyre[1])));
     } else {
-        burstAt(tyreDusts[2]->getPosition());
-        flatTyres[2]->setTexture("tyre.png");
-        const Vec2 to = level.pumpLeavesTo;
-        pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+        burstAt(tyreDusts[1]->getPosition());
+        flatTyres[1]->setTexture("tyre.png");
+        pump->runAction(MoveTo::create(0.5f, toScreen(level.pumpLeavesTo)));
         nextButton->setVisible(true);
         showFullAds();
     }
 }
 
 void WashLevel::advanceIcons() {
-    icons[selectedToolNumber]->stopAllActions();
-    icons[selectedToolNumber]->setOpacity(kIconIdle);
-    ++selectedToolNumber;
-    if (selectedToolNumber <= kTools) icons[selectedToolNumber]->setOpacity(kIconCurrent);
+    iconOf(selected)->stopAllActions();
+    iconOf(selected)->setOpacity(kIconIdle);
+    selected = static_cast<Tool>(numberOf(selected) + 1);
+    if (selected <= Tool::Polisher) iconOf(selected)->setOpacity(kIconCurrent);
 }
 
 void WashLevel::burstAt(Vec2 at) {
@@ -304,38 +325,41 @@ void WashLevel::burstAt(Vec2 at) {
 // --- tools -------------------------------------------------------------------------
 
 void WashLevel::use_tool_effect() {
-    const int i = selectedToolNumber;
-    if (i < 1 || i > kTools) return;
-    const float sx = scalefactorx, sy = scalefactory;
-    if (i == 4) {
-        tools[4]->runAction(MoveTo::create(10.0f, toolHomes[4]));
-        scheduleOnce([this](float) { complate_partical(); }, 9.0f, "complate_partical");
+    if (selected < Tool::WaterPipe || selected > Tool::Polisher) return;
+    Sprite* tool = toolOf(selected);
+    const Vec2 home = toolHomes[slotOf(selected)];
+    if (selected == Tool::BigBrush) {
+        tool->runAction(MoveTo::create(10.0f, home));
+        callAfter(9.0f, FQ_CALL(complate_partical));
         return;
     }
-    tools[i]->runAction(MoveTo::create(0.5f, toolHomes[i]));
-    if (i == 3) {
-        bucketBack->runAction(MoveTo::create(0.5f, {887 * sx, 156 * sy}));
-        bucket->runAction(MoveTo::create(0.5f, {880 * sx, 70 * sy}));
+    tool->runAction(MoveTo::create(0.5f, home));
+    if (selected == Tool::Sponge) {
+        bucketBack->runAction(MoveTo::create(0.5f, toScreen({887, 156})));
+        bucket->runAction(MoveTo::create(0.5f, toScreen({880, 70})));
     }
 }
 
 void WashLevel::complate_partical() {
     playEffect("rightShape.mp3");
     burstAt(bus->getPosition());
-    if (selectedToolNumber == 4 || selectedToolNumber == 5) {
-        scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    if (runsByItself(selected)) {
+        reopenTouchGate(0.5f);
         advanceIcons();
     }
 }
 
 void WashLevel::chack_intrect() {
     ++brushTicks;
-    for (int g = 0; g < 7; ++g) {
+    for (std::size_t g = 0; g < kBrushGroupTicks.size(); ++g) {
         if (brushTicks != kBrushGroupTicks[g]) continue;
-        const BubbleRange group = level.brushGroups[static_cast<std::size_t>(g)];
-        for (int n = group.first; n <= group.last; ++n) foam[n]->runAction(FadeTo::create(0.2f, 0));
+        // The group names bubbles by number, from 1.
+        const BubbleRange group = level.brushGroups[g];
+        for (int n = group.first; n <= group.last; ++n) {
+            foam[static_cast<std::size_t>(n - 1)]->runAction(FadeTo::create(0.2f, 0));
+        }
     }
-    if (brushTicks >= kBrushGroupTicks[6]) unschedule("chack_intrect");
+    if (brushTicks >= kBrushGroupTicks.back()) stopCalling(FQ_CALL(chack_intrect));
 }
 
 void WashLevel::sound_off() {

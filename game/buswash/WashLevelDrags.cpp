@@ -1,6 +1,6 @@
-// The wash level's hand tools (1, 2, 3, 6, 7): picking one up, dragging it with
-// its working end over the targets, and letting it go. The rest of the level is in
-// WashLevel.cpp.
+// The wash level's hand tools (the water pipe, the brush, the sponge, the towel
+// and the polisher): picking one up, dragging it with its working end over the
+// targets, and letting it go. The rest of the level is in WashLevel.cpp.
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
@@ -13,15 +13,27 @@ using namespace fq;
 
 namespace {
 
-// Where each hand tool is held and where its working end (the probe) is, as design
-// offsets from the finger. The automatic tools 4 and 5 are never held.
+using Tool = WashLevel::Tool;
+
+// Where a hand tool is held and where its working end (the probe) is, as design
+// offsets from the finger; a tool not listed is held at the finger, its working
+// end there too.
 struct Grip {
+    Tool tool;
     Vec2 hand;
     Vec2 probe;
 };
-constexpr Grip kGrips[WashLevel::kTools + 1] = {
-    {}, {{0, -200}, {-220, 120}}, {}, {}, {}, {}, {}, {{-30, 50}, {-180, 120}},
+constexpr Grip kGrips[] = {
+    {Tool::WaterPipe, {0, -200}, {-220, 120}},
+    {Tool::Polisher, {-30, 50}, {-180, 120}},
 };
+
+Grip gripOf(Tool tool) {
+    for (const Grip& grip : kGrips) {
+        if (grip.tool == tool) return grip;
+    }
+    return {tool, {}, {}};
+}
 
 void stopEffects() {
     SoundEngine::shared().stopAllEffects();
@@ -31,27 +43,29 @@ void stopEffects() {
 
 // --- picking up ----------------------------------------------------------------------
 
-void WashLevel::pickUpTool(int i) {
+void WashLevel::pickUpTool(Tool tool) {
     touchGate = true;
     // The tool stays where it is let go: use_tool_effect sends it home.
-    DragDrop::Tool tool;
-    tool.id = i;
-    tool.inHand = tools[i];
-    tool.handOffset = kGrips[i].hand;
-    tool.probeOffset = kGrips[i].probe;
-    drag.pick(tool);
-    if (i == 1) {
+    const Grip grip = gripOf(tool);
+    DragDrop::Tool held;
+    held.id = static_cast<int>(tool);
+    held.inHand = toolOf(tool);
+    held.handOffset = grip.hand;
+    held.probeOffset = grip.probe;
+    drag.pick(held);
+    if (tool == Tool::WaterPipe) {
         water->setVisible(true);
         SoundEngine::shared().playEffect("pipe.mp3", true);
-    } else if (i == 2) {
-        for (int k = 1; k <= 2; ++k) {
+    } else if (tool == Tool::Brush) {
+        for (std::size_t k = 0; k < kTyres; ++k) {
             if (tyreDusts[k]->getTag() != kTagFinished) hintArrows[k]->setOpacity(255);
         }
-    } else if (i == 7) {
+    } else if (tool == Tool::Polisher) {
         SoundEngine::shared().playEffect("Electric razor.mp3", true);
         steam->resetSystem();
         polisherFrames =
-            tools[7]->runAction(RepeatForever::create(Animate::create({"use_tool_7.png", "use_tool_7_1.png"}, 0.3f)));
+            toolOf(Tool::Polisher)
+                ->runAction(RepeatForever::create(Animate::create({"use_tool_7.png", "use_tool_7_1.png"}, 0.3f)));
     }
 }
 
@@ -61,20 +75,20 @@ void WashLevel::onTouchesMoved(const Touches& touches) {
     if (touches.empty() || !drag.held()) return;
     const Vec2 p = touchPoint(touches);
     follow(p);
-    switch (drag.held()) {
-        case 1:
+    switch (heldTool()) {
+        case Tool::WaterPipe:
             moveWaterPipe();
             break;
-        case 2:
+        case Tool::Brush:
             moveBrush();
             break;
-        case 3:
+        case Tool::Sponge:
             moveSponge();
             break;
-        case 6:
+        case Tool::Towel:
             moveTowel();
             break;
-        case 7:
+        case Tool::Polisher:
             movePolisher();
             break;
         default:
@@ -85,26 +99,27 @@ void WashLevel::onTouchesMoved(const Touches& touches) {
 void WashLevel::follow(Vec2 p) {
     drag.follow(p);
     // Near the top edge the pipe is lifted clear of the screen and sprays at the finger.
-    if (drag.held() == 1 && p.y > 750 * scalefactory) {
-        tools[1]->setPosition(p.x, 950 * scalefactory);
+    if (heldTool() == Tool::WaterPipe && p.y > 750 * scalefactory) {
+        toolOf(Tool::WaterPipe)->setPosition(p.x, 950 * scalefactory);
         probe->setPosition(p);
     }
 }
 
 void WashLevel::finishDrag() {
     drag.finish();
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    reopenTouchGate(0.5f);
 }
 
 void WashLevel::playToolSound(const char* file, float length) {
     if (toolSoundPlaying) return;
     toolSoundPlaying = true;
     playEffect(file);
-    scheduleOnce([this](float) { sound_off(); }, length, "sound_off");
+    callAfter(length, FQ_CALL(sound_off));
 }
 
-void WashLevel::sendToolAway(int i) {
-    tools[i]->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, tools[i]->getPositionY()}));
+void WashLevel::sendToolAway(Tool tool) {
+    Sprite* sprite = toolOf(tool);
+    sprite->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, sprite->getPositionY()}));
 }
 
 void WashLevel::moveWaterPipe() {
@@ -117,13 +132,13 @@ void WashLevel::moveWaterPipe() {
     dust->setTag(kTagFinished);
     stopEffects();
     finishDrag();
-    sendToolAway(1);
+    sendToolAway(Tool::WaterPipe);
     advanceIcons();
     complate_partical();
 }
 
 void WashLevel::moveBrush() {
-    for (int k = 1; k <= 2; ++k) {
+    for (std::size_t k = 0; k < kTyres; ++k) {
         Sprite* tyreDust = tyreDusts[k];
         if (!drag.probeMeets(tyreDust) || tyreDust->getTag() == kTagFinished) continue;
         playToolSound("brush.mp3", 1.2f);
@@ -137,17 +152,17 @@ void WashLevel::moveBrush() {
             burstAt(tyreDust->getPosition());
         }
     }
-    if (tyreDusts[1]->getTag() != kTagFinished || tyreDusts[2]->getTag() != kTagFinished) return;
+    for (const Sprite* tyreDust : tyreDusts) {
+        if (tyreDust->getTag() != kTagFinished) return;
+    }
     stopEffects();
-    sendToolAway(2);
+    sendToolAway(Tool::Brush);
     finishDrag();
     advanceIcons();
 }
 
 void WashLevel::moveSponge() {
-    const int count = static_cast<int>(level.foamPoints.size());
-    for (int n = 1; n <= count; ++n) {
-        Sprite* bubble = foam[n];
+    for (Sprite* bubble : foam) {
         if (!drag.probeMeets(bubble) || bubble->getTag() == kTagFinished) continue;
         playToolSound("sponge.mp3", 1.2f);
         if (bubble->getOpacity() <= 249) {
@@ -159,13 +174,12 @@ void WashLevel::moveSponge() {
         }
     }
     if (foamDone <= level.foamToFinish) return;
-    const float sx = scalefactorx, sy = scalefactory;
     foamDone = 0;
     stopEffects();
     complate_partical();
-    sendToolAway(3);
-    bucketBack->runAction(MoveTo::create(0.5f, {1500 * sx, 156 * sy}));
-    bucket->runAction(MoveTo::create(0.5f, {1500 * sx, 70 * sy}));
+    sendToolAway(Tool::Sponge);
+    bucketBack->runAction(MoveTo::create(0.5f, toScreen({1500, 156})));
+    bucket->runAction(MoveTo::create(0.5f, toScreen({1500, 70})));
     finishDrag();
     advanceIcons();
 }
@@ -182,7 +196,7 @@ void WashLevel::moveTowel() {
     wetBus->setTag(kTagFinished);
     stopEffects();
     complate_partical();
-    sendToolAway(6);
+    sendToolAway(Tool::Towel);
     finishDrag();
     advanceIcons();
 }
@@ -190,27 +204,27 @@ void WashLevel::moveTowel() {
 void WashLevel::movePolisher() {
     // Only the bus the towel has dried can be polished.
     if (!drag.probeMeets(wetBus) || wetBus->getTag() != kTagFinished) return;
-    for (int k = 1; k <= 5; ++k) {
+    // Star k (from 1) appears k + 1 seconds after the first contact.
+    for (std::size_t k = 0; k < kStars; ++k) {
         if (stars[k]->getTag() == kTagFinished) continue;
         stars[k]->setTag(kTagFinished);
-        stars[k]->runAction(Sequence::create(DelayTime::create(k + 1.0f), FadeTo::create(0.5f, 255)));
+        const float number = static_cast<float>(k + 1);
+        stars[k]->runAction(Sequence::create(DelayTime::create(number + 1.0f), FadeTo::create(0.5f, 255)));
     }
     // The wet bus is hidden by now: its opacity only counts the polishing.
     if (wetBus->getOpacity() > 5) {
         stepOpacity(wetBus, -2);
         return;
     }
-    const float sx = scalefactorx, sy = scalefactory;
     stopEffects();
     wetBus->setOpacity(0);
     wetBus->setTag(kTagPolished);
     complate_partical();
-    sendToolAway(7);
+    sendToolAway(Tool::Polisher);
     finishDrag();
-    icons[7]->stopAllActions();
-    icons[7]->setOpacity(kIconIdle);
-    const Vec2 to = level.pumpAtTyre[0];
-    pump->runAction(MoveTo::create(0.5f, {to.x * sx, to.y * sy}));
+    iconOf(Tool::Polisher)->stopAllActions();
+    iconOf(Tool::Polisher)->setOpacity(kIconIdle);
+    pump->runAction(MoveTo::create(0.5f, toScreen(level.pumpAtTyre[0])));
 }
 
 // --- touch ended -------------------------------------------------------------------
@@ -218,20 +232,20 @@ void WashLevel::movePolisher() {
 // Only a held tool is let go: a release after an icon, arrow, pump or next-button
 // tap, or after the move that finished a step, leaves the gate those set alone.
 void WashLevel::onTouchesEnded(const Touches&) {
-    const int held = drag.held();
+    const Tool held = heldTool();
     if (!drag.release()) return;
     stopEffects();
-    if (held == 1) {
+    if (held == Tool::WaterPipe) {
         water->setVisible(false);
-    } else if (held == 2) {
-        for (int k = 1; k <= 2; ++k) hintArrows[k]->setOpacity(0);
-    } else if (held == 7) {
+    } else if (held == Tool::Brush) {
+        for (Sprite* arrow : hintArrows) arrow->setOpacity(0);
+    } else if (held == Tool::Polisher) {
         steam->stopSystem();
-        if (polisherFrames) tools[7]->stopAction(polisherFrames);
+        if (polisherFrames) toolOf(Tool::Polisher)->stopAction(polisherFrames);
         polisherFrames = nullptr;
     }
     use_tool_effect();
-    scheduleOnce([this](float) { touch_True(); }, 0.5f, "touch_True");
+    reopenTouchGate(0.5f);
 }
 
 }  // namespace felquist

@@ -23,8 +23,12 @@ constexpr int kTotalLevelAfterLunchBox = 5;
 
 using D = PKD_DoneScreen;
 
-const LayoutRow<D> D::kLayout[] = {
-    {"bg_share.png", {}, 1, 0, &D::background, Fit::Background},
+constexpr LayoutRow<D> D::kBackground[] = {
+    {.file = "bg_share.png", .z = 0, .slot = &D::background, .fit = Fit::Background},
+};
+
+// The confetti falls between the background and the handkerchief.
+constexpr LayoutRow<D> D::kHandkerchief[] = {
     {.file = "handkerchief1.png",
      .at = {230, 240},
      .z = 1,
@@ -33,9 +37,9 @@ const LayoutRow<D> D::kLayout[] = {
      .rotation = 70.0f},
 };
 
-const LayoutRow<D> D::kButtons[] = {
-    {"btn_level_new.png", {70, 720}, 1, 2, &D::levelButton},
-    {"btn_next_new.png", {900, 720}, 1, 1, &D::nextButton},
+constexpr LayoutRow<D> D::kButtons[] = {
+    {.file = "btn_level_new.png", .at = {70, 720}, .z = 2, .slot = &D::levelButton},
+    {.file = "btn_next_new.png", .at = {900, 720}, .slot = &D::nextButton},
 };
 
 bool PKD_DoneScreen::init() {
@@ -47,15 +51,13 @@ bool PKD_DoneScreen::init() {
     // Not behind the effects switch of the play area: this screen always sounds.
     playEffect("perfect.mp3");
 
-    // The confetti falls between the background and the handkerchief.
-    const std::span<const LayoutRow<D>> rows(kLayout);
-    addLayout<D>(this, rows.first(1));
+    addLayout<D>(this, kBackground);
     confetti = ParticleSystem::create("fallingConfeti.plist");
     confetti->setPosition(winSize.width / 2.0f, winSize.height);
     confetti->setScale(scalefactorx, scalefactory);
     confetti->setDuration(-1.0f);
     addChild(confetti, 1);
-    addLayout<D>(this, rows.subspan(1));
+    addLayout<D>(this, kHandkerchief);
     setUpLunchBox();
     addLayout<D>(this, kButtons);
     registerListeners();
@@ -86,7 +88,7 @@ void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
         leaving = true;
         playEffect("previous_page.mp3");
         pulseButton(nextButton, scalefactor);
-        scheduleOnce([this](float) { goToPlayArea(); }, 0.5f, "goToPlayArea");
+        callAfter(0.5f, FQ_CALL(goToPlayArea));
     } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
         playEffect("click.mp3");
         pulseButton(levelButton, scalefactor);

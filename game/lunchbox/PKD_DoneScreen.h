@@ -21,7 +21,8 @@ public:
     void onTouchesBegan(const fq::Touches& touches) override;
 
 private:
-    static const LayoutRow<PKD_DoneScreen> kLayout[];
+    static const LayoutRow<PKD_DoneScreen> kBackground[];
+    static const LayoutRow<PKD_DoneScreen> kHandkerchief[];
     static const LayoutRow<PKD_DoneScreen> kButtons[];
 
     fq::Vec2 touchAt;

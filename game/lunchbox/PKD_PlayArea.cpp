@@ -133,17 +133,17 @@ using P = PKD_PlayArea;
 
 // Category buttons stand 125 apart from x 80: cover, box, spoon, burger, cookie,
 // fruit, bottle, sticker.
-const LayoutRow<P> P::kLayout[] = {
-    {"bg_playarea.png", {}, 1, 0, &P::background, Fit::Background},
-    {"btnCover.png", {80, 145}, 0.95f, 1, &P::coverButton, Fit::Stretch},
-    {"btnBox.png", {205, 145}, 0.95f, 1, &P::boxButton, Fit::Stretch},
-    {"btnSpoon.png", {330, 145}, 0.95f, 1, &P::spoonButton, Fit::Stretch},
-    {"btnBurger.png", {455, 145}, 0.95f, 1, &P::burgerButton, Fit::Stretch},
-    {"btnCookie.png", {580, 145}, 0.95f, 1, &P::cookieButton, Fit::Stretch},
-    {"btnFruit.png", {705, 145}, 0.95f, 1, &P::fruitButton, Fit::Stretch},
-    {"btnBottle.png", {830, 145}, 0.95f, 1, &P::bottleButton, Fit::Stretch},
-    {"btnSticker.png", {955, 145}, 0.95f, 1, &P::stickerButton, Fit::Stretch},
-    {"panel.png", {kPanelClosedX, 485}, 1, 1, &P::foodPanel, Fit::Stretch},
+constexpr LayoutRow<P> P::kLayout[] = {
+    {.file = "bg_playarea.png", .z = 0, .slot = &P::background, .fit = Fit::Background},
+    {.file = "btnCover.png", .at = {80, 145}, .k = 0.95f, .slot = &P::coverButton, .fit = Fit::Stretch},
+    {.file = "btnBox.png", .at = {205, 145}, .k = 0.95f, .slot = &P::boxButton, .fit = Fit::Stretch},
+    {.file = "btnSpoon.png", .at = {330, 145}, .k = 0.95f, .slot = &P::spoonButton, .fit = Fit::Stretch},
+    {.file = "btnBurger.png", .at = {455, 145}, .k = 0.95f, .slot = &P::burgerButton, .fit = Fit::Stretch},
+    {.file = "btnCookie.png", .at = {580, 145}, .k = 0.95f, .slot = &P::cookieButton, .fit = Fit::Stretch},
+    {.file = "btnFruit.png", .at = {705, 145}, .k = 0.95f, .slot = &P::fruitButton, .fit = Fit::Stretch},
+    {.file = "btnBottle.png", .at = {830, 145}, .k = 0.95f, .slot = &P::bottleButton, .fit = Fit::Stretch},
+    {.file = "btnSticker.png", .at = {955, 145}, .k = 0.95f, .slot = &P::stickerButton, .fit = Fit::Stretch},
+    {.file = "panel.png", .at = {kPanelClosedX, 485}, .slot = &P::foodPanel, .fit = Fit::Stretch},
     {.file = "handkerchief1.png",
      .at = {230, 320},
      .z = 1,
@@ -153,9 +153,9 @@ const LayoutRow<P> P::kLayout[] = {
     {.file = "hand.png", .at = {230, 320}, .z = 4, .slot = &P::pointingHand, .fit = Fit::Stretch, .opacity = 0},
 };
 
-const LayoutRow<P> P::kButtons[] = {
-    {"btn_level_new.png", {890, 700}, 1, 0, &P::levelButton},
-    {"btn_new_done.png", {990, 700}, 1, 0, &P::doneButton},
+constexpr LayoutRow<P> P::kButtons[] = {
+    {.file = "btn_level_new.png", .at = {890, 700}, .z = 0, .slot = &P::levelButton},
+    {.file = "btn_new_done.png", .at = {990, 700}, .z = 0, .slot = &P::doneButton},
 };
 
 bool PKD_PlayArea::init() {
@@ -166,7 +166,7 @@ bool PKD_PlayArea::init() {
     storeBool(kKeyRectAds, false);
     iconColumnX = 95;
     iconRowStep = 95;
-    panelOpenAt = {90 * scalefactorx, 485 * scalefactory};
+    panelOpenAt = toScreen({90, 485});
 
     addLayout<P>(this, kLayout);
     setUpLunchBox();
@@ -424,13 +424,12 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
     const FoodLook& look = *foodLook(foodCategory);
     Food& food = foodOf(foodCategory);
     food.look = &look;
-    const float sx = scalefactorx, sy = scalefactory;
     // The five slots, each worked out from the one above: the first step is the row
     // step, the others 10 less.
     float slotY[5];
     slotY[0] = kFirstSlotY;
     for (int k = 1; k < 5; ++k) slotY[k] = slotY[k - 1] - static_cast<float>(k == 1 ? iconRowStep : iconRowStep - 10);
-    const float x = static_cast<float>(iconColumnX) * sx;
+    const float column = static_cast<float>(iconColumnX);
 
     auto addIcon = [&](int n, Vec2 at) {
         Sprite* icon = Sprite::create(numberedFile(look.iconPicture, n));
@@ -439,14 +438,14 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
         addChild(icon, kIconZ);
         return icon;
     };
-    for (int n = 1; n <= 5; ++n) addIcon(n, {x, slotY[n - 1] * sy});
+    for (int n = 1; n <= 5; ++n) addIcon(n, toScreen({column, slotY[n - 1]}));
     // The placeholder shares icon 1's tag but comes after it, so look-ups by tag
     // still find the icon.
     Sprite* placeholder = look.placeholder ? addIcon(1, kFarAway) : nullptr;
-    for (int n = 6; n <= 10; ++n) addIcon(n, {x, slotY[n - 6] * sy});
+    for (int n = 6; n <= 10; ++n) addIcon(n, toScreen({column, slotY[n - 6]}));
     if (look.pageButton) {
         pageButton = Sprite::create("btnNext.png");
-        pageButton->setPosition(x, sy * (slotY[4] - static_cast<float>(iconRowStep - 10)));
+        pageButton->setPosition(toScreen({column, slotY[4] - static_cast<float>(iconRowStep - 10)}));
         pageButton->setTag(kPageButtonTag);
         addChild(pageButton, kIconZ);
         pageButton->setScale(0.65f * scalefactor);
@@ -455,7 +454,7 @@ void PKD_PlayArea::setUpFood(int foodCategory) {
     for (int n = 1; n <= 10; ++n) {
         Sprite* icon = childWithTag(look.tagBase + n);
         icon->setOpacity(0);
-        icon->setScale(sx, sy);
+        icon->setScale(scalefactorx, scalefactory);
     }
     food.dragItem = placeholder;
     food.dragNumber = 0;

@@ -34,22 +34,22 @@ constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}}, {nullptr, {628
 
 }  // namespace
 
-// All rows share z 1, so the dark overlay (row 9) covers the room and the rows
-// after it lie above it.
+// All rows share z 1, so the dark overlay covers the room and the rows after it
+// lie above it.
 using L = MRN_level_1;
-const LayoutRow<L> MRN_level_1::kLayout[] = {
-    {"level_1_bg_ipad.png", {}, 1, 1, &L::background, Fit::Background},
-    {"cartten_1.png", {744, 457}, 1, 1, &L::curtain},
-    {"lamp.png", {232, 387}, 1, 1, &L::lampA},
-    {"lamp.png", {589, 416}, 1, 1, &L::lampB},
-    {"boy-sleeping.png", {498, 315}, 1, 1, &L::sleepingBoy},
-    {"eye_3.png", {117, 104}, 1, 1, &L::sleepingEye, Fit::Raw, 4},
-    {"blanket_1.png", {536, 264}, 1, 1, &L::blanket},
-    {"blanket-fold.png", {582, 289}, 1, 1, &L::foldedBlanket, Fit::Mean, -1, {0.5f, 0.5f}, 255, false},
-    {"Light-Rays.png", {618, 666}, 0, 1, &L::lightRays, Fit::Mean, -1, {0.5f, 1.0f}},
-    {"black_2.png", {}, 1, 1, &L::darkOverlay, Fit::Background},
+constexpr LayoutRow<L> MRN_level_1::kLayout[] = {
+    {.file = "level_1_bg_ipad.png", .slot = &L::background, .fit = Fit::Background},
+    {.file = "cartten_1.png", .at = {744, 457}, .slot = &L::curtain},
+    {.file = "lamp.png", .at = {232, 387}, .slot = &L::lampA},
+    {.file = "lamp.png", .at = {589, 416}, .slot = &L::lampB},
+    {.file = "boy-sleeping.png", .at = {498, 315}, .slot = &L::sleepingBoy},
+    {.file = "eye_3.png", .at = {117, 104}, .slot = &L::sleepingEye, .fit = Fit::Raw, .parent = &L::sleepingBoy},
+    {.file = "blanket_1.png", .at = {536, 264}, .slot = &L::blanket},
+    {.file = "blanket-fold.png", .at = {582, 289}, .slot = &L::foldedBlanket, .visible = false},
+    {.file = "Light-Rays.png", .at = {618, 666}, .k = 0, .slot = &L::lightRays, .anchor = {0.5f, 1.0f}},
+    {.file = "black_2.png", .slot = &L::darkOverlay, .fit = Fit::Background},
     {.piece = HintHandPiece},
-    {"boy.png", {1790, 290}, 1, 1, &L::boy},
+    {.file = "boy.png", .at = {1790, 290}, .slot = &L::boy},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
 };
@@ -91,7 +91,6 @@ void MRN_level_1::act() {
     playEffect("Button_Click.mp3");
     step = done + 1;
 
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
     switch (done) {
         case 0:
             lampA->setTexture("lamp_light.png");
@@ -107,7 +106,7 @@ void MRN_level_1::act() {
                 Animate::create({"cartten_1.png", "cartten_2.png", "cartten_3.png", "cartten_4.png", "cartten_5.png"},
                                 0.1f),
                 Hide::create()));
-            lightRays->runAction(Sequence::create(DelayTime::create(0.6f), ScaleTo::create(0.5f, s)));
+            lightRays->runAction(Sequence::create(DelayTime::create(0.6f), ScaleTo::create(0.5f, scalefactor)));
             darkOverlay->runAction(Sequence::create(DelayTime::create(0.4f), ScaleTo::create(0.0f, 0.0f)));
             break;
         case 3:
@@ -115,24 +114,22 @@ void MRN_level_1::act() {
             break;
         case 4:
             sleepingBoy->setVisible(false);
-            boy->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, {790 * sx, 290 * sy})));
+            boy->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, toScreen({790, 290}))));
             lampB->setTexture("lamp.png");
             break;
         case 5:
             blanket->runAction(ScaleTo::create(0.2f, 0.0f));
             foldedBlanket->setVisible(true);
             foldedBlanket->runAction(Sequence::create(
-                Spawn::create(RotateTo::create(0.8f, 720.0f), MoveTo::create(0.8f, {582 * sx, 450 * sy})),
-                MoveTo::create(0.8f, {582 * sx, 290 * sy}), MoveTo::create(0.3f, {582 * sx, 320 * sy}),
-                MoveTo::create(0.3f, {582 * sx, 290 * sy})));
+                Spawn::create(RotateTo::create(0.8f, 720.0f), MoveTo::create(0.8f, toScreen({582, 450}))),
+                MoveTo::create(0.8f, toScreen({582, 290})), MoveTo::create(0.3f, toScreen({582, 320})),
+                MoveTo::create(0.3f, toScreen({582, 290}))));
             complete();
             break;
         default:
             break;
     }
-    if (timing.hintDelay > 0.0f) {
-        scheduleOnce([this](float) { hand_indigation(); }, timing.hintDelay, "hand_indigation");
-    }
+    if (timing.hintDelay > 0.0f) callAfter(timing.hintDelay, FQ_CALL(hand_indigation));
 }
 
 void MRN_level_1::hand_indigation() {

@@ -12,9 +12,6 @@ using namespace fq;
 
 namespace {
 
-constexpr int kBoyRow = 2;
-constexpr int kBrushRow = 6;
-constexpr int kFirstBubbleRow = 10;
 constexpr int kMouthBubble = 2;  // bubble 3: where the glass aims and the praise shows
 constexpr int kFullBubbleTag = 10;
 
@@ -46,31 +43,47 @@ void stopAllEffects() {
 
 // The target box and the probe are hit boxes only, drawn behind the background.
 using L = MRN_level_2;
-const LayoutRow<L> MRN_level_2::kLayout[] = {
-    {"main_screen_ipad.png", {}, 1, -1, nullptr, Fit::Background},
-    {"level_2_bg.png", {}, 1, 1, nullptr, Fit::Background},
-    {"boy.png", {540, 305}, 1, 1, &L::boy},
-    {"face_1.png", {117, 403}, 1, 1, &L::leftSplash, Fit::Raw, kBoyRow, {0.5f, 0.5f}, 255, false},
-    {"face_2.png", {288, 409}, 1, 1, &L::rightSplash, Fit::Raw, kBoyRow, {0.5f, 0.5f}, 255, false},
-    {"level_2_penal.png", {485, 103}, 1, 1, nullptr},
+constexpr LayoutRow<L> MRN_level_2::kLayout[] = {
+    {.file = "main_screen_ipad.png", .z = -1, .fit = Fit::Background},
+    {.file = "level_2_bg.png", .fit = Fit::Background},
+    {.file = "boy.png", .at = {540, 305}, .slot = &L::boy},
+    {.file = "face_1.png",
+     .at = {117, 403},
+     .slot = &L::leftSplash,
+     .fit = Fit::Raw,
+     .parent = &L::boy,
+     .visible = false},
+    {.file = "face_2.png",
+     .at = {288, 409},
+     .slot = &L::rightSplash,
+     .fit = Fit::Raw,
+     .parent = &L::boy,
+     .visible = false},
+    {.file = "level_2_penal.png", .at = {485, 103}},
     {.file = "brush.png", .at = {214, 167}, .slot = &L::brushOnPanel, .opacity = kDisabledOpacity},
-    {"crem.png", {3, 29}, 0, 1, &L::pasteOnBrush, Fit::Raw, kBrushRow, {0.0f, 0.0f}},
-    {"wash basin.png", {452, 144}, 1, 1, nullptr},
-    {"past-2.png", {876, 211}, 1, 1, &L::pasteOnPanel},
-    {.file = "clean_tool_bubble_1.png", .at = {530, 341}, .opacity = 0},
-    {.file = "clean_tool_bubble_1.png", .at = {543, 340}, .opacity = 0},
-    {.file = "clean_tool_bubble_1.png", .at = {557, 341}, .opacity = 0},
-    {.file = "clean_tool_bubble_1.png", .at = {575, 343}, .opacity = 0},
-    {.file = "clean_tool_bubble_1.png", .at = {509, 348}, .opacity = 0},
-    {"brush_1.png", {11452, 11144}, 1, 1, &L::brushInHand},
-    {"past-1.png", {11452, 11144}, 1, 1, &L::pasteInHand},
-    {"glassDrinking_1.png", {1510, 193}, 1, 1, &L::glass},
+    {.file = "crem.png",
+     .at = {3, 29},
+     .k = 0,
+     .slot = &L::pasteOnBrush,
+     .fit = Fit::Raw,
+     .parent = &L::brushOnPanel,
+     .anchor = {0.0f, 0.0f}},
+    {.file = "wash basin.png", .at = {452, 144}},
+    {.file = "past-2.png", .at = {876, 211}, .slot = &L::pasteOnPanel},
+    {.file = "clean_tool_bubble_1.png", .at = {530, 341}, .slot = {&L::bubbles, 0}, .opacity = 0},
+    {.file = "clean_tool_bubble_1.png", .at = {543, 340}, .slot = {&L::bubbles, 1}, .opacity = 0},
+    {.file = "clean_tool_bubble_1.png", .at = {557, 341}, .slot = {&L::bubbles, 2}, .opacity = 0},
+    {.file = "clean_tool_bubble_1.png", .at = {575, 343}, .slot = {&L::bubbles, 3}, .opacity = 0},
+    {.file = "clean_tool_bubble_1.png", .at = {509, 348}, .slot = {&L::bubbles, 4}, .opacity = 0},
+    {.file = "brush_1.png", .at = {11452, 11144}, .slot = &L::brushInHand},
+    {.file = "past-1.png", .at = {11452, 11144}, .slot = &L::pasteInHand},
+    {.file = "glassDrinking_1.png", .at = {1510, 193}, .slot = &L::glass},
     {.piece = HintHandPiece},
-    {"arrow.png", {69, 147}, 0.5f, -1, &L::targetBox},
-    {"arrow.png", {69, 147}, 0.5f, -1, &L::probe},
-    {"water-throw.png", {558, 320}, 0, 1, &L::water},
+    {.file = "arrow.png", .at = {69, 147}, .k = 0.5f, .z = -1, .slot = &L::targetBox},
+    {.file = "arrow.png", .at = {69, 147}, .k = 0.5f, .z = -1, .slot = &L::probe},
+    {.file = "water-throw.png", .at = {558, 320}, .k = 0, .slot = &L::water},
     {.file = "towel_icon.png", .at = {244, 538}, .z = 11, .slot = &L::towelIcon, .opacity = kDisabledOpacity},
-    {"towel_use.png", {11558, 11320}, 1, 11, &L::towelInHand},
+    {.file = "towel_use.png", .at = {11558, 11320}, .z = 11, .slot = &L::towelInHand},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
 };
@@ -80,8 +93,7 @@ MRN_level_2::MRN_level_2() : ScreenClass(routineLook(2)) {}
 bool MRN_level_2::init() {
     if (!buildFrame()) return false;
 
-    const std::vector<Sprite*> rows = addLayout<MRN_level_2>(this, kLayout);
-    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbles[i] = rows[kFirstBubbleRow + i];
+    addLayout<MRN_level_2>(this, kLayout);
     addBoyFace(boy, kBoyOnBoyPng);
     drag.setLayoutScale(scalefactorx, scalefactory);
     drag.setProbe(probe);
@@ -138,17 +150,16 @@ void MRN_level_2::moveInRoom(Vec2 point) {
 
 void MRN_level_2::dragPaste() {
     if (!drag.probeMeets(targetBox)) return;
-    const float sx = scalefactorx, sy = scalefactory;
     drag.finish();
     setEnabled(brushOnPanel, true);
     pasteOnPanel->setOpacity(0);  // gone for good
-    pasteInHand->setPosition(100 * sx, 332 * sy);
-    pasteInHand->runAction(Sequence::create(MoveTo::create(3.0f, {142 * sx, 332 * sy}), DelayTime::create(0.5f),
-                                            MoveTo::create(0.0f, {kFlyAwayX * sx, 332 * sy})));
+    pasteInHand->setPosition(toScreen({100, 332}));
+    pasteInHand->runAction(Sequence::create(MoveTo::create(3.0f, toScreen({142, 332})), DelayTime::create(0.5f),
+                                            MoveTo::create(0.0f, toScreen({kFlyAwayX, 332}))));
     pasteOnBrush->runAction(ScaleTo::create(3.0f, 1.0f));
-    scheduleOnce([this](float) { hand_indigation(); }, 4.2f, "hand_indigation");
-    scheduleOnce([this](float) { complate_partical(); }, 3.5f, "complate_partical");
-    scheduleOnce([this](float) { touch_true(); }, 3.5f, "touch_true");
+    callAfter(4.2f, FQ_CALL(hand_indigation));
+    callAfter(3.5f, FQ_CALL(complate_partical));
+    reopenTouchGate(3.5f);
 }
 
 void MRN_level_2::playToolSound(const char* file) {
@@ -156,7 +167,7 @@ void MRN_level_2::playToolSound(const char* file) {
     soundGate = true;
     stopAllEffects();
     playEffect(file);
-    scheduleOnce([this](float) { sound_Stop(); }, 0.5f, "sound_Stop");
+    callAfter(0.5f, FQ_CALL(sound_Stop));
 }
 
 void MRN_level_2::dragBrush() {
@@ -175,33 +186,30 @@ void MRN_level_2::dragBrush() {
     }
     if (fullBubbleCount != static_cast<int>(bubbles.size())) return;
 
-    const float sx = scalefactorx, sy = scalefactory;
     drag.finish();
     stopAllEffects();
     boyLip->setTexture("lip_1.png");
     brushOnPanel->setOpacity(0);  // already hidden; now it cannot be taken again
-    brushInHand->runAction(MoveTo::create(0.3f, {kFlyAwayX * sx, 332 * sy}));
-    scheduleOnce([this](float) { hand_indigation(); }, 1.0f, "hand_indigation");
-    scheduleOnce([this](float) { complate_partical(); }, 0.1f, "complate_partical");
-    scheduleOnce([this](float) { touch_true(); }, 1.0f, "touch_true");
-    glass->runAction(
-        Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.5f, {kGlassHome.x * sx, kGlassHome.y * sy})));
+    brushInHand->runAction(MoveTo::create(0.3f, toScreen({kFlyAwayX, 332})));
+    callAfter(1.0f, FQ_CALL(hand_indigation));
+    callAfter(0.1f, FQ_CALL(complate_partical));
+    reopenTouchGate(1.0f);
+    glass->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(0.5f, toScreen(kGlassHome))));
 }
 
 void MRN_level_2::dragGlass() {
     if (!drag.probeMeets(bubbles[kMouthBubble])) return;
-    const float sx = scalefactorx, sy = scalefactory;
-    glass->setPosition(541 * sx, 281 * sy);
+    glass->setPosition(toScreen({541, 281}));
     drag.finish();
     glassDrunk = true;
     glass->runAction(Sequence::create(
         Animate::create({"glassDrinking_1.png", "glassDrinking_2.png", "glassDrinking_3.png", "glassDrinking_4.png",
                          "glassDrinking_5.png", "glassDrinking_6.png", "glassDrinking_7.png"},
                         0.3f),
-        MoveTo::create(0.3f, {kFlyAwayX * sx, 281 * sy})));
-    scheduleOnce([this](float) { complate_partical(); }, 1.0f, "complate_partical");
-    scheduleOnce([this](float) { touch_true(); }, 1.5f, "touch_true");
-    scheduleOnce([this](float) { face_animation(); }, 2.0f, "face_animation");
+        MoveTo::create(0.3f, toScreen({kFlyAwayX, 281}))));
+    callAfter(1.0f, FQ_CALL(complate_partical));
+    reopenTouchGate(1.5f);
+    callAfter(2.0f, FQ_CALL(face_animation));
 }
 
 void MRN_level_2::dragTowel() {
@@ -222,7 +230,7 @@ void MRN_level_2::finish() {
     complate_partical();
     towelIcon->setVisible(true);
     drag.park(towelInHand, kParked);
-    scheduleOnce([this](float) { touch_true(); }, 1.5f, "touch_true");
+    reopenTouchGate(1.5f);
     for (Sprite* tool : {pasteOnPanel, glass, brushOnPanel, towelIcon}) setEnabled(tool, false);
 }
 
@@ -236,7 +244,7 @@ void MRN_level_2::releaseInRoom(Vec2) {
     } else if (tool == Towel) {
         stopAllEffects();
     }
-    scheduleOnce([this](float) { touch_true(); }, 0.5f, "touch_true");
+    reopenTouchGate(0.5f);
 }
 
 void MRN_level_2::face_animation() {
@@ -253,8 +261,8 @@ void MRN_level_2::face_animation() {
     for (Sprite* bubble : bubbles) bubble->runAction(FadeTo::create(6.0f, 0));
     water->runAction(Sequence::create(DelayTime::create(6.2f), ScaleTo::create(0.5f, scalefactor),
                                       DelayTime::create(0.3f), Show::create(), FadeIn::create(0.1f)));
-    scheduleOnce([this](float) { render_tex(); }, 6.7f, "render_tex");
-    scheduleOnce([this](float) { hand_indigation(); }, 6.7f, "hand_indigation");
+    callAfter(6.7f, FQ_CALL(render_tex));
+    callAfter(6.7f, FQ_CALL(hand_indigation));
 }
 
 void MRN_level_2::render_tex() {

@@ -15,7 +15,6 @@ namespace {
 constexpr int kFoods = 3;
 constexpr int kDrinkUnlocked = 4;  // the eaten count once the drink may be taken
 constexpr int kWipedTag = 10;
-constexpr int kFirstItemRow = 6;
 
 // Homes of the table items 1 to 4 (index 0 unused); they hang from them by their top centre.
 constexpr Vec2 kItemHomes[5] = {{}, {608, 220}, {540, 266}, {444, 214}, {352, 347}};
@@ -44,18 +43,22 @@ void playLooping(const char* file) {
 }  // namespace
 
 using L = MRN_level_3;
-const LayoutRow<L> MRN_level_3::kLayout[] = {
-    {"level_3_bg.png", {}, 1, 1, nullptr, Fit::Background},
-    {"level_3_chair.png", {540, 305}, 1, 1, nullptr},
-    {"boy.png", {540, 305}, 1, 1, &L::boy},
+constexpr LayoutRow<L> MRN_level_3::kLayout[] = {
+    {.file = "level_3_bg.png", .fit = Fit::Background},
+    {.file = "level_3_chair.png", .at = {540, 305}},
+    {.file = "boy.png", .at = {540, 305}, .slot = &L::boy},
     {.file = "food partical.png", .at = {556, 344}, .slot = &L::crumbs, .opacity = 0},
-    {"level_3_table.png", {502, 128}, 1, 1, nullptr},
+    {.file = "level_3_table.png", .at = {502, 128}},
     {.file = "Tissu-Box.png", .at = {238, 246}, .slot = &L::tissueBox, .opacity = kDisabledOpacity},
-    {"Tissue1.png", {21138, 11246}, 1, 1, &L::tissue},
-    {.file = "item_1.png", .at = kItemHomes[1], .anchor = {0.5f, 1.0f}},
-    {.file = "item_2.png", .at = kItemHomes[2], .anchor = {0.5f, 1.0f}},
-    {.file = "item_3.png", .at = kItemHomes[3], .anchor = {0.5f, 1.0f}},
-    {.file = "item_4.png", .at = kItemHomes[4], .anchor = {0.5f, 1.0f}, .opacity = kDisabledOpacity},
+    {.file = "Tissue1.png", .at = {21138, 11246}, .slot = &L::tissue},
+    {.file = "item_1.png", .at = kItemHomes[1], .slot = {&L::items, 1}, .anchor = {0.5f, 1.0f}},
+    {.file = "item_2.png", .at = kItemHomes[2], .slot = {&L::items, 2}, .anchor = {0.5f, 1.0f}},
+    {.file = "item_3.png", .at = kItemHomes[3], .slot = {&L::items, 3}, .anchor = {0.5f, 1.0f}},
+    {.file = "item_4.png",
+     .at = kItemHomes[4],
+     .slot = {&L::items, 4},
+     .anchor = {0.5f, 1.0f},
+     .opacity = kDisabledOpacity},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
     {.piece = HintHandPiece},
@@ -66,8 +69,7 @@ MRN_level_3::MRN_level_3() : ScreenClass(routineLook(3)) {}
 bool MRN_level_3::init() {
     if (!buildFrame()) return false;
 
-    const std::vector<Sprite*> rows = addLayout<MRN_level_3>(this, kLayout);
-    for (int i = 1; i <= Drink; ++i) items[i] = rows[kFirstItemRow + i];
+    addLayout<MRN_level_3>(this, kLayout);
     addBoyFace(boy, kBoyOnBoyPng);
     drag.setLayoutScale(scalefactorx, scalefactory);
 
@@ -106,17 +108,16 @@ void MRN_level_3::moveInRoom(Vec2 point) {
 }
 
 void MRN_level_3::dragItem(Vec2 point) {
-    if (!fingerBox(point, kFingerBox).intersectsRect(scaledBox(kMouthZone))) return;
+    if (!fingerBox(point, kFingerBox).intersectsRect(toScreen(kMouthZone))) return;
 
-    const float sx = scalefactorx, sy = scalefactory;
     Sprite* item = items[drag.held()];
     if (drag.holding(Drink)) {
         playLooping("drink.mp3");
-        item->setPosition(kSipAt.x * sx, kSipAt.y * sy);
+        item->setPosition(toScreen(kSipAt));
         hintStep = 2;
         drinkSipped = true;
     } else {
-        item->setPosition(kBiteAt.x * sx, kBiteAt.y * sy);
+        item->setPosition(toScreen(kBiteAt));
         item->runAction(ScaleTo::create(2.0f, 0.0f));
         boyLip->runAction(RepeatForever::create(Animate::create({"lip_1.png", "lip_2.png"}, 0.3f)));
         playLooping("eat.mp3");
@@ -126,7 +127,7 @@ void MRN_level_3::dragItem(Vec2 point) {
         hintStep = 1;
     }
     // The gate stays closed until `stop_effect`.
-    scheduleOnce([this](float) { stop_effect(); }, 2.0f, "stop_effect");
+    callAfter(2.0f, FQ_CALL(stop_effect));
     drag.finish();
 }
 
@@ -152,7 +153,7 @@ void MRN_level_3::finish(Vec2 point) {
     setEnabled(tissueBox, false);
     complate_partical();
     tissue->runAction(MoveTo::create(0.3f, {1500 * scalefactorx, point.y}));
-    scheduleOnce([this](float) { touch_ture(); }, 0.5f, "touch_ture");
+    reopenTouchGate(0.5f);
 }
 
 void MRN_level_3::releaseInRoom(Vec2) {
@@ -160,7 +161,7 @@ void MRN_level_3::releaseInRoom(Vec2) {
     const bool tissueHeld = drag.holding(Tissue);
     if (!drag.release()) return;  // an item goes home in 0.2 s
     if (tissueHeld) tissue->setPosition(kTissueGone);
-    scheduleOnce([this](float) { touch_ture(); }, 0.5f, "touch_ture");
+    reopenTouchGate(0.5f);
 }
 
 void MRN_level_3::stop_effect() {
@@ -172,16 +173,15 @@ void MRN_level_3::stop_effect() {
     if (eaten == kFoods) {
         eaten = kDrinkUnlocked;
         playEffect("wow, it was delicious !.mp3");
-        scheduleOnce([this](float) { hand_indigation(); }, 1.0f, "hand_indigation");
+        callAfter(1.0f, FQ_CALL(hand_indigation));
         setEnabled(items[Drink], true);
     } else if (eaten == kDrinkUnlocked) {
         // Only the sip gets here: the drink leaves and the tissue box starts pulsing.
-        const float s = scalefactor;
-        items[Drink]->runAction(MoveTo::create(0.5f, {-300 * scalefactorx, 345 * scalefactory}));
+        items[Drink]->runAction(MoveTo::create(0.5f, toScreen({-300, 345})));
         setEnabled(tissueBox, true);
-        scheduleOnce([this](float) { hand_indigation(); }, 1.0f, "hand_indigation");
-        tissueBox->runAction(
-            RepeatForever::create(Sequence::create(ScaleTo::create(0.8f, s * 0.9f), ScaleTo::create(0.8f, s))));
+        callAfter(1.0f, FQ_CALL(hand_indigation));
+        tissueBox->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.8f, scalefactor * 0.9f), ScaleTo::create(0.8f, scalefactor))));
     }
 }
 

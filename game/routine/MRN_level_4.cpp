@@ -40,17 +40,17 @@ std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1);
 
 using L = MRN_level_4;
 // The rows before and after the four categories' icons and pieces (see init).
-const LayoutRow<L> MRN_level_4::kLayout[] = {
-    {"level_1_bg_ipad.png", {}, 1, 1, &L::background, Fit::Background},
-    {"level_4_penal.png", {344, 316}, 1, 1, &L::panel},
+constexpr LayoutRow<L> MRN_level_4::kLayout[] = {
+    {.file = "level_1_bg_ipad.png", .slot = &L::background, .fit = Fit::Background},
+    {.file = "level_4_penal.png", .at = {344, 316}, .slot = &L::panel},
 };
 
-const LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
-    {"arrow-next.png", {610, 300}, 1, 1, &L::nextPageArrow},
-    {"arrow-prev.png", {75, 300}, 1, 1, &L::prevPageArrow},
+constexpr LayoutRow<L> MRN_level_4::kLayoutAfterCategories[] = {
+    {.file = "arrow-next.png", .at = {610, 300}, .slot = &L::nextPageArrow},
+    {.file = "arrow-prev.png", .at = {75, 300}, .slot = &L::prevPageArrow},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
-    {"dressup_boy.png", {786, 342}, 1, 1, &L::boy},
+    {.file = "dressup_boy.png", .at = {786, 342}, .slot = &L::boy},
 };
 
 MRN_level_4::MRN_level_4() : ScreenClass(routineLook(4)) {}
@@ -76,9 +76,8 @@ bool MRN_level_4::init() {
     addBoyFace(boy, kDressedBoy);
 
     category = 1;
-    const float s = scalefactor;
-    categoryIcons[0]->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
+    categoryIcons[0]->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.3f, scalefactor * 0.9f), ScaleTo::create(0.3f, scalefactor))));
     penal_effect();
     finishBuild();
     return true;
@@ -117,8 +116,7 @@ void MRN_level_4::turnPage(int step, Sprite* pressed, Sprite* other) {
     playEffect("button-17.mp3");
     page += step;
     setArrows(other, pressed);
-    const float s = scalefactor;
-    pressed->runAction(Sequence::create(ScaleTo::create(0.2f, s * 0.9f), ScaleTo::create(0.2f, s)));
+    pressed->runAction(Sequence::create(ScaleTo::create(0.2f, scalefactor * 0.9f), ScaleTo::create(0.2f, scalefactor)));
     penal_effect();
 }
 
@@ -128,16 +126,15 @@ void MRN_level_4::selectCategory(int c) {
     category = c;
     setArrows(nextPageArrow, prevPageArrow);
     page = 0;
-    const float s = scalefactor;
     for (int k = 1; k <= kCategories; ++k) {
         Sprite* icon = categoryIcons[index(k)];
         if (k == category) {
             icon->setTag(kTagCurrent);
-            icon->runAction(
-                RepeatForever::create(Sequence::create(ScaleTo::create(0.3f, s * 0.9f), ScaleTo::create(0.3f, s))));
+            icon->runAction(RepeatForever::create(
+                Sequence::create(ScaleTo::create(0.3f, scalefactor * 0.9f), ScaleTo::create(0.3f, scalefactor))));
         } else {
             icon->stopAllActions();
-            icon->setScale(s);
+            icon->setScale(scalefactor);
             icon->setTag(kTagOther);
         }
     }
@@ -152,8 +149,8 @@ void MRN_level_4::chooseItem(int c, int j) {
     int* const chosen[kCategories] = {&drees_up_1, &drees_up_2, &drees_up_3, &drees_up_4};
     *chosen[index(category)] = j;
     sub_penal_effect();
-    const float s = scalefactor;
-    itemIcon(c, j)->runAction(Sequence::create(ScaleTo::create(0.2f, s * 0.9f), ScaleTo::create(0.2f, s)));
+    itemIcon(c, j)->runAction(
+        Sequence::create(ScaleTo::create(0.2f, scalefactor * 0.9f), ScaleTo::create(0.2f, scalefactor)));
 }
 
 void MRN_level_4::penal_effect() {

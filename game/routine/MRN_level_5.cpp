@@ -46,27 +46,26 @@ constexpr Vec2 kInTheBag{845, 111};
 using L = MRN_level_5;
 // The room up to the next button; the worn pieces, the bubble and the nine items
 // follow in init (their pictures depend on the choices and on the item number).
-const LayoutRow<L> MRN_level_5::kLayout[] = {
-    {"level_5_bg.png", {}, 1, 1, &L::background, Fit::Background},
+constexpr LayoutRow<L> MRN_level_5::kLayout[] = {
+    {.file = "level_5_bg.png", .slot = &L::background, .fit = Fit::Background},
     {.piece = ReloadButtonPiece},
-    {"dressup_boy.png", {1786, 342}, 1, 1, &L::boy},
+    {.file = "dressup_boy.png", .at = {1786, 342}, .slot = &L::boy},
 };
 
-const LayoutRow<L> MRN_level_5::kLayoutAfterBoy[] = {
-    {"level_5_bag_2.png", {1865, 144}, 1, 1, &L::bag},
+constexpr LayoutRow<L> MRN_level_5::kLayoutAfterBoy[] = {
+    {.file = "level_5_bag_2.png", .at = {1865, 144}, .slot = &L::bag},
     {.piece = NextButtonPiece},
 };
 
-const LayoutRow<L> MRN_level_5::kThoughtLayout[] = {
-    {"think.png", {706, 454}, 0, 1, &L::bubble, Fit::Mean, -1, {0.8f, 0.0f}},
-    {"think_item_1.png", {129, 114}, 1, 1, &L::thoughtItem, Fit::Raw, 0},
+constexpr LayoutRow<L> MRN_level_5::kThoughtLayout[] = {
+    {.file = "think.png", .at = {706, 454}, .k = 0, .slot = &L::bubble, .anchor = {0.8f, 0.0f}},
+    {.file = "think_item_1.png", .at = {129, 114}, .slot = &L::thoughtItem, .fit = Fit::Raw, .parent = &L::bubble},
 };
 
 MRN_level_5::MRN_level_5() : ScreenClass(routineLook(5)) {}
 
 bool MRN_level_5::init() {
     if (!buildFrame()) return false;
-    const float sx = scalefactorx, sy = scalefactory;
 
     position = 1;
     order.fill(0);
@@ -87,14 +86,13 @@ bool MRN_level_5::init() {
         items[static_cast<std::size_t>(n - 1)] =
             addRow({.file = file.c_str(), .at = kHomes[n - 1], .z = 5, .tag = n}, this);
     }
-    drag.setLayoutScale(sx, sy);
+    drag.setLayoutScale(scalefactorx, scalefactory);
 
-    boy->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, {kBoyArrives.x * sx, kBoyArrives.y * sy})));
-    bag->runAction(Sequence::create(DelayTime::create(1.0f),
-                                    MoveTo::create(0.5f, {kBagArrives.x * sx, kBagArrives.y * sy}),
+    boy->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, toScreen(kBoyArrives))));
+    bag->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(0.5f, toScreen(kBagArrives)),
                                     DelayTime::create(0.5f), Animate::create({"level_5_bag_1.png"}, 0.1f)));
 
-    scheduleOnce([this](float) { think_effect(); }, 2.5f, "think_effect");
+    callAfter(2.5f, FQ_CALL(think_effect));
     finishBuild();
     return true;
 }
@@ -142,7 +140,7 @@ void MRN_level_5::touchRoom(Vec2 p) {
 
 void MRN_level_5::moveInRoom(Vec2 p) {
     if (!drag.follow(p)) return;
-    if (!fingerBox(p, kFingerBox).intersectsRect(scaledBox(kBagZone))) return;
+    if (!fingerBox(p, kFingerBox).intersectsRect(toScreen(kBagZone))) return;
     Sprite* held = drag.tool().inHand;
     if (held->getTag() == wantedAt(position)) {
         drag.finish();
@@ -150,21 +148,20 @@ void MRN_level_5::moveInRoom(Vec2 p) {
     } else if (!wrongGate) {
         wrongGate = true;
         playEffect("ohono.mp3");
-        scheduleOnce([this](float) { Wrong_stop(); }, 2.0f, "Wrong_stop");
+        callAfter(2.0f, FQ_CALL(Wrong_stop));
     }
 }
 
 void MRN_level_5::packIntoBag(Sprite* held) {
-    const float sx = scalefactorx, sy = scalefactory;
-    held->setPosition(kHopStart.x * sx, kHopStart.y * sy);
-    held->runAction(Sequence::create(
-        Spawn::create(MoveTo::create(0.5f, {kHopTop.x * sx, kHopTop.y * sy}), RotateTo::create(0.5f, 720.0f)),
-        Spawn::create(MoveTo::create(0.5f, {kInTheBag.x * sx, kInTheBag.y * sy}), RotateTo::create(0.5f, 720.0f),
-                      ScaleTo::create(0.3f, 0.0f))));
+    held->setPosition(toScreen(kHopStart));
+    held->runAction(
+        Sequence::create(Spawn::create(MoveTo::create(0.5f, toScreen(kHopTop)), RotateTo::create(0.5f, 720.0f)),
+                         Spawn::create(MoveTo::create(0.5f, toScreen(kInTheBag)), RotateTo::create(0.5f, 720.0f),
+                                       ScaleTo::create(0.3f, 0.0f))));
     boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
     bubble->runAction(ScaleTo::create(0.8f, 0.0f));
     closeTouchGate(1.0f);
-    scheduleOnce([this](float) { complate_partical(); }, 1.0f, "complate_partical");
+    callAfter(1.0f, FQ_CALL(complate_partical));
 }
 
 void MRN_level_5::releaseInRoom(Vec2) {
@@ -179,7 +176,7 @@ void MRN_level_5::complate_partical() {
         return;
     }
     ++position;
-    scheduleOnce([this](float) { think_effect(); }, 1.0f, "think_effect");
+    callAfter(1.0f, FQ_CALL(think_effect));
 }
 
 }  // namespace felquist

@@ -36,27 +36,27 @@ using T = MRN_level_Screen;
 
 // The map's two halves and the level buttons (button k starts activity k), each
 // with its number as a child; all on the map layer that the closing scene scrolls.
-const LayoutRow<T> MRN_level_Screen::kMapLayout[] = {
-    {"level_Screen_ipad_1.png", {}, 1, 1, nullptr, Fit::Background},
-    {"level_Screen_ipad_2.png", {1700, 384}, 1, 1, nullptr, Fit::Stretch},
-    {"Level_1.png", {215, 487}, 1, 1, nullptr},
-    {"Level_text_1.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 2},
-    {"Level_2.png", {436, 485}, 1, 1, nullptr},
-    {"Level_text_2.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 4},
-    {"Level_3.png", {653, 488}, 1, 1, nullptr},
-    {"Level_text_3.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 6},
-    {"Level_4.png", {879, 490}, 1, 1, nullptr},
-    {"Level_text_4.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 8},
-    {"Level_5.png", {224, 288}, 1, 1, nullptr},
-    {"Level_text_5.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 10},
-    {"Level_6.png", {446, 286}, 1, 1, nullptr},
-    {"Level_text_6.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 12},
-    {"Level_7.png", {666, 288}, 1, 1, nullptr},
-    {"Level_text_7.png", {110, 155}, 1, 1, nullptr, Fit::Raw, 14},
+constexpr LayoutRow<T> MRN_level_Screen::kMapLayout[] = {
+    {.file = "level_Screen_ipad_1.png", .fit = Fit::Background},
+    {.file = "level_Screen_ipad_2.png", .at = {1700, 384}, .fit = Fit::Stretch},
+    {.file = "Level_1.png", .at = {215, 487}, .slot = {&T::levelButtons, 0}},
+    {.file = "Level_text_1.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 0}},
+    {.file = "Level_2.png", .at = {436, 485}, .slot = {&T::levelButtons, 1}},
+    {.file = "Level_text_2.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 1}},
+    {.file = "Level_3.png", .at = {653, 488}, .slot = {&T::levelButtons, 2}},
+    {.file = "Level_text_3.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 2}},
+    {.file = "Level_4.png", .at = {879, 490}, .slot = {&T::levelButtons, 3}},
+    {.file = "Level_text_4.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 3}},
+    {.file = "Level_5.png", .at = {224, 288}, .slot = {&T::levelButtons, 4}},
+    {.file = "Level_text_5.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 4}},
+    {.file = "Level_6.png", .at = {446, 286}, .slot = {&T::levelButtons, 5}},
+    {.file = "Level_text_6.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 5}},
+    {.file = "Level_7.png", .at = {666, 288}, .slot = {&T::levelButtons, 6}},
+    {.file = "Level_text_7.png", .at = {110, 155}, .fit = Fit::Raw, .parent = {&T::levelButtons, 6}},
 };
 
-const LayoutRow<T> MRN_level_Screen::kScreenLayout[] = {
-    {"home.png", {60, 630}, 1, 1, &T::homeButton},
+constexpr LayoutRow<T> MRN_level_Screen::kScreenLayout[] = {
+    {.file = "home.png", .at = {60, 630}, .slot = &T::homeButton},
 };
 
 bool MRN_level_Screen::init() {
@@ -73,10 +73,8 @@ bool MRN_level_Screen::init() {
     Log::write(LogPriority::Debug, "MRN_level_Screen", "Star_Count-Start:%d", progress);
     host::cacheInterstitial();
 
-    // Rows 2, 4, ... 14 are the buttons, each followed by its number.
-    const std::vector<Sprite*> mapRows = addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
+    addLayout<MRN_level_Screen>(this, kMapLayout, mapLayer);
     for (std::size_t k = 0; k < levelButtons.size(); ++k) {
-        levelButtons[k] = mapRows[2 + 2 * k];
         levelButtons[k]->setOpacity(progress <= static_cast<int>(k) ? 50 : 255);  // button k + 1
     }
 
@@ -88,7 +86,6 @@ bool MRN_level_Screen::init() {
 }
 
 void MRN_level_Screen::buildClosingScene() {
-    const float sx = scalefactorx, sy = scalefactory;
     boy = addSprite("level_boy.png", 683, 231);
     for (std::size_t i = 0; i < clothes.size(); ++i) {
         const ClothingSlot& slot = kClothing[i];
@@ -102,15 +99,15 @@ void MRN_level_Screen::buildClosingScene() {
     boy->addChild(bag, 5);
 
     bus = addSprite("bus.png", -500, 210);
-    bus->runAction(MoveTo::create(5.0f, {495 * sx, 210 * sy}));
+    bus->runAction(MoveTo::create(5.0f, toScreen({495, 210})));
     for (std::size_t i = 0; i < tyres.size(); ++i) {
         tyres[i] = Sprite::create("MRN_tyre.png");
         tyres[i]->setPosition(kTyrePositions[i]);
         bus->addChild(tyres[i], 1);
         tyres[i]->runAction(RepeatForever::create(RotateTo::create(1.0f, 720.0f)));
     }
-    scheduleOnce([this](float) { tyer_effect(); }, 5.0f, "tyer_effect");
-    scheduleOnce([this](float) { bus_move(); }, 7.0f, "bus_move");
+    callAfter(5.0f, FQ_CALL(tyer_effect));
+    callAfter(7.0f, FQ_CALL(bus_move));
 }
 
 void MRN_level_Screen::spinTyre(Sprite* tyre, float delay, unsigned turns) {
@@ -119,38 +116,35 @@ void MRN_level_Screen::spinTyre(Sprite* tyre, float delay, unsigned turns) {
 }
 
 void MRN_level_Screen::tyer_effect() {
-    const float sx = scalefactorx, sy = scalefactory;
     for (Sprite* tyre : tyres) {
         tyre->stopAllActions();
         spinTyre(tyre, 2.0f, 2000);
     }
     if (!boyBoarded) {
         boyBoarded = true;
-        boy->runAction(Spawn::create(MoveTo::create(0.5f, {442 * sx, 216 * sy}), ScaleTo::create(0.5f, 0.0f)));
+        boy->runAction(Spawn::create(MoveTo::create(0.5f, toScreen({442, 216})), ScaleTo::create(0.5f, 0.0f)));
     } else {
-        boy->runAction(
-            Spawn::create(MoveTo::create(0.5f, {273 * sx, 271 * sy}), ScaleTo::create(0.5f, scalefactor)));
+        boy->runAction(Spawn::create(MoveTo::create(0.5f, toScreen({273, 271})), ScaleTo::create(0.5f, scalefactor)));
     }
 }
 
 void MRN_level_Screen::bus_move() {
-    const float sx = scalefactorx, sy = scalefactory;
-    mapLayer->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(10.0f, {-1400 * sx, 0})));
-    scheduleOnce([this](float) { tyer_effect(); }, 11.0f, "tyer_effect");
-    bus->runAction(Sequence::create(DelayTime::create(14.0f), MoveTo::create(5.0f, {1500 * sx, 210 * sy})));
+    mapLayer->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(10.0f, toScreen({-1400, 0}))));
+    callAfter(11.0f, FQ_CALL(tyer_effect));
+    bus->runAction(Sequence::create(DelayTime::create(14.0f), MoveTo::create(5.0f, toScreen({1500, 210}))));
 }
 
 void MRN_level_Screen::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (homeButton->getBoundingBox().containsPoint(p) && !touchGate) {
-        pressButton(homeButton, "button_more.mp3", [this] { playaera(); }, "playaera");
+        pressButton(homeButton, "button_more.mp3", FQ_CALL(playaera));
     }
     if (level_Complate) return;
     const Vec2 onMap = mapLayer->convertToNodeSpace(convertToWorldSpace(p));  // the buttons live on the map
     for (int k = 1; k <= 7; ++k) {
         Sprite* button = levelButtons[static_cast<std::size_t>(k - 1)];
         if (button->getBoundingBox().containsPoint(onMap) && !touchGate && button->getOpacity() == 255) {
-            pressButton(button, "levelButtonClick.mp3", [this] { play_area(); }, "play_area");
+            pressButton(button, "levelButtonClick.mp3", FQ_CALL(play_area));
             chosenActivity = k;
             whichLevel = k;
         }

@@ -14,15 +14,15 @@ namespace felquist {
 using namespace fq;
 
 using T = MRN_main_Screen;
-const LayoutRow<T> MRN_main_Screen::kLayout[] = {
-    {"main_bg_ipad.png", {}, 1, 1, &T::background, Fit::Background},
-    {"main_title.png", {765, 756}, 1, 1, &T::title, Fit::Mean, -1, {0.5f, 1.0f}},
-    {"plen.png", {792, 252}, 1, 1, &T::plane},
-    {"boy.png", {366, 319}, 0.7f, 1, &T::boy},
-    {"eye_Close_1.png", {372, 406}, 0.7f, 1, &T::eyes, Fit::Mean, -1, {0.5f, 0.5f}, 255, false},
-    {"lip_1.png", {372, 340}, 0.7f, 1, &T::lips},
-    {"main_bag.png", {435, 128}, 1, 1, &T::bag},
-    {"play_btn.png", {678, 0}, 1, 1, &T::playButton},
+constexpr LayoutRow<T> MRN_main_Screen::kLayout[] = {
+    {.file = "main_bg_ipad.png", .slot = &T::background, .fit = Fit::Background},
+    {.file = "main_title.png", .at = {765, 756}, .slot = &T::title, .anchor = {0.5f, 1.0f}},
+    {.file = "plen.png", .at = {792, 252}, .slot = &T::plane},
+    {.file = "boy.png", .at = {366, 319}, .k = 0.7f, .slot = &T::boy},
+    {.file = "eye_Close_1.png", .at = {372, 406}, .k = 0.7f, .slot = &T::eyes, .visible = false},
+    {.file = "lip_1.png", .at = {372, 340}, .k = 0.7f, .slot = &T::lips},
+    {.file = "main_bag.png", .at = {435, 128}, .slot = &T::bag},
+    {.file = "play_btn.png", .at = {678, 0}, .slot = &T::playButton},
 };
 
 bool MRN_main_Screen::init() {
@@ -31,9 +31,8 @@ bool MRN_main_Screen::init() {
     computeLayoutScale();
     addScreenOverlay();
 
-    const float sx = scalefactorx, sy = scalefactory;
     addLayout<MRN_main_Screen>(this, kLayout);
-    playButton->setPosition(678 * sx, -202 * sx);  // below the bottom edge; the y uses sx
+    playButton->setPosition(678 * scalefactorx, -202 * scalefactorx);  // below the bottom edge; the y uses sx
 
     auto swing = Sequence::create(RotateTo::create(1.0f, -10.0f), RotateTo::create(1.0f, 10.0f));
     title->runAction(RepeatForever::create(
@@ -41,33 +40,31 @@ bool MRN_main_Screen::init() {
 
     plane->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(1.0f),
-        Spawn::create(MoveTo::create(2.0f, {20 * sx, 385 * sy}), RotateTo::create(2.0f, 50.0f)),
+        Spawn::create(MoveTo::create(2.0f, toScreen({20, 385})), RotateTo::create(2.0f, 50.0f)),
         RotateTo::create(0.3f, 180.0f),
-        Spawn::create(MoveTo::create(6.0f, {1500 * sx, 331 * sy}), RotateTo::create(6.0f, 230.0f)),
-        DelayTime::create(1.0f), RotateTo::create(0.0f, 0.0f), MoveTo::create(0.0f, {792 * sx, 252 * sy}))));
+        Spawn::create(MoveTo::create(6.0f, toScreen({1500, 331})), RotateTo::create(6.0f, 230.0f)),
+        DelayTime::create(1.0f), RotateTo::create(0.0f, 0.0f), MoveTo::create(0.0f, toScreen({792, 252})))));
 
     eyes->runAction(RepeatForever::create(
         Sequence::create(Show::create(), Animate::create({"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"}, 0.1f),
                          Hide::create(), DelayTime::create(2.0f))));
 
-    scheduleOnce([this](float) { first_effect(); }, 1.0f, "first_effect");
+    callAfter(1.0f, FQ_CALL(first_effect));
     registerListeners();
     return true;
 }
 
 void MRN_main_Screen::first_effect() {
     playEffect("title.mp3");
-    const float sx = scalefactorx, sy = scalefactory, s = scalefactor;
-    playButton->runAction(
-        Sequence::create(DelayTime::create(1.4f), MoveTo::create(0.5f, {678 * sx, 202 * sy})));
-    playButton->runAction(
-        RepeatForever::create(Sequence::create(ScaleTo::create(0.5f, s * 0.95f), ScaleTo::create(0.5f, s))));
+    playButton->runAction(Sequence::create(DelayTime::create(1.4f), MoveTo::create(0.5f, toScreen({678, 202}))));
+    playButton->runAction(RepeatForever::create(
+        Sequence::create(ScaleTo::create(0.5f, scalefactor * 0.95f), ScaleTo::create(0.5f, scalefactor))));
 }
 
 void MRN_main_Screen::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (!touchGate && playButton->getBoundingBox().containsPoint(p)) {
-        pressButton(playButton, "play_btn_click.mp3", [this] { playaera(); }, "playaera");
+        pressButton(playButton, "play_btn_click.mp3", FQ_CALL(playaera));
     }
 }
 

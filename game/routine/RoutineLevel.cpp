@@ -61,7 +61,6 @@ bool RoutineLevel::buildFrame() {
 }
 
 Sprite* RoutineLevel::buildPiece(int piece) {
-    const float s = scalefactor;
     switch (piece) {
         case HintHandPiece:
             hintHand = addSprite("Indication_Hand.png", kHintHandAt.x, kHintHandAt.y, 0.8f, look.hintZ);
@@ -72,7 +71,7 @@ Sprite* RoutineLevel::buildPiece(int piece) {
             nextButton->setVisible(false);
             setEnabled(nextButton, false);  // until the level's end
             nextButton->runAction(RepeatForever::create(
-                Sequence::create(ScaleTo::create(0.5f, s * 0.9f), ScaleTo::create(0.5f, s))));
+                Sequence::create(ScaleTo::create(0.5f, scalefactor * 0.9f), ScaleTo::create(0.5f, scalefactor))));
             return nextButton;
         case ReloadButtonPiece:
             reloadButton = addSprite("reload.png", kReloadButtonAt.x, kReloadButtonAt.y, 1.0f, look.reloadButtonZ);
@@ -84,7 +83,7 @@ Sprite* RoutineLevel::buildPiece(int piece) {
 
 void RoutineLevel::addCompletionBurst() {
     completionBurst = ParticleSystem::create("complate_partical.plist");
-    completionBurst->setPosition(kCompletionBurstAt.x * scalefactorx, kCompletionBurstAt.y * scalefactory);
+    completionBurst->setPosition(toScreen(kCompletionBurstAt));
     completionBurst->setScale(scalefactorx, scalefactory);
     completionBurst->stopSystem();
     addChild(completionBurst, 1000);
@@ -92,10 +91,8 @@ void RoutineLevel::addCompletionBurst() {
 
 void RoutineLevel::finishBuild() {
     addCompletionBurst();
-    if (look.voicePrompt) scheduleOnce([this](float) { first_Sound(); }, 1.0f, "first_Sound");
-    if (look.firstHintDelay > 0.0f) {
-        scheduleOnce([this](float) { hand_indigation(); }, look.firstHintDelay, "hand_indigation");
-    }
+    if (look.voicePrompt) callAfter(1.0f, FQ_CALL(first_Sound));
+    if (look.firstHintDelay > 0.0f) callAfter(look.firstHintDelay, FQ_CALL(hand_indigation));
     registerListeners();
 }
 
@@ -141,23 +138,23 @@ void RoutineLevel::showHint(Vec2 from, Vec2 to) {
 
 void RoutineLevel::blinkHint(Vec2 designPoint) {
     if (!hintHand) return;
-    hintHand->setPosition(designPoint.x * scalefactorx, designPoint.y * scalefactory);
+    hintHand->setPosition(toScreen(designPoint));
     hintHand->setOpacity(255);
     hintHand->runAction(RepeatForever::create(Blink::create(1.0f, 1)));
 }
 
 void RoutineLevel::moveHint(Vec2 from, Vec2 to) {
     if (!hintHand) return;
-    const Vec2 start{from.x * scalefactorx, from.y * scalefactory};
+    const Vec2 start = toScreen(from);
     hintHand->setPosition(start);
     hintHand->setOpacity(255);
-    hintHand->runAction(RepeatForever::create(Sequence::create(
-        MoveTo::create(1.0f, {to.x * scalefactorx, to.y * scalefactory}), MoveTo::create(0.0f, start))));
+    hintHand->runAction(
+        RepeatForever::create(Sequence::create(MoveTo::create(1.0f, toScreen(to)), MoveTo::create(0.0f, start))));
 }
 
 void RoutineLevel::complete() {
     completionBurst->resetSystem();
-    scheduleOnce([this](float) { parical_Stop(); }, 2.0f, "parical_Stop");
+    callAfter(2.0f, FQ_CALL(parical_Stop));
     storeInt(kKeyTotalLevel, look.totalLevelAtEnd);
     nextButton->setVisible(true);
     setEnabled(nextButton, true);
@@ -182,7 +179,7 @@ void RoutineLevel::Sound_Rendom() {
         boyLip->runAction(Animate::create({"dressup_lip_1.png", "dressup_lip_2.png", "dressup_lip_1.png"}, 0.3f));
     }
     praiseGate = true;
-    scheduleOnce([this](float) { sound_True(); }, 5.0f, "sound_True");
+    callAfter(5.0f, FQ_CALL(sound_True));
     playPraiseVoice();
 }
 
@@ -209,7 +206,7 @@ void RoutineLevel::testButtons(Vec2 point) {
     auto press = [this](Sprite* button, int mode) {
         leaveMode = mode;
         leaving = true;
-        pressButton(button, "button_more.mp3", [this] { next_view(); }, "next_view");
+        pressButton(button, "button_more.mp3", FQ_CALL(next_view));
     };
     if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
     if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate && isEnabled(nextButton)) {

@@ -75,7 +75,7 @@ public:
     void onTouchesEnded(const fq::Touches& touches) override;
 
 protected:
-    explicit RoutineLevel(const RoutineLevelLook& levelLook) : look(levelLook) {}
+    explicit RoutineLevel(const RoutineLevelLook& levelLook) : Screen(levelLook.gateCallback), look(levelLook) {}
 
     /// The first build steps: "rectads", the layout scale, the settings panel, the overlay.
     bool buildFrame();
@@ -94,8 +94,6 @@ protected:
     /// The room's moved and ended handlers, under the same `isExitShow` rule.
     virtual void moveInRoom(fq::Vec2 point) {}
     virtual void releaseInRoom(fq::Vec2 point) {}
-    /// Closes the gate for `delay` seconds, under the class's own callback name.
-    void closeTouchGate(float delay) { Screen::closeTouchGate(delay, look.gateCallback); }
     /// Stops the hint hand and hides it until the next hint.
     void hideHint();
     /// Shows the hand at a design point in the look's style: blinking there, or moving
@@ -103,14 +101,11 @@ protected:
     void showHint(fq::Vec2 from, fq::Vec2 to = {});
     /// Restarts the completion burst, stores the level's progress, shows the next button.
     void complete();
-    /// A design rectangle in the level's space.
-    fq::Rect scaledBox(const fq::Rect& design) const {
-        return {design.minX() * scalefactorx, design.minY() * scalefactory, design.size.width * scalefactorx,
-                design.size.height * scalefactory};
-    }
     /// The finger's hit box: a design size, scaled, from its lower left corner at the touch.
     fq::Rect fingerBox(fq::Vec2 touch, fq::Size design) const {
-        return {touch.x, touch.y, design.width * scalefactorx, design.height * scalefactory};
+        fq::Rect box = toScreen(fq::Rect{0, 0, design.width, design.height});
+        box.origin = touch;
+        return box;
     }
 
     const RoutineLevelLook& look;

@@ -18,14 +18,26 @@ using namespace fq;
 // The landscape layout, all at z 0 in the container; the buttons keep their own
 // scale and stand 150 window units apart.
 using T = ExitPopoupView;
-const LayoutRow<T> ExitPopoupView::kLayout[] = {
-    {"loading_LandScape_background.png", {}, 1, 0, &T::backdrop, Fit::Background},
-    {"exit_title_3_2.png", {511, 67}, 1, 0, &T::title, Fit::Fixed},
+constexpr LayoutRow<T> ExitPopoupView::kLayout[] = {
+    {.file = "loading_LandScape_background.png", .z = 0, .slot = &T::backdrop, .fit = Fit::Background},
+    {.file = "exit_title_3_2.png", .at = {511, 67}, .z = 0, .slot = &T::title, .fit = Fit::Fixed},
     {.file = "exit_no.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::noButton, .fit = Fit::Fixed, .ky = 0.85f},
-    {.file = "exit_more.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::moreButton, .fit = Fit::Fixed,
-     .ky = 0.85f, .shift = {0, -150}},
-    {.file = "exit_yes.png", .at = {906, 394}, .k = 0.8f, .z = 0, .slot = &T::yesButton, .fit = Fit::Fixed,
-     .ky = 0.85f, .shift = {0, 150}},
+    {.file = "exit_more.png",
+     .at = {906, 394},
+     .k = 0.8f,
+     .z = 0,
+     .slot = &T::moreButton,
+     .fit = Fit::Fixed,
+     .ky = 0.85f,
+     .shift = {0, -150}},
+    {.file = "exit_yes.png",
+     .at = {906, 394},
+     .k = 0.8f,
+     .z = 0,
+     .slot = &T::yesButton,
+     .fit = Fit::Fixed,
+     .ky = 0.85f,
+     .shift = {0, 150}},
 };
 
 bool ExitPopoupView::init() {
@@ -64,7 +76,7 @@ void ExitPopoupView::onTouchesEnded(const Touches& touches) {
 
     if (moreButton->getBoundingBox().containsPoint(p)) {
         pressAnimation(moreButton);
-        scheduleOnce([this](float) { more_app(); }, 1.0f, "more_app");
+        callAfter(1.0f, FQ_CALL(more_app));
     }
     if (yesButton->getBoundingBox().containsPoint(p) && isExitShow) {
         isExitShow = false;

@@ -1,11 +1,9 @@
 #include "game/shell/LoadingScreen.h"
 
-#include <algorithm>
-
-#include "engine/action/Composite.h"
-#include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
+#include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
+#include "engine/action/Interval.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 #include "game/shell/Routes.h"
@@ -17,21 +15,48 @@ using namespace fq;
 // Everything at z 0, raised 450 window units and the dots and caption moved 15
 // to the left after scaling; the dots start at scale 0.
 using T = LoadingScreen;
-constexpr std::ptrdiff_t kFirstDotRow = 3;
-const LayoutRow<T> LoadingScreen::kLayout[] = {
-    {"loading_LandScape_background.png", {}, 1, 0, &T::background, Fit::Background},
-    {.file = "LoadingAnim1.png", .at = {512, 660}, .k = 0.7f, .z = 0, .slot = &T::spinner, .fit = Fit::Stretch,
+constexpr LayoutRow<T> LoadingScreen::kLayout[] = {
+    {.file = "loading_LandScape_background.png", .z = 0, .slot = &T::background, .fit = Fit::Background},
+    {.file = "LoadingAnim1.png",
+     .at = {512, 660},
+     .k = 0.7f,
+     .z = 0,
+     .slot = &T::spinner,
+     .fit = Fit::Stretch,
      .shift = {0, -450}},
-    {.file = "Loading_loading.png", .at = {524, 585}, .z = 0, .slot = &T::caption, .fit = Fit::Stretch,
+    {.file = "Loading_loading.png",
+     .at = {524, 585},
+     .z = 0,
+     .slot = &T::caption,
+     .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {597, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png",
+     .at = {597, 575},
+     .k = 0,
+     .z = 0,
+     .slot = {&T::dots, 0},
+     .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {607, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png",
+     .at = {607, 575},
+     .k = 0,
+     .z = 0,
+     .slot = {&T::dots, 1},
+     .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "Loading_dot_animation.png", .at = {617, 575}, .k = 0, .z = 0, .fit = Fit::Stretch,
+    {.file = "Loading_dot_animation.png",
+     .at = {617, 575},
+     .k = 0,
+     .z = 0,
+     .slot = {&T::dots, 2},
+     .fit = Fit::Stretch,
      .shift = {-15, -450}},
-    {.file = "LoadingScreen_ProgressBack.png", .at = {512, 531}, .z = 0, .slot = &T::progressBack,
-     .fit = Fit::Stretch, .shift = {0, -450}},
+    {.file = "LoadingScreen_ProgressBack.png",
+     .at = {512, 531},
+     .z = 0,
+     .slot = &T::progressBack,
+     .fit = Fit::Stretch,
+     .shift = {0, -450}},
 };
 
 bool LoadingScreen::init() {
@@ -41,12 +66,10 @@ bool LoadingScreen::init() {
     storeBool(kKeyRectAds, true);
     host::cacheInterstitial();
 
-    const float sx = scalefactorx, sy = scalefactory;
-    const std::vector<Sprite*> rows = addLayout<LoadingScreen>(this, kLayout);
-    std::copy_n(rows.begin() + kFirstDotRow, dots.size(), dots.begin());
+    addLayout<LoadingScreen>(this, kLayout);
     progressBar = ProgressBar::create("LoadingScreen_ProgressFront.png");
     progressBar->setAnchorPoint({1.0f, 0.0f});
-    progressBar->setPosition(500 * sx, sy);
+    progressBar->setPosition(toScreen({500, 1}));
     progressBar->setPercentage(0.0f);
     progressBack->addChild(progressBar, 3);
 
@@ -60,7 +83,7 @@ bool LoadingScreen::init() {
                              CallFunc::create([this] { dotAction(); }))));
     }
     progressBar->runAction(ProgressFromTo::create(6.0f, 0.0f, 100.0f));
-    scheduleOnce([this](float) { levelRedirect(); }, 6.0f, "levelRedirect");
+    callAfter(6.0f, FQ_CALL(levelRedirect));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/Screen.h"
 
+#include <cassert>
 
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
@@ -63,7 +64,7 @@ fq::Vec2 Screen::touchPoint(const fq::Touches& touches) const {
 
 fq::Sprite* Screen::addSprite(const std::string& file, float x, float y, float k, int z) {
     fq::Sprite* sprite = fq::Sprite::create(file);
-    sprite->setPosition(x * scalefactorx, y * scalefactory);
+    sprite->setPosition(toScreen({x, y}));
     sprite->setScale(scalefactor * k);
     addChild(sprite, z);
     return sprite;
@@ -80,7 +81,7 @@ fq::Sprite* Screen::addBackground(const std::string& file, int z) {
 fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
     fq::Sprite* sprite = fq::Sprite::create(row.file ? row.file : "");
     const float ky = row.ky != 0.0f ? row.ky : row.k;
-    fq::Vec2 at{row.at.x * scalefactorx, row.at.y * scalefactory};
+    fq::Vec2 at = toScreen(row.at);
     switch (row.fit) {
         case Fit::Mean:
             sprite->setScale(scalefactor * row.k, scalefactor * ky);
@@ -110,18 +111,35 @@ fq::Sprite* Screen::addRow(const RowLook& row, fq::Node* parent) {
     return sprite;
 }
 
-void Screen::pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key) {
+void Screen::pressButton(fq::Sprite* button, const char* sound, NamedCall then) {
     touchGate = true;
     button->stopAllActions();
     playEffect(sound);
     button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.1f, scalefactor * 0.9f),
                                            fq::ScaleTo::create(0.1f, scalefactor)));
-    scheduleOnce([then = std::move(then)](float) { then(); }, 0.3f, key);
+    callAfter(0.3f, std::move(then));
 }
 
-void Screen::closeTouchGate(float delay, const char* timer) {
+void Screen::callAfter(float delay, NamedCall call) {
+    scheduleOnce([run = std::move(call.run)](float) { run(); }, delay, call.name);
+}
+
+void Screen::callEvery(float interval, NamedCall call) {
+    schedule([run = std::move(call.run)](float) { run(); }, interval, call.name);
+}
+
+void Screen::stopCalling(const NamedCall& call) {
+    unschedule(call.name);
+}
+
+void Screen::closeTouchGate(float delay) {
     touchGate = true;
-    scheduleOnce([this](float) { touchGate = false; }, delay, timer);
+    reopenTouchGate(delay);
+}
+
+void Screen::reopenTouchGate(float delay) {
+    assert(gateCallbackName && "a screen that reopens its gate is made with its callback's name");
+    scheduleOnce([this](float) { touchGate = false; }, delay, gateCallbackName);
 }
 
 void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }

@@ -5,9 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/event/EventDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -15,6 +14,18 @@
 #include "game/shell/Layout.h"
 
 namespace felquist {
+
+/// A screen method to run later and the name its timer carries (a timer of the
+/// same name still pending is replaced). FQ_CALL makes one, naming the method once.
+struct NamedCall {
+    NamedCall(std::function<void()> call, const char* timerName) : run(std::move(call)), name(timerName) {}
+
+    std::function<void()> run;
+    const char* name;
+};
+
+/// The calling screen's method `method`, as a NamedCall named after it.
+#define FQ_CALL(method) ::felquist::NamedCall([this] { method(); }, #method)
 
 class Screen : public fq::Layer {
 public:
@@ -36,8 +47,20 @@ public:
     virtual void onTouchesEnded(const fq::Touches& touches) {}
 
 protected:
+    Screen() = default;
+    /// A screen whose touch gate is reopened by the timer `gateCallback`, the
+    /// class's own name for its gate callback ("touch_true", "touch_True", ...).
+    explicit Screen(const char* gateCallback) : gateCallbackName(gateCallback) {}
+
     /// Reads the window size and works out sx, sy and s.
     void computeLayoutScale();
+    /// A point of the 1024 x 768 design space in this screen's space: (x·sx, y·sy).
+    fq::Vec2 toScreen(fq::Vec2 design) const { return {design.x * scalefactorx, design.y * scalefactory}; }
+    /// A design rectangle in this screen's space: its corner and its size, each axis by its own factor.
+    fq::Rect toScreen(const fq::Rect& design) const {
+        return {design.origin.x * scalefactorx, design.origin.y * scalefactory, design.size.width * scalefactorx,
+                design.size.height * scalefactory};
+    }
     /// Adds the screen overlay at z 100, squeezing this screen.
     void addScreenOverlay();
     /// A back-key listener (its released callback calls onBackKey for the back key
@@ -53,37 +76,42 @@ protected:
     /// A full-window picture at the centre, stretched by sx and sy.
     fq::Sprite* addBackground(const std::string& file, int z = 1);
 
-    /// Adds the rows in order, to `root` (the screen itself by default) or to an
-    /// earlier row, and stores each sprite in its row's slot. Rows with a piece are
-    /// built by `buildPiece`. Returns the sprites row by row, for screens that keep
-    /// a run of rows in an array rather than in slots.
+    /// Adds the rows in order, to `root` (the screen itself by default) or to the
+    /// sprite of the row their parent names, and stores each sprite in its row's
+    /// slot. Rows with a piece are built by `buildPiece`.
     template <class Owner>
-    std::vector<fq::Sprite*> addLayout(Owner* owner, std::span<const LayoutRow<Owner>> rows,
-                                       fq::Node* root = nullptr) {
-        std::vector<fq::Sprite*> built;
-        built.reserve(rows.size());
-        for (const LayoutRow<Owner>& row : rows) {
-            fq::Node* parent = root ? root : this;
-            if (row.parent >= 0 && row.parent < static_cast<int>(built.size())) parent = built[row.parent];
+    void addLayout(Owner* owner, LayoutTable<Owner> table, fq::Node* root = nullptr) {
+        for (const LayoutRow<Owner>& row : table.rows) {
+            // The table's check makes the parent an earlier row's slot, filled by now.
+            fq::Node* parent = row.parent ? row.parent.in(*owner) : (root ? root : this);
             fq::Sprite* sprite = row.piece != kNoPiece ? buildPiece(row.piece)
                                                        : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit,
                                                                  row.anchor, row.opacity, row.visible, row.rotation,
                                                                  row.tag, row.shift},
                                                                 parent);
-            built.push_back(sprite);
-            if (row.slot) owner->*row.slot = sprite;
+            if (row.slot) row.slot.in(*owner) = sprite;
         }
-        return built;
     }
     /// The sprite of a frame's own row (a hint hand, a shared button); none by default.
     virtual fq::Sprite* buildPiece(int piece) { return nullptr; }
 
     /// Button press feedback: closes the gate, stops the button's actions, plays
     /// `sound`, pulses the button (s·0.9 and back in 0.1 s each), and runs `then`
-    /// 0.3 s later as the timer `key`.
-    void pressButton(fq::Sprite* button, const char* sound, std::function<void()> then, const std::string& key);
-    /// Ignores taps for `delay` seconds; `timer` names the timer that lets them in again.
-    void closeTouchGate(float delay, const char* timer);
+    /// 0.3 s later.
+    void pressButton(fq::Sprite* button, const char* sound, NamedCall then);
+    /// Runs `call` once, `delay` seconds from now.
+    void callAfter(float delay, NamedCall call);
+    /// Runs `call` every `interval` seconds until `stopCalling` names it.
+    void callEvery(float interval, NamedCall call);
+    /// Ends the repeating call of that name.
+    void stopCalling(const NamedCall& call);
+
+    /// Ignores taps for `delay` seconds: closes the touch gate and reopens it then.
+    void closeTouchGate(float delay);
+    /// Opens the touch gate `delay` seconds from now, through the timer named after
+    /// the class's gate callback, so a later reopen replaces one still pending. Only
+    /// for screens made with that name.
+    void reopenTouchGate(float delay);
 
     static void playEffect(const char* file);
     /// One of the four praise lines, drawn uniformly.
@@ -114,6 +142,9 @@ protected:
     float scalefactor = 0.0f;  // the mean of both
     bool touchGate = false;    // true while taps must be ignored
     bool leaving = false;      // the screen's way out has been pressed
+
+private:
+    const char* gateCallbackName = nullptr;
 };
 
 }  // namespace felquist

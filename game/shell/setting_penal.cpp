@@ -9,8 +9,8 @@ namespace felquist {
 
 using namespace fq;
 
-const LayoutRow<setting_penal> setting_penal::kLayout[] = {
-    {"Setting_3.png", {60, 630}, 1, 1, &setting_penal::settingsButton},
+constexpr LayoutRow<setting_penal> setting_penal::kLayout[] = {
+    {.file = "Setting_3.png", .at = {60, 630}, .slot = &setting_penal::settingsButton},
 };
 
 bool setting_penal::init() {
@@ -28,14 +28,13 @@ void setting_penal::onTouchesBegan(const Touches& touches) {
     const Vec2 p = touchPoint(touches);
     if (isExitShow || touchGate || !settingsButton->getBoundingBox().containsPoint(p)) return;
     if (hostIsLeaving(this)) return;
-    const float s = scalefactor;
     playEffect("button_more.mp3");
     touchGate = true;
-    settingsButton->setScale(s * buttonScale);
+    settingsButton->setScale(scalefactor * buttonScale);
     settingsButton->stopAllActions();
-    scheduleOnce([this](float) { Touch_true(); }, 0.8f, "Touch_true");
-    settingsButton->runAction(Sequence::create(ScaleTo::create(0.3f, s * (buttonScale - 0.05f)),
-                                               ScaleTo::create(0.3f, s * buttonScale)));
+    reopenTouchGate(0.8f);
+    settingsButton->runAction(Sequence::create(ScaleTo::create(0.3f, scalefactor * (buttonScale - 0.05f)),
+                                               ScaleTo::create(0.3f, scalefactor * buttonScale)));
     ExitPopoupView::showOver(this, 199);
 }
 

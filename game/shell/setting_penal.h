@@ -8,6 +8,7 @@ namespace felquist {
 
 class setting_penal : public ScreenClass<setting_penal, "setting_penal"> {
 public:
+    setting_penal() : ScreenClass("Touch_true") {}
     bool init() override;
 
     void Touch_true() { touchGate = false; }

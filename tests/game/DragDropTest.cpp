@@ -61,13 +61,13 @@ private:
     static const LayoutRow<DragLevel> kLayout[];
 };
 
-const LayoutRow<DragLevel> DragLevel::kLayout[] = {
-    {"level_2_bg.png", {}, 1, 1, nullptr, Fit::Background},
-    {"past-2.png", kTubeHome, 1, 1, &DragLevel::tube},
-    {"brush.png", {214, 167}, 1, 1, &DragLevel::lockedTool, Fit::Mean, -1, {0.5f, 0.5f}, kDisabledOpacity},
-    {"past-1.png", {11452, 11144}, 1, 1, &DragLevel::tubeInHand},
-    {"arrow.png", kTargetAt, 0.5f, -1, &DragLevel::target},
-    {"arrow.png", kTargetAt, 0.5f, -1, &DragLevel::probe},
+constexpr LayoutRow<DragLevel> DragLevel::kLayout[] = {
+    {.file = "level_2_bg.png", .fit = Fit::Background},
+    {.file = "past-2.png", .at = kTubeHome, .slot = &DragLevel::tube},
+    {.file = "brush.png", .at = {214, 167}, .slot = &DragLevel::lockedTool, .opacity = kDisabledOpacity},
+    {.file = "past-1.png", .at = {11452, 11144}, .slot = &DragLevel::tubeInHand},
+    {.file = "arrow.png", .at = kTargetAt, .k = 0.5f, .z = -1, .slot = &DragLevel::target},
+    {.file = "arrow.png", .at = kTargetAt, .k = 0.5f, .z = -1, .slot = &DragLevel::probe},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
 };

@@ -10,7 +10,6 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "game/shell/Routes.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"
@@ -500,7 +499,7 @@ TEST_F(LunchBoxDone, NextHandsOverOnceThroughTheLoadingScreen) {
     host().clear();
     wait(6.0f);
     // Dress up, or the map while it has no screen; no interstitial before 5.
-    EXPECT_EQ(screenClass(), findActivity(5) ? "MRN_level_4" : "MRN_level_Screen");
+    EXPECT_EQ(screenClass(), "MRN_level_4");
     const auto methods = host().methods();
     EXPECT_EQ(std::count(methods.begin(), methods.end(), "showInterstitial"), 0);
 }

@@ -33,9 +33,9 @@ private:
     fq::Sprite* boy = nullptr;
 };
 
-const LayoutRow<PraisingLevel> PraisingLevel::kLayout[] = {
-    {"level_5_bg.png", {}, 1, 1, nullptr, Fit::Background},
-    {"dressup_boy.png", {300, 300}, 1, 1, &PraisingLevel::boy},
+constexpr LayoutRow<PraisingLevel> PraisingLevel::kLayout[] = {
+    {.file = "level_5_bg.png", .fit = Fit::Background},
+    {.file = "dressup_boy.png", .at = {300, 300}, .slot = &PraisingLevel::boy},
     {.piece = NextButtonPiece},
     {.piece = ReloadButtonPiece},
 };

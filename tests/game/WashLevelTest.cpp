@@ -4,7 +4,6 @@
 
 #include "WashFixture.h"
 #include "engine/scene/Director.h"
-#include "game/shell/Routes.h"
 #include "game/shell/GameState.h"
 
 namespace felquist::test {
@@ -25,6 +24,7 @@ protected:
 
 // --- the level data --------------------------------------------------------------
 
+// Each level's row, written out here rather than read from the level data.
 struct LevelLook {
     int number;
     const char* background;
@@ -37,53 +37,63 @@ struct LevelLook {
     float pumpY;
     bool pumpMirrored;
     bool clearsFromMainScreen;
+    int foamToFinish;  // the sponge step ends once more bubbles than this are full
+    Vec2 pumpAtTyre[2];
 };
 
 constexpr LevelLook kLooks[] = {
-    {1,
-     "WHL_level_1_bg.png",
-     "WHL_level_1.png",
-     "bus_1_dust.png",
-     "woter_bus_1_4.png",
-     {535, 275},
-     28,
-     275,
-     116,
-     false,
-     false},
-    {2,
-     "WHL_level_2_bg.png",
-     "WHL_level_2.png",
-     "bus_2_dust.png",
-     "woter_bus_2_4.png",
-     {565, 335},
-     32,
-     330,
-     98,
-     false,
-     true},
-    {3,
-     "WHL_level_3_bg.png",
-     "WHL_level_3.png",
-     "bus_3_dust.png",
-     "woter_bus_3_4.png",
-     {572, 278},
-     28,
-     300,
-     115,
-     true,
-     true},
-    {4,
-     "WHL_level_1_bg.png",
-     "WHL_level_4.png",
-     "bus_3_dust.png",
-     "woter_bus_4_1.png",
-     {590, 287},
-     32,
-     340,
-     106,
-     true,
-     true},
+    {.number = 1,
+     .background = "WHL_level_1_bg.png",
+     .bus = "WHL_level_1.png",
+     .dust = "bus_1_dust.png",
+     .wetBus = "woter_bus_1_4.png",
+     .busAt = {535, 275},
+     .foam = 28,
+     .brushLane = 275,
+     .pumpY = 116,
+     .pumpMirrored = false,
+     .clearsFromMainScreen = false,
+     .foamToFinish = 23,
+     .pumpAtTyre = {{923, 116}, {581, 116}}},
+    {.number = 2,
+     .background = "WHL_level_2_bg.png",
+     .bus = "WHL_level_2.png",
+     .dust = "bus_2_dust.png",
+     .wetBus = "woter_bus_2_4.png",
+     .busAt = {565, 335},
+     .foam = 32,
+     .brushLane = 330,
+     .pumpY = 98,
+     .pumpMirrored = false,
+     .clearsFromMainScreen = true,
+     .foamToFinish = 28,
+     .pumpAtTyre = {{931, 98}, {575, 98}}},
+    {.number = 3,
+     .background = "WHL_level_3_bg.png",
+     .bus = "WHL_level_3.png",
+     .dust = "bus_3_dust.png",
+     .wetBus = "woter_bus_3_4.png",
+     .busAt = {572, 278},
+     .foam = 28,
+     .brushLane = 300,
+     .pumpY = 115,
+     .pumpMirrored = true,
+     .clearsFromMainScreen = true,
+     .foamToFinish = 23,
+     .pumpAtTyre = {{632, 115}, {187, 115}}},
+    {.number = 4,
+     .background = "WHL_level_1_bg.png",
+     .bus = "WHL_level_4.png",
+     .dust = "bus_3_dust.png",
+     .wetBus = "woter_bus_4_1.png",
+     .busAt = {590, 287},
+     .foam = 32,
+     .brushLane = 340,
+     .pumpY = 106,
+     .pumpMirrored = true,
+     .clearsFromMainScreen = true,
+     .foamToFinish = 28,
+     .pumpAtTyre = {{651, 106}, {538, 126}}},
 };
 
 void PrintTo(const LevelLook& look, std::ostream* os) {
@@ -131,7 +141,6 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
     const LevelLook& look = GetParam();
     startLevel(look.number);
     WashLevel* wash = level();
-    const int foamToFinish = wash->levelData().foamToFinish;
 
     for (int step = 1; step <= 7; ++step) {
         // The selected tool names the current step once the first icon was tapped.
@@ -142,8 +151,8 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
             for (int n = 0; n < look.foam; ++n)
                 full += sprite("Bubble_play.png", n)->getTag() == WashLevel::kTagFinished;
             // The step ends on the move that takes the count over the limit; the rest stay as they are.
-            EXPECT_GT(full, foamToFinish);
-            EXPECT_LE(full, foamToFinish + 2);
+            EXPECT_GT(full, look.foamToFinish);
+            EXPECT_LE(full, look.foamToFinish + 2);
         }
         if (step == 4) {
             // The brush's seven groups cover every bubble of the level.
@@ -158,10 +167,11 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
         }
     }
     EXPECT_EQ(wash->wetBusSprite()->getTag(), WashLevel::kTagPolished);
-    EXPECT_EQ(level()->pumpSprite()->getPosition(), wash->levelData().pumpAtTyre[0]);
+    EXPECT_EQ(level()->pumpSprite()->getPosition(), look.pumpAtTyre[0]);
 
     pumpTyre();
     EXPECT_EQ(sprite("tyre.png", 0), sprite("tyre.png"));
+    EXPECT_EQ(level()->pumpSprite()->getPosition(), look.pumpAtTyre[1]);
     EXPECT_EQ(level()->pumpSprite()->getScaleX(), look.number == 3 ? -1.0f : 1.0f);
     pumpTyre();
     EXPECT_EQ(sprite("tyre-broken.png"), nullptr);
@@ -186,8 +196,7 @@ TEST_P(EveryWashLevel, IsWashedThroughAllEightStepsAndMovesOn) {
         // Straight to the activity-8 screen: no loading screen, no interstitial.
         const auto calls = host().methods();
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "showInterstitial"), 0);
-        const Activity* dressUp = findActivity(8);
-        EXPECT_EQ(screenClass(), dressUp ? "WHL_bus_Dressup" : "MRN_level_Screen");
+        EXPECT_EQ(screenClass(), "WHL_bus_Dressup");
     }
 }
 
