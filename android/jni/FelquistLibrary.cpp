@@ -1,9 +1,9 @@
 // The game as the native library an Android host loads. The load hook is the native entry
 // point: it captures the VM and the host's class loader, puts the JNI host bridge and the
-// host-backed settings store in place, registers the natives of "org/felquist/FelquistLib" and
-// creates the application object. The host then drives the game from its rendering thread
-// through those natives; the game runs on the headless backend (drawing to the host's surface
-// is the host's business), with its own frame clock fed by the host's frame times.
+// host-backed settings store, sound engine and (if the host serves its own files) asset source
+// in place, registers the natives of "org/felquist/FelquistLib" and creates the application
+// object. The host then drives the game from its rendering thread through those natives; the
+// game runs on the phone backend, with its own frame clock fed by the host's frame times.
 #include <jni.h>
 
 #include <algorithm>
@@ -17,14 +17,16 @@
 #include <vector>
 
 #include "android/jni/NativeMethod.h"
+#include "android/jni/PhoneBackend.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/audio/JniSoundEngine.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/Jni.h"
+#include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/store/JniSettingsBackend.h"
@@ -40,7 +42,7 @@ constexpr jint kAndroidKeyBack = 4;
 
 struct Library {
     fq::Application* app = nullptr;  // lives for the process
-    fq::HeadlessBackend backend;
+    felquist::PhoneBackend backend;
     bool launched = false;
 };
 
@@ -182,12 +184,20 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         return JNI_ERR;
     }
     std::unique_ptr<fq::JniSettingsBackend> store = fq::JniSettingsBackend::create(env);
-    if (!store) return JNI_ERR;
+    std::unique_ptr<fq::JniSoundEngine> sound = fq::JniSoundEngine::create(env);
+    std::unique_ptr<fq::JniAssetSource> assets = fq::JniAssetSource::create(env);
+    if (!store || !sound || !assets) return JNI_ERR;
     fq::SettingsStore::shared().setBackend(std::move(store));
+    // The launch installs the backend's engine as the shared one.
+    library().backend.setSoundEngine(std::move(sound));
+    if (assets->hostInstalled(env)) fq::Assets::setSource(std::move(assets));
     fq::HostBridge::setShared(std::make_unique<fq::JniHostBridge>());
 
+    // Logged so that a run can be replayed with the same random choices.
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    fq::Random::seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    const auto seed = static_cast<std::uint32_t>(now ^ (now >> 32));
+    fq::Random::seed(seed);
+    fq::Log::info("random seed %u", static_cast<unsigned>(seed));
 
     library().app = felquist::nativeEntryPoint();
     return JNI_VERSION_1_6;

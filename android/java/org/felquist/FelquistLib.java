@@ -5,7 +5,8 @@ package org.felquist;
  * application object in its load hook) and then drives it from its rendering thread only: every
  * method below must be called on that one thread.
  *
- * <p>Order: {@link #nativeSetAssetFolder} once, {@link #nativeSurfaceCreated} when the rendering
+ * <p>Order: {@link #nativeSetAssetFolder} once (unless the host installed a {@link HostAssets}
+ * source), {@link #nativeSurfaceCreated} when the rendering
  * surface exists (the first call launches the game), then {@link #nativeFrame} once a frame.
  * Points are in surface pixels, origin top-left, y down.
  */
