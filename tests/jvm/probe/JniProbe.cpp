@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "android/jni/NativeMethod.h"
+#include "engine/audio/JniSoundEngine.h"
 #include "engine/host/Jni.h"
+#include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
@@ -69,6 +71,29 @@ jboolean JNICALL storeFlush(JNIEnv*, jclass) {
     return store().flush();
 }
 
+jint JNICALL playMany(JNIEnv* env, jclass, jstring file, jint times) {
+    const std::unique_ptr<fq::JniSoundEngine> sound = fq::JniSoundEngine::create(env);
+    if (!sound) return -1;
+    const std::string name = text(env, file);
+    jint played = 0;
+    for (jint i = 0; i < times; ++i) {
+        if (sound->playEffect(name, false, 1.0f, 0.0f, 1.0f) != 0) ++played;
+        sound->stopAllEffects();
+    }
+    return played;
+}
+
+jint JNICALL readMany(JNIEnv* env, jclass, jstring file, jint cap, jint times) {
+    const std::unique_ptr<fq::JniAssetSource> source = fq::JniAssetSource::create(env);
+    if (!source) return -1;
+    const std::string name = text(env, file);
+    jint read = 0;
+    for (jint i = 0; i < times; ++i) {
+        if (source->read(name, static_cast<std::size_t>(cap)).status == fq::ReadStatus::Ok) ++read;
+    }
+    return read;
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -88,6 +113,8 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         native("storeSetInt", "(Ljava/lang/String;I)V", &storeSetInt),
         native("storeSetFloat", "(Ljava/lang/String;F)V", &storeSetFloat),
         native("storeFlush", "()Z", &storeFlush),
+        native("playMany", "(Ljava/lang/String;I)I", &playMany),
+        native("readMany", "(Ljava/lang/String;II)I", &readMany),
     };
     if (env->RegisterNatives(probe.get(), methods, static_cast<jint>(std::size(methods))) != JNI_OK) {
         fq::Jni::clearException(env);

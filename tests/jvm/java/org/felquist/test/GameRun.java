@@ -1,9 +1,21 @@
 package org.felquist.test;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicInteger;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipFile;
 import org.felquist.FelquistLib;
+import org.felquist.HostAssets;
+import org.felquist.HostAudio;
 import org.felquist.HostSettings;
 
 /**
@@ -13,9 +25,16 @@ import org.felquist.HostSettings;
  * stored keys as the host sees them. With a probe library it then checks the bridge and the
  * store at volume and from a native thread.
  *
- * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH].
- * Prints every failure, then "felquist-jvm: host threw N" for the runner to match against the
- * library's log.
+ * <p>The throwing host also installs a player whose playEffect throws and an asset source that
+ * has no "plen.png" and serves "main_bag.png" larger than the picture limit. With a script, the
+ * host serves the assets from a zip file (as an app package holds them), records the player, and
+ * replays the script instead; the player's and the host's calls are written to a file, for the
+ * runner to compare with the headless runner's dump of the same script.
+ *
+ * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH]
+ * [--script FILE --zip FILE --calls FILE]. Prints every failure, then "felquist-jvm: host threw N"
+ * for the runner to match against the library's log, and "felquist-jvm: expect once: TEXT" for
+ * each log line that must appear exactly once.
  */
 public final class GameRun {
     private static final int SURFACE_WIDTH = 1280;
@@ -29,9 +48,17 @@ public final class GameRun {
         {262, 342, 1.2f}, {628, 373, 1.0f}, {809, 447, 1.6f}, {262, 342, 1.0f}, {628, 373, 2.0f}, {575, 248, 1.0f},
     };
 
+    // Pictures of the title the throwing host's source lacks, and serves too large.
+    private static final String ABSENT_PICTURE = "plen.png";
+    private static final String HUGE_PICTURE = "main_bag.png";
+    private static final int PICTURE_LIMIT = 64 << 20;
+
     private final String host;
     private final List<String> failures = new ArrayList<>();
     private final List<String> expectedCalls = new ArrayList<>();
+    private final List<Thread> sourceThreads = new ArrayList<>();
+    private final AtomicInteger sourceReads = new AtomicInteger();
+    private RecordingPlayer player;
     private Thread renderThread;
 
     private GameRun(String host) {
@@ -39,25 +66,55 @@ public final class GameRun {
     }
 
     public static int run(String[] args) throws Exception {
-        String library = null, assets = null, host = null, probe = null;
+        String library = null, assets = null, host = null, probe = null, script = null, zipPath = null, calls = null;
         for (int i = 0; i + 1 < args.length; i += 2) {
             switch (args[i]) {
                 case "--library": library = args[i + 1]; break;
                 case "--assets": assets = args[i + 1]; break;
                 case "--host": host = args[i + 1]; break;
                 case "--probe": probe = args[i + 1]; break;
+                case "--script": script = args[i + 1]; break;
+                case "--zip": zipPath = args[i + 1]; break;
+                case "--calls": calls = args[i + 1]; break;
                 default: throw new IllegalArgumentException("unknown argument " + args[i]);
             }
         }
         final GameRun test = new GameRun(host);
+        ZipFile zip = null;
+        if (script != null) {
+            zip = new ZipFile(zipPath);
+            test.player = new RecordingPlayer(null);
+            HostAudio.install(test.player);
+            HostAssets.install(test.zipSource(zip));
+        } else if (host.equals("throws")) {
+            test.player = new RecordingPlayer("playEffect");
+            HostAudio.install(test.player);
+            HostAssets.install(test.faultySource(Paths.get(assets)));
+            System.out.println("felquist-jvm: expect once: cannot load picture \"" + ABSENT_PICTURE + "\"");
+            System.out.println("felquist-jvm: expect once: cannot load picture \"" + HUGE_PICTURE + "\": "
+                               + HUGE_PICTURE + " is larger than " + PICTURE_LIMIT + " bytes");
+        }
         System.load(library);
-        FelquistLib.nativeSetAssetFolder(assets);
+        // With a source of its own the host gives no folder: every file must come from the zip.
+        if (script == null) FelquistLib.nativeSetAssetFolder(assets);
 
         final String assetFolder = assets;
-        test.renderThread = new Thread(test::drive, "felquist-render");
+        final Path scriptPath = script == null ? null : Paths.get(script);
+        test.renderThread = new Thread(() -> {
+            if (scriptPath == null) {
+                test.drive();
+            } else {
+                test.replay(scriptPath);
+            }
+        }, "felquist-render");
         test.renderThread.setUncaughtExceptionHandler((t, e) -> test.fail("render thread died: " + e));
         test.renderThread.start();
         test.renderThread.join();
+        test.checkHostThreads();
+        if (script != null) {
+            test.writeCalls(Paths.get(calls));
+            zip.close();
+        }
         if (probe != null) test.probe(probe);
 
         for (String f : test.failures) System.out.println("FAILED: " + f);
@@ -127,9 +184,86 @@ public final class GameRun {
         expectStored("after the routing", "rectads", false);
         expectStored("after the routing", "Total_Level", 2);
 
+        if (player != null) {
+            for (String effect : player.effects()) {
+                if (effect.startsWith("play ")) fail("a throwing playEffect was recorded: " + effect);
+            }
+            if (player.calls() == 0) fail("the player was never called");
+            if (sourceReads.get() == 0) fail("the asset source was never asked");
+        }
+    }
+
+    // --- the whole morning from a zip, on the render thread
+
+    private void replay(Path script) {
+        FelquistLib.nativeSurfaceCreated(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
+        try {
+            new ScriptReplay(script).play();
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        if (sourceReads.get() == 0) fail("the zip was never read");
+    }
+
+    /** Player calls ("sound ...", then "music ..."), then host calls ("host ..."), one a line. */
+    private void writeCalls(Path file) throws IOException {
+        final List<String> lines = new ArrayList<>();
+        for (String effect : player.effects()) lines.add("sound " + effect);
+        lines.add("music " + player.music());
+        for (String name : HostCalls.names()) lines.add("host " + name);
+        Files.write(file, lines, StandardCharsets.UTF_8);
+    }
+
+    private void checkHostThreads() {
         for (HostCalls.Call c : HostCalls.calls()) {
             if (c.thread != renderThread) fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
         }
+        final List<Thread> threads = new ArrayList<>(player == null ? List.of() : player.threads());
+        synchronized (sourceThreads) {
+            threads.addAll(sourceThreads);
+        }
+        for (Thread t : threads) {
+            if (t != renderThread) {
+                fail("the player or the source was called on " + t.getName() + ", not the render thread");
+                break;
+            }
+        }
+    }
+
+    // --- asset sources
+
+    private void countRead() {
+        sourceReads.incrementAndGet();
+        synchronized (sourceThreads) {
+            sourceThreads.add(Thread.currentThread());
+        }
+    }
+
+    private HostAssets.Source zipSource(ZipFile zip) {
+        return name -> {
+            countRead();
+            final ZipEntry entry = zip.getEntry(name);
+            if (entry == null || entry.isDirectory()) return null;
+            try (InputStream in = zip.getInputStream(entry)) {
+                return in.readAllBytes();
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+        };
+    }
+
+    private HostAssets.Source faultySource(Path folder) {
+        return name -> {
+            countRead();
+            if (name.equals(ABSENT_PICTURE)) return null;
+            if (name.equals(HUGE_PICTURE)) return new byte[PICTURE_LIMIT + 1];
+            final Path file = folder.resolve(name);
+            try {
+                return Files.isRegularFile(file) ? Files.readAllBytes(file) : null;
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+        };
     }
 
     private enum Phase { BEGAN, MOVED, ENDED, CANCELLED }
@@ -273,6 +407,22 @@ public final class GameRun {
         JniProbe.storeSetInt("Total_Level", 3);
         HostSettings.install(values);
         expectStored("probe, after a throwing store", "Total_Level", 7);
+        // The player and the source at volume: no local reference may pile up in one native frame.
+        final RecordingPlayer counting = new RecordingPlayer(null);
+        HostAudio.install(counting);
+        if (JniProbe.playMany("Button_Click.mp3", 5000) != 5000 || counting.calls() != 10000) {
+            fail("probe: " + counting.calls() + " player calls arrived, expected 10000");
+        }
+        HostAssets.install(name -> name.equals("a.png") ? new byte[16] : null);
+        final int[][] readCases = {
+            // cap, reads expected to succeed
+            {16, 5000}, {15, 0},
+        };
+        for (int[] c : readCases) {
+            final int got = JniProbe.readMany("a.png", c[0], 5000);
+            if (got != c[1]) fail("probe: " + got + " reads of 16 bytes under a cap of " + c[0] + ", expected " + c[1]);
+        }
+        if (JniProbe.readMany("b.png", 1 << 20, 100) != 0) fail("probe: a file the source lacks was read");
         System.out.println("felquist-jvm: probe ran " + Arrays.asList(5000, 5000, 2000, 2000, 2000) + " calls");
     }
 }

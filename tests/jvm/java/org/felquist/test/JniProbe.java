@@ -3,7 +3,8 @@ package org.felquist.test;
 /**
  * A test-only native library with its own copy of the engine's JNI bridge and host-backed store,
  * for what the game itself never does: thousands of calls in one native frame, calls from a
- * native thread the bridge must attach, and the store's typed reads against Java values.
+ * native thread the bridge must attach, the store's typed reads against Java values, and the
+ * sound engine and asset source at volume.
  */
 public final class JniProbe {
     private JniProbe() {}
@@ -22,4 +23,10 @@ public final class JniProbe {
     public static native void storeSetInt(String key, int value);
     public static native void storeSetFloat(String key, float value);
     public static native boolean storeFlush();
+
+    /** Plays {@code file} as an effect and stops all effects, {@code times} times in one native frame; the plays that got an id. */
+    public static native int playMany(String file, int times);
+
+    /** Reads {@code file} of at most {@code cap} bytes from the host's source {@code times} times in one native frame; the reads that got it. */
+    public static native int readMany(String file, int cap, int times);
 }
