@@ -6,38 +6,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/backend/TextureCopies.h"
 #include "engine/base/Log.h"
-#include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {
-namespace {
-
-constexpr int kGlOne = 1;
-
-// What a Texture keeps in backendData: its SDL copy for each renderer that drew it.
-struct TextureSlots {
-    struct Slot {
-        std::weak_ptr<int> owner;
-        SDL_Texture* texture;  // null: creation failed, do not retry
-    };
-    std::vector<Slot> slots;
-
-    TextureSlots() = default;
-    TextureSlots(const TextureSlots&) = delete;
-    TextureSlots& operator=(const TextureSlots&) = delete;
-    ~TextureSlots() {
-        for (const Slot& s : slots) {
-            if (s.texture && !s.owner.expired()) SDL_DestroyTexture(s.texture);
-        }
-    }
-};
-
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-
-}  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), life_(std::make_shared<int>(0)) {
     SDL_RendererInfo info;
@@ -50,12 +24,9 @@ SdlRenderer::~SdlRenderer() {
 }
 
 SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
-    if (!texture.backendData) texture.backendData = std::make_shared<TextureSlots>();
-    auto* slots = static_cast<TextureSlots*>(texture.backendData.get());
-    std::erase_if(slots->slots, [](const TextureSlots::Slot& s) { return s.owner.expired(); });
-    for (const TextureSlots::Slot& s : slots->slots) {
-        if (s.owner.lock() == life_) return s.texture;
-    }
+    TextureCopies& copies = TextureCopies::of(texture);
+    bool found = false;
+    if (void* copy = copies.find(life_, found); found) return static_cast<SDL_Texture*>(copy);
 
     SDL_Texture* made = nullptr;
     const std::vector<std::uint8_t>& pixels = texture.pixels();
@@ -72,7 +43,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
         }
     }
     // A picture with no pixels has logged already when it failed to decode.
-    if (!pixels.empty() || made) slots->slots.push_back({life_, made});
+    // A texture outliving the renderer leaves its copy to SDL_DestroyRenderer.
+    if (!pixels.empty() || made) {
+        copies.add(life_, std::shared_ptr<SDL_Texture>(made, [life = std::weak_ptr<int>(life_)](SDL_Texture* t) {
+                       if (t && !life.expired()) SDL_DestroyTexture(t);
+                   }));
+    }
     return made;
 }
 
@@ -87,53 +63,18 @@ void SdlRenderer::drawFrame(const Node* scene) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (!scene) return;
-    const Node* parent = scene->getParent();
-    visit(scene, parent ? parent->nodeToWorldTransform() : Affine{}, 255);
-}
-
-void SdlRenderer::visit(const Node* node, const Affine& parentWorld, int parentAlpha) {
-    if (!node->isVisible()) return;
-    const int alpha = node->getOpacity() * parentAlpha / 255;
-    const Affine world = parentWorld * node->nodeToParentTransform();
-    const std::vector<Node*>& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], world, alpha);
-    drawNode(node, world, parentWorld, alpha);
-    for (; i < children.size(); ++i) visit(children[i], world, alpha);
-}
-
-void SdlRenderer::drawNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha) {
-    const Size size = node->getContentSize();
-    switch (node->kind()) {
-        case NodeKind::Sprite: {
-            const auto* sprite = static_cast<const Sprite*>(node);
-            const TexturePtr& texture = sprite->getTexture();
-            if (!texture || size.width <= 0 || size.height <= 0) return;
-            SDL_Texture* sdlTexture = textureFor(*texture);
-            if (!sdlTexture) return;
-            const Rect& r = sprite->getTextureRect();
-            const float tw = static_cast<float>(texture->width());
-            const float th = static_cast<float>(texture->height());
-            drawQuad(sdlTexture, world, {0, 0, size.width, size.height},
-                     {r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th}, alpha);
-            return;
+    list_.build(scene);
+    for (const DrawBatch& batch : list_.batches()) {
+        if (batch.source == DrawBatch::Source::Particles) {
+            drawParticles(batch);
+            continue;
         }
-        case NodeKind::ProgressBar: {
-            const auto* bar = static_cast<const ProgressBar*>(node);
-            const TexturePtr& texture = bar->getTexture();
-            const float fraction = bar->getPercentage() / 100.0f;
-            if (!texture || size.width <= 0 || size.height <= 0 || fraction <= 0) return;
-            SDL_Texture* sdlTexture = textureFor(*texture);
-            if (!sdlTexture) return;
-            drawQuad(sdlTexture, world, {0, 0, size.width * fraction, size.height}, {0, 0, fraction, 1}, alpha);
-            return;
+        SDL_Texture* texture = textureFor(*batch.texture);
+        if (!texture) continue;
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            const DrawQuad& q = list_.quad(batch, i);
+            drawQuad(texture, q.world, q.quad, q.uv, q.color.a);
         }
-        case NodeKind::Particles:
-            drawParticles(*static_cast<const ParticleSystem*>(node), parentWorld, alpha);
-            return;
-        default:
-            return;
     }
 }
 
@@ -243,35 +184,26 @@ void SdlRenderer::drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Re
     }
 }
 
-void SdlRenderer::drawParticles(const ParticleSystem& system, const Affine& parentWorld, int alpha) {
-    const std::vector<Particle>& particles = system.emitter().particles();
-    if (particles.empty() || alpha <= 0) return;
-    SDL_Texture* texture = system.getTexture() ? textureFor(*system.getTexture()) : nullptr;
-    if (system.getTexture() && !texture) return;
-    const SDL_BlendMode blend =
-        system.emitter().config().blendFuncDestination == kGlOne ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+void SdlRenderer::drawParticles(const DrawBatch& batch) {
+    SDL_Texture* texture = batch.texture ? textureFor(*batch.texture) : nullptr;
+    if (batch.texture && !texture) return;
+    const SDL_BlendMode blend = batch.blend == DrawBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 
     vertices_.clear();
     indices_.clear();
-    vertices_.reserve(particles.size() * 4);
-    indices_.reserve(particles.size() * 6);
-    static const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    static const Vec2 corner[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    for (const Particle& p : particles) {
-        if (p.size <= 0) continue;
-        const SDL_Color color{channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                              static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * alpha))};
-        if (color.a == 0) continue;
-        // Clockwise rotation in a y-up space, as for nodes.
-        const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
-        const float c = std::cos(radians) * p.size;
-        const float s = std::sin(radians) * p.size;
-        const Affine local{c, -s, s, c, p.position.x, p.position.y};
-        const Affine world = parentWorld * local;
+    vertices_.reserve(batch.count * 4);
+    indices_.reserve(batch.count * 6);
+    for (std::size_t i = 0; i < batch.count; ++i) {
+        const DrawQuad& q = list_.quad(batch, i);
+        const SDL_Color color{q.color.r, q.color.g, q.color.b, q.color.a};
+        const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
+                                {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
+        const SDL_FPoint uv[4] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
+                                  {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
         const int base = static_cast<int>(vertices_.size());
         for (int k = 0; k < 4; ++k) {
             SDL_Vertex v;
-            toVertex(v, world, corner[k]);
+            toVertex(v, q.world, corner[k]);
             v.color = color;
             v.tex_coord = uv[k];
             vertices_.push_back(v);

@@ -4,13 +4,12 @@
 // - The design space (Director::getWinSize(), y up, origin bottom-left) is
 //   stretched over the renderer's whole output, each axis on its own; vertex
 //   positions are computed in output pixels, so no renderer scale is set.
-// - Nodes draw in tree order: a node's children of z < 0 first, then the node,
-//   then the rest. A hidden node hides its subtree; opacity cascades
-//   (drawn alpha = own x parent's drawn alpha / 255).
-// - Sprites and progress bars are one quad each (4 vertices, 6 indices) with
-//   straight-alpha blending; a particle system is one batch, additive when its
-//   destination blend factor is GL_ONE. A system without a picture draws plain
-//   coloured squares.
+// - What is drawn, in which order, with which opacity and blend, is the
+//   DrawList's walk (engine/backend/DrawList.h): tree order, hidden subtrees,
+//   cascading opacity, one quad per sprite or progress bar (4 vertices, 6
+//   indices, straight alpha), one batch per particle system (additive when its
+//   destination blend factor is GL_ONE; plain coloured squares without a
+//   picture). GlesRenderer draws the same list.
 // - SDL textures are made from Texture::pixels() on first use and kept in the
 //   Texture's backendData slot, one per renderer; they die with the Texture, or
 //   with the renderer, whichever goes first. A picture that fails to decode
@@ -20,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/DrawList.h"
 #include "engine/base/Types.h"
 
 struct SDL_Renderer;
@@ -31,7 +31,6 @@ namespace fq {
 
 class Node;
 class Texture;
-class ParticleSystem;
 
 class SdlRenderer {
 public:
@@ -52,12 +51,10 @@ private:
     struct Target {
         float sx, sy, height;  // design point -> output pixel
     };
-    void visit(const Node* node, const Affine& parentWorld, int parentAlpha);
-    void drawNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha);
     void drawQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, int alpha);
     bool copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, unsigned char alpha);
     void drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, const SDL_Color& color);
-    void drawParticles(const ParticleSystem& system, const Affine& parentWorld, int alpha);
+    void drawParticles(const DrawBatch& batch);
     void toVertex(SDL_Vertex& v, const Affine& world, Vec2 p) const;
 
     SDL_Renderer* renderer_;
@@ -68,6 +65,7 @@ private:
     bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    DrawList list_;
 };
 
 }  // namespace fq

@@ -1,0 +1,100 @@
+#include "engine/backend/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture.h"
+
+namespace fq {
+namespace {
+
+constexpr int kGlOne = 1;
+
+std::uint8_t channel(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
+
+void DrawList::clear() {
+    batches_.clear();
+    quads_.clear();
+}
+
+void DrawList::build(const Node* scene) {
+    clear();
+    if (!scene) return;
+    const Node* parent = scene->getParent();
+    visit(scene, parent ? parent->nodeToWorldTransform() : Affine{}, 255);
+}
+
+void DrawList::visit(const Node* node, const Affine& parentWorld, int parentAlpha) {
+    if (!node->isVisible()) return;
+    const int alpha = node->getOpacity() * parentAlpha / 255;
+    const Affine world = parentWorld * node->nodeToParentTransform();
+    const std::vector<Node*>& children = node->getChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], world, alpha);
+    addNode(node, world, parentWorld, alpha);
+    for (; i < children.size(); ++i) visit(children[i], world, alpha);
+}
+
+void DrawList::addNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha) {
+    if (alpha <= 0) return;
+    const Size size = node->getContentSize();
+    const Color4B white{255, 255, 255, static_cast<std::uint8_t>(alpha)};
+    switch (node->kind()) {
+        case NodeKind::Sprite: {
+            const auto* sprite = static_cast<const Sprite*>(node);
+            const TexturePtr& texture = sprite->getTexture();
+            if (!texture || size.width <= 0 || size.height <= 0) return;
+            const Rect& r = sprite->getTextureRect();
+            const float tw = static_cast<float>(texture->width());
+            const float th = static_cast<float>(texture->height());
+            batches_.push_back({texture.get(), DrawBlend::Alpha, DrawBatch::Source::Sprite, quads_.size(), 1});
+            quads_.push_back({world, {0, 0, size.width, size.height},
+                              {r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th}, white});
+            return;
+        }
+        case NodeKind::ProgressBar: {
+            const auto* bar = static_cast<const ProgressBar*>(node);
+            const TexturePtr& texture = bar->getTexture();
+            const float fraction = bar->getPercentage() / 100.0f;
+            if (!texture || size.width <= 0 || size.height <= 0 || fraction <= 0) return;
+            batches_.push_back({texture.get(), DrawBlend::Alpha, DrawBatch::Source::ProgressBar, quads_.size(), 1});
+            quads_.push_back({world, {0, 0, size.width * fraction, size.height}, {0, 0, fraction, 1}, white});
+            return;
+        }
+        case NodeKind::Particles: {
+            const auto& system = *static_cast<const ParticleSystem*>(node);
+            const std::vector<Particle>& particles = system.emitter().particles();
+            const std::size_t first = quads_.size();
+            for (const Particle& p : particles) {
+                if (p.size <= 0) continue;
+                const Color4B color{channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                                    static_cast<std::uint8_t>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * alpha))};
+                if (color.a == 0) continue;
+                // Clockwise rotation in a y-up space, as for nodes.
+                const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
+                const float c = std::cos(radians) * p.size;
+                const float s = std::sin(radians) * p.size;
+                const Affine local{c, -s, s, c, p.position.x, p.position.y};
+                quads_.push_back({parentWorld * local, {-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1}, color});
+            }
+            if (quads_.size() == first) return;
+            const DrawBlend blend =
+                system.emitter().config().blendFuncDestination == kGlOne ? DrawBlend::Additive : DrawBlend::Alpha;
+            batches_.push_back({system.getTexture().get(), blend, DrawBatch::Source::Particles, first,
+                                quads_.size() - first});
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+}  // namespace fq

@@ -1,0 +1,74 @@
+// What a frame draws, in order: the one walk of the scene that every renderer
+// (SdlRenderer, GlesRenderer) consumes, so the drawing rules are written once.
+//
+// - Nodes draw in tree order: a node's children of z < 0 first, then the node,
+//   then the rest. A hidden node hides its subtree; opacity cascades (drawn
+//   alpha = own x parent's drawn alpha / 255, integer).
+// - A sprite is one quad: its content box, the picture's texture rect (as
+//   fractions of the picture, rows from the top). A progress bar is one quad: the
+//   left `percentage` of its box and of its picture. Quads of alpha 0, of an
+//   empty box or without a picture are left out.
+// - A particle system is one batch of quads (one per live particle of size > 0
+//   and drawn alpha > 0; corners (-0.5, -0.5) to (0.5, 0.5) under the particle's
+//   own transform), additive when the emitter's destination blend factor is
+//   GL_ONE (1), else straight alpha. A system without a picture has a null
+//   texture: plain coloured squares.
+// - Positions stay in node space with the quad's world transform (design space:
+//   y up, origin bottom-left); each renderer maps design space onto its output.
+// The walk never touches pixels: it does not decode pictures.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace fq {
+
+class Node;
+class Texture;
+
+enum class DrawBlend {
+    Alpha,     // straight alpha: src * a + dst * (1 - a)
+    Additive,  // src * a + dst
+};
+
+/// One textured quad. Its corners are world.apply() of the quad's corners
+/// bottom-left, bottom-right, top-right, top-left; the picture's rows run top to
+/// bottom, so the bottom edge takes uv's larger v.
+struct DrawQuad {
+    Affine world;
+    Rect quad;   // node space
+    Rect uv;     // fractions of the picture, v from the top row
+    Color4B color;  // multiplies the picture (straight alpha)
+};
+
+/// Consecutive quads sharing one picture and blend, from one node.
+struct DrawBatch {
+    enum class Source { Sprite, ProgressBar, Particles };
+    const Texture* texture;  // null: plain coloured quads (a particle system without a picture)
+    DrawBlend blend;
+    Source source;
+    std::size_t first;  // into DrawList::quads
+    std::size_t count;
+};
+
+class DrawList {
+public:
+    /// Walks `scene` (null: nothing) under its parent's world transform.
+    void build(const Node* scene);
+    void clear();
+
+    const std::vector<DrawBatch>& batches() const { return batches_; }
+    const std::vector<DrawQuad>& quads() const { return quads_; }
+    const DrawQuad& quad(const DrawBatch& batch, std::size_t i) const { return quads_[batch.first + i]; }
+
+private:
+    void visit(const Node* node, const Affine& parentWorld, int parentAlpha);
+    void addNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha);
+
+    std::vector<DrawBatch> batches_;
+    std::vector<DrawQuad> quads_;
+};
+
+}  // namespace fq

@@ -1,0 +1,53 @@
+// An off-screen OpenGL ES 2.0 target with no window and no display server:
+// EGL on Mesa's surfaceless platform (or its device platform, then the default
+// display), a pbuffer of the asked size, read back as an Image. Drawing goes
+// through GlesRenderer, as on a phone. Used by `--renderer gles` shots, the
+// tests and the benchmark. One thread: make() and makeCurrent() bind the
+// context to the calling thread.
+#pragma once
+
+#include "engine/backend/Backend.h"
+
+namespace fq {
+
+class Node;
+
+class EglOffscreen {
+public:
+    EglOffscreen() = default;
+    ~EglOffscreen();
+    EglOffscreen(const EglOffscreen&) = delete;
+    EglOffscreen& operator=(const EglOffscreen&) = delete;
+
+    /// A context of client version 2 and a `width` x `height` RGBA8 pbuffer,
+    /// made current; false with one log line.
+    bool open(int width = 1024, int height = 768);
+    /// Destroys the context and its surface (the display stays for the process).
+    void close();
+    bool isOpen() const { return context_ != nullptr; }
+    /// Destroys the context and makes a new one current, as a phone does after a
+    /// pause: every GL object of the old one is gone.
+    bool recreate();
+    /// Makes this target's context current on the calling thread.
+    bool makeCurrent() const;
+    /// The pbuffer's pixels, rows top to bottom; false with one log line.
+    bool read(Image& out) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    void* display_ = nullptr;
+    void* config_ = nullptr;
+    void* context_ = nullptr;
+    void* surface_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+/// Renders `scene` through GlesRenderer into a process-wide 1024 x 768 EGL
+/// target made on first use (the `--renderer gles` shots); false (one log line
+/// the first time) if EGL or GL ES 2.0 is not available.
+bool renderOffscreenGles(const Node* scene, Image& out);
+
+}  // namespace fq

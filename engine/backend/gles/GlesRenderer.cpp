@@ -1,0 +1,364 @@
+#include "engine/backend/gles/GlesRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+#include <vector>
+
+#include "engine/backend/DrawList.h"
+#include "engine/backend/TextureCopies.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Texture.h"
+
+namespace fq {
+namespace {
+
+// Quads one draw call may hold: 16-bit indices reach 65536 vertices.
+constexpr std::size_t kMaxQuadsPerCall = 16384;
+
+const char* const kVertexShader = R"(#version 100
+attribute vec2 aPosition;
+attribute vec2 aUv;
+attribute vec4 aColor;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 100
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D uTexture;
+varying vec2 vUv;
+varying vec4 vColor;
+void main() {
+    gl_FragColor = texture2D(uTexture, vUv) * vColor;
+}
+)";
+
+enum Attribute : GLuint { kPosition = 0, kUv = 1, kColor = 2 };
+
+struct Vertex {
+    float x, y;  // normalised device coordinates
+    float u, v;
+    std::uint8_t r, g, b, a;
+};
+static_assert(sizeof(Vertex) == 20);
+
+// What one context's textures share with the renderer: names of textures that
+// died, to delete in the next frame, and the names alive, to delete with the
+// renderer. Textures may die on another thread than the one drawing.
+struct Generation {
+    std::mutex mutex;
+    std::vector<GLuint> live;
+    std::vector<GLuint> dead;
+};
+
+// A texture's GL copy, in its TextureCopies under the generation's token.
+struct GlTexture {
+    GLuint name = 0;  // 0: cannot be drawn (too large, no pixels)
+};
+
+GLuint compile(GLenum type, const char* source) {
+    const GLuint shader = glCreateShader(type);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char text[512] = "";
+        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
+        Log::error("GLES: cannot compile the %s shader: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", text);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+struct GlesRenderer::Context {
+    // Made on first use in the current context; forgotten on context loss.
+    bool made = false;
+    bool failed = false;  // the program did not build: frames are only cleared
+    bool errorLogged = false;
+    GLuint program = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLuint white = 0;  // 1 x 1 white: plain coloured quads
+    GLint maxTextureSize = 0;
+    std::shared_ptr<Generation> generation;
+
+    DrawList list;
+    std::vector<Vertex> vertices;
+    struct Call {
+        GLuint texture;
+        DrawBlend blend;
+        std::size_t firstQuad;
+        std::size_t quads;
+    };
+    std::vector<Call> calls;
+
+    bool make();
+    void forget() {
+        made = failed = errorLogged = false;
+        program = vertexBuffer = indexBuffer = white = 0;
+        maxTextureSize = 0;
+        generation.reset();  // textures of the old context drop their copies unseen
+    }
+    /// Whether the objects' context seems current: some context is, and it knows our program.
+    bool current() const { return made && glGetString(GL_VERSION) != nullptr && glIsProgram(program) == GL_TRUE; }
+    void destroy();
+    GLuint textureFor(const Texture& texture, int& uploads);
+    void deleteDead();
+};
+
+bool GlesRenderer::Context::make() {
+    made = true;
+    generation = std::make_shared<Generation>();
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (vs && fs) {
+        program = glCreateProgram();
+        glAttachShader(program, vs);
+        glAttachShader(program, fs);
+        glBindAttribLocation(program, kPosition, "aPosition");
+        glBindAttribLocation(program, kUv, "aUv");
+        glBindAttribLocation(program, kColor, "aColor");
+        glLinkProgram(program);
+        GLint ok = GL_FALSE;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            char text[512] = "";
+            glGetProgramInfoLog(program, sizeof text, nullptr, text);
+            Log::error("GLES: cannot link the program: %s", text);
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    if (!program) {
+        failed = true;
+        return false;
+    }
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+
+    // Every quad's indices, once: 0 1 2, 0 2 3 from each fourth vertex.
+    std::vector<GLushort> indices;
+    indices.reserve(kMaxQuadsPerCall * 6);
+    for (std::size_t q = 0; q < kMaxQuadsPerCall; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        for (GLushort k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(base + k));
+    }
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &vertexBuffer);
+
+    const std::uint8_t pixel[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    return true;
+}
+
+void GlesRenderer::Context::destroy() {
+    if (!made) return;
+    if (current()) {
+        deleteDead();
+        std::vector<GLuint> live;
+        {
+            std::lock_guard lock(generation->mutex);
+            live.swap(generation->live);
+        }
+        if (!live.empty()) glDeleteTextures(static_cast<GLsizei>(live.size()), live.data());
+        if (white) glDeleteTextures(1, &white);
+        if (vertexBuffer) glDeleteBuffers(1, &vertexBuffer);
+        if (indexBuffer) glDeleteBuffers(1, &indexBuffer);
+        if (program) glDeleteProgram(program);
+        while (glGetError() != GL_NO_ERROR) {
+        }
+    }
+    forget();
+}
+
+void GlesRenderer::Context::deleteDead() {
+    std::vector<GLuint> dead;
+    {
+        std::lock_guard lock(generation->mutex);
+        dead.swap(generation->dead);
+    }
+    if (!dead.empty()) glDeleteTextures(static_cast<GLsizei>(dead.size()), dead.data());
+}
+
+GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
+    TextureCopies& copies = TextureCopies::of(texture);
+    bool found = false;
+    if (void* copy = copies.find(generation, found); found) return static_cast<GlTexture*>(copy)->name;
+
+    GLuint name = 0;
+    const int w = texture.width();
+    const int h = texture.height();
+    if (w > maxTextureSize || h > maxTextureSize) {
+        Log::error("GLES: the picture \"%s\" is %d x %d, larger than this GL's %d: not drawn", texture.name().c_str(),
+                   w, h, static_cast<int>(maxTextureSize));
+    } else {
+        const std::vector<std::uint8_t>& pixels = texture.pixels();
+        // A picture with no pixels has logged already when it failed to decode.
+        if (w > 0 && h > 0 && pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
+            glGenTextures(1, &name);
+            glBindTexture(GL_TEXTURE_2D, name);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            ++uploads;
+            std::lock_guard lock(generation->mutex);
+            generation->live.push_back(name);
+        }
+    }
+    // The copy's deleter hands the name back to be deleted in the drawing
+    // thread's next frame, unless its context was lost or the renderer is gone.
+    auto* copy = new GlTexture{name};
+    copies.add(generation, std::shared_ptr<GlTexture>(copy, [owner = std::weak_ptr<Generation>(generation)](GlTexture* t) {
+                   if (const std::shared_ptr<Generation> g = owner.lock(); g && t->name) {
+                       std::lock_guard lock(g->mutex);
+                       std::erase(g->live, t->name);
+                       g->dead.push_back(t->name);
+                   }
+                   delete t;
+               }));
+    return name;
+}
+
+GlesRenderer::GlesRenderer() : context_(std::make_unique<Context>()) {}
+
+GlesRenderer::~GlesRenderer() { context_->destroy(); }
+
+void GlesRenderer::contextLost() { context_->forget(); }
+
+void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
+    Context& c = *context_;
+    stats_ = {};
+    if (!c.made) c.make();
+
+    glViewport(0, 0, std::max(width, 0), std::max(height, 0));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    if (!c.failed) {
+        c.deleteDead();
+        c.list.build(scene);
+        const Size design = Director::getInstance()->getWinSize();
+        const float kx = design.width > 0 ? 2.0f / design.width : 1.0f;
+        const float ky = design.height > 0 ? 2.0f / design.height : 1.0f;
+
+        // The vertices of every quad drawn, and the runs of one texture and blend.
+        c.vertices.clear();
+        c.calls.clear();
+        for (const DrawBatch& batch : c.list.batches()) {
+            const GLuint texture = batch.texture ? c.textureFor(*batch.texture, stats_.textureUploads) : c.white;
+            if (!texture) continue;
+            const std::size_t firstQuad = c.vertices.size() / 4;
+            for (std::size_t i = 0; i < batch.count; ++i) {
+                const DrawQuad& q = c.list.quad(batch, i);
+                const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
+                                        {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
+                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
+                                        {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
+                for (int k = 0; k < 4; ++k) {
+                    const Vec2 d = q.world.apply(corner[k]);
+                    c.vertices.push_back({d.x * kx - 1.0f, d.y * ky - 1.0f, uv[k][0], uv[k][1], q.color.r, q.color.g,
+                                          q.color.b, q.color.a});
+                }
+            }
+            if (!c.calls.empty() && c.calls.back().texture == texture && c.calls.back().blend == batch.blend) {
+                c.calls.back().quads += batch.count;
+            } else {
+                c.calls.push_back({texture, batch.blend, firstQuad, batch.count});
+            }
+        }
+
+        if (!c.vertices.empty()) {
+            glUseProgram(c.program);
+            glBindBuffer(GL_ARRAY_BUFFER, c.vertexBuffer);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.vertices.size() * sizeof(Vertex)),
+                         c.vertices.data(), GL_STREAM_DRAW);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.indexBuffer);
+            glEnableVertexAttribArray(kPosition);
+            glEnableVertexAttribArray(kUv);
+            glEnableVertexAttribArray(kColor);
+            glActiveTexture(GL_TEXTURE0);
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            GLuint boundTexture = 0;
+            bool blendSet = false;
+            DrawBlend blend = DrawBlend::Alpha;
+            for (const Context::Call& call : c.calls) {
+                if (call.texture != boundTexture) {
+                    glBindTexture(GL_TEXTURE_2D, call.texture);
+                    boundTexture = call.texture;
+                }
+                if (!blendSet || call.blend != blend) {
+                    if (call.blend == DrawBlend::Additive) {
+                        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                    } else {
+                        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    }
+                    blend = call.blend;
+                    blendSet = true;
+                }
+                for (std::size_t done = 0; done < call.quads; done += kMaxQuadsPerCall) {
+                    const std::size_t n = std::min(kMaxQuadsPerCall, call.quads - done);
+                    const auto offset = static_cast<std::uintptr_t>((call.firstQuad + done) * 4 * sizeof(Vertex));
+                    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+                    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+                    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+                    ++stats_.drawCalls;
+                    stats_.quads += static_cast<int>(n);
+                }
+            }
+        }
+    }
+
+    // No error left for the host: note the first kind once, clear them all.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (!c.errorLogged) {
+            Log::error("GLES: error 0x%04x while drawing a frame", static_cast<unsigned>(error));
+            c.errorLogged = true;
+        }
+    }
+}
+
+}  // namespace fq

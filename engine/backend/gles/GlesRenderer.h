@@ -1,0 +1,63 @@
+// Draws a scene with OpenGL ES 2.0 into whatever framebuffer is current: the
+// renderer of the Android library and of the desktop window. It never makes a
+// window or a context; its caller makes one current on the calling thread
+// before each call.
+//
+// - What is drawn is the DrawList's walk (engine/backend/DrawList.h), the one
+//   SdlRenderer draws too: tree order, hidden subtrees, cascading opacity, a
+//   quad per sprite or progress bar, a batch per particle system.
+// - The design space (Director::getWinSize(), y up) is stretched over the
+//   viewport 0, 0, width, height, each axis on its own; the frame is first
+//   cleared to opaque black.
+// - One shader program: texture x vertex colour, straight alpha
+//   (src * a + dst * (1 - a)), additive for particle batches whose destination
+//   factor is GL_ONE (src * a + dst). Consecutive quads of one texture and blend
+//   are one draw call.
+// - Textures are uploaded from Texture::pixels() on first use (RGBA8, linear
+//   filtering, clamped edges) and kept per context in the Texture's backendData
+//   slot. A texture that dies before the renderer frees its GL texture on the
+//   next frame; a picture larger than GL_MAX_TEXTURE_SIZE, or that failed to
+//   decode, draws as nothing (one log line).
+// - No GL error is left pending after a frame (any that arose is logged once).
+// - Context loss: contextLost() forgets every GL object without a GL call; the
+//   program, buffers and textures are made again in the next frame's context.
+#pragma once
+
+#include <memory>
+
+namespace fq {
+
+class Node;
+
+class GlesRenderer {
+public:
+    /// Makes no GL call.
+    GlesRenderer();
+    /// Frees its GL objects only if their context is current.
+    ~GlesRenderer();
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    /// Draws `scene` (null: only the clear) into the current framebuffer of
+    /// `width` x `height` pixels.
+    void drawFrame(const Node* scene, int width, int height);
+
+    /// The context of the GL objects is gone: forget them without calling GL;
+    /// they are made again on next use.
+    void contextLost();
+
+    /// Figures of the last frame.
+    struct Stats {
+        int drawCalls = 0;       // glDrawElements calls
+        int quads = 0;           // quads drawn
+        int textureUploads = 0;  // textures uploaded in that frame
+    };
+    const Stats& lastFrame() const { return stats_; }
+
+private:
+    struct Context;
+    std::unique_ptr<Context> context_;
+    Stats stats_;
+};
+
+}  // namespace fq
