@@ -57,7 +57,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
         static const std::set<std::string> known = {"--help",  "--headless", "--script", "--seed",
                                                     "--store", "--assets",   "--out",    "--demo",
-                                                    "--monkey", "--strict-assets"};
+                                                    "--monkey", "--strict-assets", "--renderer"};
         if (!known.count(name)) {
             if (name.rfind("-", 0) == 0) return refuse("unknown option \"" + args[i] + "\"");
             return refuse("unexpected argument \"" + args[i] + "\"");
@@ -89,6 +89,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                                   std::to_string(kMaxMonkeyEvents));
                 }
                 o.monkeyEvents = *n;
+            } else if (name == "--renderer") {
+                if (*v != "gles" && *v != "sdl") return refuse("--renderer: \"" + *v + "\" is not gles or sdl");
+                o.renderer = *v == "gles" ? Options::Renderer::Gles : Options::Renderer::Sdl;
             } else if (name == "--script") {
                 o.script = *v;
             } else if (name == "--store") {
@@ -147,6 +150,10 @@ std::string usage(const std::string& program) {
            "  --assets DIR     where pictures, sounds and particle files are found\n"
            "                   (default: " + defaultAssetDir() + ")\n"
            "  --out DIR        where relative dump and shot paths go (default: the current folder)\n"
+           "  --renderer gles|sdl\n"
+           "                   how frames are drawn: in a window GL ES 2.0 (default; SDL_Renderer\n"
+           "                   when there is no GL) or SDL_Renderer; for shots the software\n"
+           "                   renderer (default) or GL ES 2.0 off-screen through EGL\n"
            "  --demo [DIR]     walk through the screens headless and write a screenshot of each\n"
            "                   into DIR (default: a new temporary folder); prints the folder\n"
            "  --help, -h       this text\n"

@@ -6,6 +6,9 @@
 //   felquist --demo [DIR]         the demo, headless, screenshots into DIR
 //   felquist --help
 //
+// --renderer gles|sdl picks the drawing: in a window GL ES 2.0 (the default,
+// falling back to SDL_Renderer without GL) or SDL_Renderer; for shots the
+// software renderer (the default) or GL ES 2.0 off-screen through EGL.
 // --seed, --store and --assets apply to every mode; --strict-assets to headless runs
 // and the demo. Values may follow as the next
 // argument or after '=' (--seed=7).
@@ -20,7 +23,9 @@ namespace felquist::runner {
 
 struct Options {
     enum class Mode { Play, Headless, Demo, Help };
+    enum class Renderer { Default, Sdl, Gles };
     Mode mode = Mode::Play;
+    Renderer renderer = Renderer::Default;  // --renderer
     std::string script;                 // --script (headless)
     unsigned long long monkeyEvents = 0;  // --monkey N (headless, instead of a script)
     bool strictAssets = false;          // --strict-assets: a file not had fails the run (exit 3)

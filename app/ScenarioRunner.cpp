@@ -23,6 +23,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Offscreen.h"
+#include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -416,17 +417,22 @@ std::string describeAssetProblem(const fq::Assets::Problem& problem) {
 }  // namespace
 
 struct ScriptRun::Impl {
-    explicit Impl(const Options& options) : session(options), backend(&fq::renderOffscreen) {}
+    Impl(const Options& options, fq::HeadlessBackend::Renderer renderer)
+        : session(options),
+          backend(renderer                                      ? renderer
+                  : options.renderer == Options::Renderer::Gles ? &fq::renderOffscreenGles
+                                                                : &fq::renderOffscreen) {}
     Session session;
     fq::HeadlessBackend backend;
     std::unique_ptr<Player> player;
 };
 
-ScriptRun::ScriptRun(std::string name, const Options& options) : name_(std::move(name)), options_(options) {}
+ScriptRun::ScriptRun(std::string name, const Options& options, fq::HeadlessBackend::Renderer renderer)
+    : name_(std::move(name)), options_(options), renderer_(renderer) {}
 ScriptRun::~ScriptRun() = default;
 
 int ScriptRun::launch(const AppFactory& makeApp, std::ostream& err) {
-    impl_ = std::make_unique<Impl>(options_);
+    impl_ = std::make_unique<Impl>(options_, renderer_);
     if (!impl_->session.storeOk()) {
         err << name_ << ": cannot create a temporary folder for the store\n";
         return 1;

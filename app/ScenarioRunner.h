@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "app/Options.h"
+#include "engine/backend/headless/HeadlessBackend.h"
 
 namespace fq {
 class Application;
@@ -52,8 +53,9 @@ inline constexpr int kExitMissingAsset = 3;
 /// The monkey drives the game through it, so what it sends is a script it can write out.
 class ScriptRun {
 public:
-    /// `name` is the script's name in messages.
-    ScriptRun(std::string name, const Options& options);
+    /// `name` is the script's name in messages. Shots are drawn by `renderer`
+    /// when given (tests), else by the one `options.renderer` picks.
+    ScriptRun(std::string name, const Options& options, fq::HeadlessBackend::Renderer renderer = nullptr);
     ~ScriptRun();
     ScriptRun(const ScriptRun&) = delete;
     ScriptRun& operator=(const ScriptRun&) = delete;
@@ -69,6 +71,7 @@ private:
     struct Impl;
     std::string name_;
     Options options_;
+    fq::HeadlessBackend::Renderer renderer_;
     std::unique_ptr<Impl> impl_;
     std::size_t lineNumber_ = 0;
 };

@@ -36,6 +36,7 @@ int play(const Options& options) {
 
     std::unique_ptr<fq::Application> app(felquist::nativeEntryPoint());
     fq::SdlBackend window;
+    window.useGles = options.renderer != Options::Renderer::Sdl;
     window.onKey = [](int keyCode) { felquist::runner::handleDesktopKey(keyCode, fq::SettingsStore::shared()); };
     if (!fq::Runtime::launch(*app, window)) {
         std::cerr << "felquist: the game did not start\n";

@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libpugixml-dev nlohmann-json3-dev libpng-dev
   libcairo2-dev libpango1.0-dev
   espeak-ng sox libsox-fmt-mp3 lame

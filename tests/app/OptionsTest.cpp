@@ -52,7 +52,10 @@ TEST(Options, GoodCommandLines) {
         const auto p = parseOptions({"--demo", "--seed", "3"});
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->demoDir, "");
+        EXPECT_EQ(p.options->renderer, Options::Renderer::Default);
     }
+    EXPECT_EQ(parseOptions({"--demo", "d", "--renderer", "gles"}).options->renderer, Options::Renderer::Gles);
+    EXPECT_EQ(parseOptions({"--renderer=sdl"}).options->renderer, Options::Renderer::Sdl);
     {
         const auto p = parseOptions({"--headless", "--monkey", "20000", "--seed", "4", "--strict-assets"});
         ASSERT_TRUE(p.options) << p.error;
@@ -88,6 +91,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
         {{"--store="}, "--store: empty value"},
         {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
+        {{"--renderer", "gl"}, "--renderer: \"gl\" is not gles or sdl"},
     };
     for (const auto& [args, error] : cases) {
         const auto p = parseOptions(args);
@@ -99,7 +103,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 TEST(Options, HelpNamesEveryOption) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets"}) {
+                               "--monkey", "--strict-assets", "--renderer"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }

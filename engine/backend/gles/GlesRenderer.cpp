@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <mutex>
 #include <vector>
@@ -83,6 +84,28 @@ GLuint compile(GLenum type, const char* source) {
         return 0;
     }
     return shader;
+}
+
+// A sprite's quad that is a rectangle on the target (turned or mirrored, not
+// sheared) is laid on whole pixels: its width, height and centre rounded as
+// the software renderer rounds them, so a picture drawn 1:1 maps texel centres
+// onto pixel centres and stays crisp, and both renderers cover the same
+// pixels. `p` holds the corners in target pixels (y down).
+void snapToPixels(Vec2 p[4]) {
+    const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // bottom edge
+    const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge
+    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+    if (!(w > 0.0f) || !(h > 0.0f) || std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return;
+    const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
+    const float left = std::round(cx - w * 0.5f), top = std::round(cy - h * 0.5f);
+    const float right = std::round(cx + w * 0.5f), bottom = std::round(cy + h * 0.5f);
+    const Vec2 centre{(left + right) * 0.5f, (top + bottom) * 0.5f};
+    const Vec2 e{ex / w * (right - left) * 0.5f, ey / w * (right - left) * 0.5f};
+    const Vec2 f{fx / h * (bottom - top) * 0.5f, fy / h * (bottom - top) * 0.5f};
+    p[0] = {centre.x - e.x - f.x, centre.y - e.y - f.y};
+    p[1] = {centre.x + e.x - f.x, centre.y + e.y - f.y};
+    p[2] = {centre.x + e.x + f.x, centre.y + e.y + f.y};
+    p[3] = {centre.x - e.x + f.x, centre.y - e.y + f.y};
 }
 
 }  // namespace
@@ -277,8 +300,10 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
         c.deleteDead();
         c.list.build(scene);
         const Size design = Director::getInstance()->getWinSize();
-        const float kx = design.width > 0 ? 2.0f / design.width : 1.0f;
-        const float ky = design.height > 0 ? 2.0f / design.height : 1.0f;
+        // Design point -> target pixel (y down) -> normalised device coordinates.
+        const float fw = static_cast<float>(std::max(width, 1)), fh = static_cast<float>(std::max(height, 1));
+        const float sx = design.width > 0 ? fw / design.width : 1.0f;
+        const float sy = design.height > 0 ? fh / design.height : 1.0f;
 
         // The vertices of every quad drawn, and the runs of one texture and blend.
         c.vertices.clear();
@@ -287,16 +312,21 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
             const GLuint texture = batch.texture ? c.textureFor(*batch.texture, stats_.textureUploads) : c.white;
             if (!texture) continue;
             const std::size_t firstQuad = c.vertices.size() / 4;
+            const bool snap = batch.source != DrawBatch::Source::Particles;
             for (std::size_t i = 0; i < batch.count; ++i) {
                 const DrawQuad& q = c.list.quad(batch, i);
-                const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
-                                        {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
+                Vec2 p[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
+                             {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
+                for (Vec2& corner : p) {
+                    const Vec2 d = q.world.apply(corner);
+                    corner = {d.x * sx, fh - d.y * sy};
+                }
+                if (snap) snapToPixels(p);
                 const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
                                         {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
                 for (int k = 0; k < 4; ++k) {
-                    const Vec2 d = q.world.apply(corner[k]);
-                    c.vertices.push_back({d.x * kx - 1.0f, d.y * ky - 1.0f, uv[k][0], uv[k][1], q.color.r, q.color.g,
-                                          q.color.b, q.color.a});
+                    c.vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k][0], uv[k][1],
+                                          q.color.r, q.color.g, q.color.b, q.color.a});
                 }
             }
             if (!c.calls.empty() && c.calls.back().texture == texture && c.calls.back().blend == batch.blend) {

@@ -1,11 +1,13 @@
 #include "engine/backend/sdl/SdlBackend.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <algorithm>
 
 #include "engine/app/Runtime.h"
 #include "engine/backend/Offscreen.h"
+#include "engine/backend/gles/GlesRenderer.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/SdlSound.h"
 #include "engine/base/Log.h"
@@ -37,6 +39,10 @@ bool SdlBackend::open(const std::string& title, Size size) {
         return false;
     }
     videoInit_ = true;
+    if (useGles && openGles(title, size)) {
+        syncFrameSize();
+        return true;
+    }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -60,7 +66,41 @@ bool SdlBackend::open(const std::string& title, Size size) {
     return true;
 }
 
+bool SdlBackend::openGles(const std::string& title, Size size) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.width), static_cast<int>(size.height),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
+    glContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
+        Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
+        if (glContext_) SDL_GL_DeleteContext(glContext_);
+        glContext_ = nullptr;
+        if (window_) SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_GL_ResetAttributes();
+        return false;
+    }
+    SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; the loop paces itself anyway
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    Log::info("drawing with %s on %s", version ? version : "?", renderer ? renderer : "?");
+    gles_ = std::make_unique<GlesRenderer>();
+    return true;
+}
+
 void SdlBackend::close() {
+    if (gles_) SDL_GL_MakeCurrent(window_, glContext_);  // the renderer frees its objects in its context
+    gles_.reset();
+    if (glContext_) SDL_GL_DeleteContext(glContext_);
+    glContext_ = nullptr;
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -74,7 +114,9 @@ std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() { return std::make_
 
 Size SdlBackend::frameSize() const {
     int w = 0, h = 0;
-    if (renderer_) {
+    if (gles_) {
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+    } else if (renderer_) {
         SDL_GetRendererOutputSize(renderer_->sdl(), &w, &h);
     } else if (window_) {
         SDL_GetWindowSizeInPixels(window_, &w, &h);
@@ -198,6 +240,13 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
 }
 
 void SdlBackend::present(const Node* scene) {
+    if (gles_) {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(window_, &w, &h);
+        gles_->drawFrame(scene, w, h);
+        SDL_GL_SwapWindow(window_);
+        return;
+    }
     if (!renderer_) return;
     renderer_->drawFrame(scene);
     SDL_RenderPresent(renderer_->sdl());

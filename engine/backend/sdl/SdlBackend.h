@@ -1,6 +1,9 @@
-// The windowed backend: an SDL2 window with SDL_Renderer drawing, SDL_mixer
-// sound, and mouse, finger and key input.
+// The windowed backend: an SDL2 window, SDL_mixer sound, and mouse, finger and
+// key input.
 //
+// - Drawing goes through GlesRenderer in a GL ES 2.0 context SDL makes for the
+//   window, as on a phone; with `useGles` off, or where no such context can be
+//   made (one log line), through SdlRenderer on an SDL_Renderer.
 // - The window opens at the requested size, resizable; the design space is
 //   stretched over all of it, each axis on its own. Sizes are output pixels
 //   (SDL_GetRendererOutputSize), so high-DPI windows map input correctly.
@@ -26,6 +29,7 @@ union SDL_Event;
 
 namespace fq {
 
+class GlesRenderer;
 class SdlRenderer;
 
 class SdlBackend : public Backend {
@@ -41,6 +45,11 @@ public:
     bool renderToImage(const Node* scene, Image& out) override;
     Size frameSize() const override;
 
+    /// Draw through GL ES 2.0 (else SDL_Renderer); read by open().
+    bool useGles = true;
+    /// Whether the open window draws through GL ES 2.0.
+    bool drawsWithGles() const { return gles_ != nullptr; }
+
     /// Called with the SDL keycode of every key pressed.
     std::function<void(int sdlKeycode)> onKey;
 
@@ -54,10 +63,13 @@ private:
     Vec2 mouseToPixels(int x, int y) const;
     Vec2 toDesign(Vec2 pixel) const;
     void syncFrameSize() const;
+    bool openGles(const std::string& title, Size size);
     int fingerId(long long sdlFinger, bool allocate);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    void* glContext_ = nullptr;  // SDL_GLContext
+    std::unique_ptr<GlesRenderer> gles_;
     std::map<long long, int> fingers_;  // SDL finger id -> touch id
     bool mouseDown_ = false;
     bool videoInit_ = false;
