@@ -2,8 +2,9 @@
 // point: it captures the VM and the host's class loader, puts the JNI host bridge and the
 // host-backed settings store, sound engine and (if the host serves its own files) asset source
 // in place, registers the natives of "org/felquist/FelquistLib" and creates the application
-// object. The host then drives the game from its rendering thread through those natives; the
-// game runs on the phone backend, with its own frame clock fed by the host's frame times.
+// object. The host then drives the game from its rendering thread through those natives, one to
+// one with GLSurfaceView.Renderer's callbacks; the game runs on the phone backend, with its own
+// frame clock fed by the host's frame times, and draws into the host's current GL context.
 #include <jni.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/Main.h"
@@ -74,9 +76,18 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
     env->ReleaseStringUTFChars(folder, chars);
 }
 
-void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
+// A new GL context (GLSurfaceView's onSurfaceCreated): the first, or one made again after the old
+// was lost. Handles of a new context may equal the old ones, so only this call tells.
+void JNICALL surfaceCreated(JNIEnv*, jclass) {
+    library().backend.contextCreated();
+}
+
+// The surface's size (onSurfaceChanged); the first call launches the game, once.
+void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
     Library& lib = library();
-    // A surface made again (after the host lost its context) does not launch the game twice.
+    if (width > 0 && height > 0) {
+        lib.backend.setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+    }
     if (!lib.launched && lib.app) {
         lib.launched = true;
         if (!fq::Runtime::launch(*lib.app, lib.backend)) fq::Log::error("the game did not launch");
@@ -84,17 +95,17 @@ void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
     resize(width, height);
 }
 
-void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
-    resize(width, height);
-}
-
-jboolean JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
+// One frame (onDrawFrame): steps the game, then draws it into the current context, if any.
+jboolean JNICALL drawFrame(JNIEnv*, jclass, jfloat seconds) {
     if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
     // A host clock that jumps (or a bad value) must not make the game leap.
     const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
     fq::Director* director = fq::Director::getInstance();
     if (!fq::Runtime::inBackground()) director->step(dt);
-    return director->hasEnded() ? JNI_FALSE : JNI_TRUE;
+    if (director->hasEnded()) return JNI_FALSE;
+    // Drawn in the background too: the host shows whatever the frame holds.
+    library().backend.present(director->getRunningScene());
+    return JNI_TRUE;
 }
 
 // One touch event from three parallel arrays of surface pixels; arrays of unequal length give
@@ -152,9 +163,9 @@ bool registerNatives(JNIEnv* env, jclass natives) {
     using felquist::jni::native;
     const JNINativeMethod methods[] = {
         native("nativeSetAssetFolder", "(Ljava/lang/String;)V", &setAssetFolder),
-        native("nativeSurfaceCreated", "(II)V", &surfaceCreated),
+        native("nativeSurfaceCreated", "()V", &surfaceCreated),
         native("nativeSurfaceChanged", "(II)V", &surfaceChanged),
-        native("nativeFrame", "(F)Z", &frame),
+        native("nativeDrawFrame", "(F)Z", &drawFrame),
         native("nativeTouchesBegan", kTouchSignature, &touches<fq::TouchPhase::Began>),
         native("nativeTouchesMoved", kTouchSignature, &touches<fq::TouchPhase::Moved>),
         native("nativeTouchesEnded", kTouchSignature, &touches<fq::TouchPhase::Ended>),

@@ -1,4 +1,5 @@
-// The JVM test's probe library: the engine's JNI bridge and host-backed store, driven by
+// The JVM test's probe library: the engine's JNI bridge, host-backed store, sound engine and
+// asset source, and an EGL off-screen context for the game library to draw into, driven by
 // "org/felquist/test/JniProbe" (see its Java source for why it exists).
 #include <jni.h>
 
@@ -9,6 +10,7 @@
 
 #include "android/jni/NativeMethod.h"
 #include "engine/audio/JniSoundEngine.h"
+#include "engine/backend/gles/EglOffscreen.h"
 #include "engine/host/Jni.h"
 #include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
@@ -94,6 +96,35 @@ jint JNICALL readMany(JNIEnv* env, jclass, jstring file, jint cap, jint times) {
     return read;
 }
 
+// One target for the test's render thread; the context is current on the thread that made it.
+fq::EglOffscreen& target() {
+    static fq::EglOffscreen offscreen;
+    return offscreen;
+}
+
+jboolean JNICALL eglOpen(JNIEnv*, jclass, jint width, jint height) {
+    target().close();
+    return target().open(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+jboolean JNICALL eglRecreate(JNIEnv*, jclass) {
+    return target().recreate() ? JNI_TRUE : JNI_FALSE;
+}
+
+void JNICALL eglClose(JNIEnv*, jclass) {
+    target().close();
+}
+
+jbyteArray JNICALL eglRead(JNIEnv* env, jclass) {
+    fq::Image image;
+    if (!target().isOpen() || !target().read(image)) return nullptr;
+    const auto length = static_cast<jsize>(image.rgba.size());
+    jbyteArray pixels = env->NewByteArray(length);
+    if (fq::Jni::clearException(env) || !pixels) return nullptr;
+    env->SetByteArrayRegion(pixels, 0, length, reinterpret_cast<const jbyte*>(image.rgba.data()));
+    return pixels;
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -115,6 +146,10 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         native("storeFlush", "()Z", &storeFlush),
         native("playMany", "(Ljava/lang/String;I)I", &playMany),
         native("readMany", "(Ljava/lang/String;II)I", &readMany),
+        native("eglOpen", "(II)Z", &eglOpen),
+        native("eglRecreate", "()Z", &eglRecreate),
+        native("eglClose", "()V", &eglClose),
+        native("eglRead", "()[B", &eglRead),
     };
     if (env->RegisterNatives(probe.get(), methods, static_cast<jint>(std::size(methods))) != JNI_OK) {
         fq::Jni::clearException(env);

@@ -10,6 +10,8 @@ import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Map;
+import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.atomic.AtomicInteger;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
@@ -58,8 +60,10 @@ public final class GameRun {
     private final List<String> expectedCalls = new ArrayList<>();
     private final List<Thread> sourceThreads = new ArrayList<>();
     private final AtomicInteger sourceReads = new AtomicInteger();
+    private final Map<String, Integer> pictureReads = new ConcurrentHashMap<>();
     private RecordingPlayer player;
     private Thread renderThread;
+    private boolean drawing;
 
     private GameRun(String host) {
         this.host = host;
@@ -97,6 +101,9 @@ public final class GameRun {
         System.load(library);
         // With a source of its own the host gives no folder: every file must come from the zip.
         if (script == null) FelquistLib.nativeSetAssetFolder(assets);
+        // With the probe, the render thread has a GL context current and the library draws.
+        if (probe != null) System.load(probe);
+        test.drawing = probe != null;
 
         final String assetFolder = assets;
         final Path scriptPath = script == null ? null : Paths.get(script);
@@ -115,7 +122,7 @@ public final class GameRun {
             test.writeCalls(Paths.get(calls));
             zip.close();
         }
-        if (probe != null) test.probe(probe);
+        if (probe != null && script == null) test.probe();
 
         for (String f : test.failures) System.out.println("FAILED: " + f);
         System.out.println("felquist-jvm: host threw " + HostCalls.thrown());
@@ -127,8 +134,8 @@ public final class GameRun {
     // --- the game, on the render thread
 
     private void drive() {
-        FelquistLib.nativeSurfaceCreated(SURFACE_WIDTH, SURFACE_HEIGHT);
-        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);
+        openSurface(SURFACE_WIDTH, SURFACE_HEIGHT);
+        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);  // a later size launches nothing
         frames(1);
         expectStored("after the launch", "Total_Level", 1);
         expectStored("after the launch", "BOOL_coins", true);
@@ -175,14 +182,22 @@ public final class GameRun {
         expectStored("on the loading screen", "rectads", true);
 
         // In the background nothing advances: the loading screen does not route.
+        final int heard = player == null ? 0 : player.methods().size();
         FelquistLib.nativePaused();
         wait(7.0f);
         expectCalls("in the background");
         FelquistLib.nativeResumed();
+        if (player != null) {
+            final List<String> lifecycle = player.methods().subList(heard, heard + 4);
+            if (!lifecycle.equals(List.of("pauseMusic", "pauseAllEffects", "resumeMusic", "resumeAllEffects"))) {
+                fail("the background and foreground reached the player as " + lifecycle);
+            }
+        }
         wait(6.2f);
         expectCalls("routed to activity 2", "app.showInterstitial");
         expectStored("after the routing", "rectads", false);
         expectStored("after the routing", "Total_Level", 2);
+        if (drawing) checkDrawing();
 
         if (player != null) {
             for (String effect : player.effects()) {
@@ -196,13 +211,97 @@ public final class GameRun {
     // --- the whole morning from a zip, on the render thread
 
     private void replay(Path script) {
-        FelquistLib.nativeSurfaceCreated(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
+        openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
         try {
             new ScriptReplay(script).play();
         } catch (IOException e) {
             throw new UncheckedIOException(e);
         }
         if (sourceReads.get() == 0) fail("the zip was never read");
+        if (drawing) {
+            final byte[] frame = JniProbe.eglRead();
+            if (frame == null || litShare(frame) < 0.5) fail("the closing scene was not drawn");
+            if (pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
+                fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
+                     + " times from the zip, expected 2 (its size, then its pixels at first draw)");
+            }
+        }
+    }
+
+    // --- drawing into the render thread's GL context
+
+    /** What a GLSurfaceView renderer does when its surface is made: a new context, then a size. */
+    private void openSurface(int width, int height) {
+        if (drawing && !JniProbe.eglOpen(width, height)) fail("no EGL context of " + width + " x " + height);
+        FelquistLib.nativeSurfaceCreated();
+        FelquistLib.nativeSurfaceChanged(width, height);
+    }
+
+    /** One frame of no time, drawn, and read back. */
+    private byte[] still() {
+        if (!FelquistLib.nativeDrawFrame(0.0f)) fail("the game ended by itself");
+        final byte[] pixels = JniProbe.eglRead();
+        if (pixels == null) throw new IllegalStateException("cannot read the frame back");
+        return pixels;
+    }
+
+    /** The share of pixels that are not black. */
+    private static double litShare(byte[] rgba) {
+        int lit = 0;
+        for (int i = 0; i < rgba.length; i += 4) {
+            if ((rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0) ++lit;
+        }
+        return lit / (rgba.length / 4.0);
+    }
+
+    /**
+     * Mean absolute difference per channel (0 to 255) between `a` of aw x ah pixels and `b` of
+     * bw x bh, each pixel of `a` against the pixel of `b` at the same place of the surface.
+     */
+    private static double meanDifference(byte[] a, int aw, int ah, byte[] b, int bw, int bh) {
+        long sum = 0;
+        long count = 0;
+        for (int y = 0; y < ah; ++y) {
+            final int by = Math.min(bh - 1, (int) ((y + 0.5) * bh / ah));
+            for (int x = 0; x < aw; ++x) {
+                final int bx = Math.min(bw - 1, (int) ((x + 0.5) * bw / aw));
+                final int i = (y * aw + x) * 4;
+                final int j = (by * bw + bx) * 4;
+                for (int c = 0; c < 3; ++c) sum += Math.abs((a[i + c] & 0xFF) - (b[j + c] & 0xFF));
+                count += 3;
+            }
+        }
+        return (double) sum / count;
+    }
+
+    /**
+     * The frame survives a lost context, a surface of another aspect stretches the same frame
+     * over it, and without a context the game still runs.
+     */
+    private void checkDrawing() {
+        final byte[] before = still();
+        if (litShare(before) < 0.5) fail("drawing: the frame is mostly black (" + litShare(before) + " lit)");
+
+        // The context is destroyed and a new one made, as after a pause: the textures go with it.
+        if (!JniProbe.eglRecreate()) fail("drawing: no new EGL context");
+        FelquistLib.nativeSurfaceCreated();
+        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);
+        final byte[] after = still();
+        final double lost = meanDifference(before, SURFACE_WIDTH, SURFACE_HEIGHT, after, SURFACE_WIDTH, SURFACE_HEIGHT);
+        if (lost != 0.0) fail("drawing: after a lost context the frame differs by " + lost + " a channel");
+
+        final int wideWidth = 2400, wideHeight = 1080;
+        openSurface(wideWidth, wideHeight);
+        final byte[] wide = still();
+        final double stretched = meanDifference(before, SURFACE_WIDTH, SURFACE_HEIGHT, wide, wideWidth, wideHeight);
+        if (stretched > 4.0) fail("drawing: on a " + wideWidth + " x " + wideHeight + " surface the frame differs by " + stretched);
+        System.out.println("felquist-jvm: drawing: after a lost context " + lost + ", stretched to " + wideWidth + " x "
+                           + wideHeight + " " + stretched + " a channel (0 to 255)");
+
+        JniProbe.eglClose();
+        frames(2);
+        openSurface(SURFACE_WIDTH, SURFACE_HEIGHT);
+        frames(1);
     }
 
     /** Player calls ("sound ...", then "music ..."), then host calls ("host ..."), one a line. */
@@ -242,6 +341,7 @@ public final class GameRun {
     private HostAssets.Source zipSource(ZipFile zip) {
         return name -> {
             countRead();
+            pictureReads.merge(name, 1, Integer::sum);
             final ZipEntry entry = zip.getEntry(name);
             if (entry == null || entry.isDirectory()) return null;
             try (InputStream in = zip.getInputStream(entry)) {
@@ -292,7 +392,7 @@ public final class GameRun {
 
     private void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            if (!FelquistLib.nativeFrame(FRAME_SECONDS)) fail("the game ended by itself");
+            if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) fail("the game ended by itself");
         }
     }
 
@@ -332,8 +432,7 @@ public final class GameRun {
 
     // --- the probe: volume, a native thread, the store's typed reads
 
-    private void probe(String library) {
-        System.load(library);
+    private void probe() {
         final int before = HostCalls.calls().size();
         JniProbe.callMany(APP, "showInterstitial", 5000);
         JniProbe.callManyOnNativeThread(APP, "showInterstitial", 5000);

@@ -14,6 +14,7 @@ import org.felquist.HostAudio;
 public final class RecordingPlayer implements HostAudio.Player {
     /** Effect calls as the runner's dump lists them: "play FILE LOOP", "stopAll", ... */
     private final List<String> effects = new ArrayList<>();
+    private final List<String> methods = new ArrayList<>();
     private final List<Thread> threads = new ArrayList<>();
     private final String throwing;
     private final Set<String> threw = new HashSet<>();
@@ -30,6 +31,7 @@ public final class RecordingPlayer implements HostAudio.Player {
 
     private synchronized void called(String method) {
         ++calls;
+        methods.add(method);
         threads.add(Thread.currentThread());
         if (method.equals(throwing)) {
             if (threw.add(method)) HostCalls.recordThrow();
@@ -99,6 +101,11 @@ public final class RecordingPlayer implements HostAudio.Player {
 
     public synchronized int calls() {
         return calls;
+    }
+
+    /** The methods called, in order. */
+    public synchronized List<String> methods() {
+        return new ArrayList<>(methods);
     }
 
     public synchronized List<Thread> threads() {

@@ -10,13 +10,16 @@ import org.felquist.FelquistLib;
 /**
  * Replays a scenario script through the library's natives, as the headless runner plays it:
  * the same frames of 1/60 s, touches with ids 0, 1, ..., drags along the same points. The
- * surface is 1024 x 768, so surface pixels are design points with y flipped and nothing is
- * rounded. Shots and dumps are the runner's business and are skipped here; lines the runner
+ * surface is a quarter of the design size, 256 x 192, as the whole morning is drawn in software:
+ * surface pixels are design points with y flipped and divided by 4, a power of two, so the
+ * library's way back rounds no more than it would on a 1024 x 768 surface. Shots and dumps are the runner's business and are skipped here; lines the runner
  * would refuse fail the replay.
  */
 public final class ScriptReplay {
-    public static final int WIDTH = 1024;
-    public static final int HEIGHT = 768;
+    private static final float SCALE = 4.0f;  // a power of two: exact both ways
+    public static final int WIDTH = 256;
+    public static final int HEIGHT = 192;
+    private static final float DESIGN_HEIGHT = 768.0f;
     private static final float FRAME_SECONDS = 1.0f / 60.0f;
     private static final int DEFAULT_DRAG_MOVES = 20;
 
@@ -100,8 +103,8 @@ public final class ScriptReplay {
         final float[] ys = new float[count];
         for (int i = 0; i < count; ++i) {
             ids[i] = i;
-            xs[i] = points[2 * i];
-            ys[i] = HEIGHT - points[2 * i + 1];
+            xs[i] = points[2 * i] / SCALE;
+            ys[i] = (DESIGN_HEIGHT - points[2 * i + 1]) / SCALE;
         }
         switch (phase) {
             case BEGAN: FelquistLib.nativeTouchesBegan(ids, xs, ys); break;
@@ -113,6 +116,6 @@ public final class ScriptReplay {
     }
 
     private static void frames(int count) {
-        for (int i = 0; i < count; ++i) FelquistLib.nativeFrame(FRAME_SECONDS);
+        for (int i = 0; i < count; ++i) FelquistLib.nativeDrawFrame(FRAME_SECONDS);
     }
 }
