@@ -18,7 +18,10 @@ public final class FelquistLib {
 
     private FelquistLib() {}
 
-    /** The folder the game's pictures, sounds and particle files are read from. */
+    /**
+     * The folder the game's pictures and particle files are read from, when no
+     * {@link HostAssets} source is installed.
+     */
     public static native void nativeSetAssetFolder(String folder);
 
     /**

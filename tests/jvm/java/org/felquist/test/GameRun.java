@@ -294,7 +294,9 @@ public final class GameRun {
         openSurface(wideWidth, wideHeight);
         final byte[] wide = still();
         final double stretched = meanDifference(before, SURFACE_WIDTH, SURFACE_HEIGHT, wide, wideWidth, wideHeight);
-        if (stretched > 4.0) fail("drawing: on a " + wideWidth + " x " + wideHeight + " surface the frame differs by " + stretched);
+        if (stretched > 4.0) {
+            fail("drawing: on a " + wideWidth + " x " + wideHeight + " surface the frame differs by " + stretched);
+        }
         System.out.println("felquist-jvm: drawing: after a lost context " + lost + ", stretched to " + wideWidth + " x "
                            + wideHeight + " " + stretched + " a channel (0 to 255)");
 
@@ -315,7 +317,9 @@ public final class GameRun {
 
     private void checkHostThreads() {
         for (HostCalls.Call c : HostCalls.calls()) {
-            if (c.thread != renderThread) fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
+            if (c.thread != renderThread) {
+                fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
+            }
         }
         final List<Thread> threads = new ArrayList<>(player == null ? List.of() : player.threads());
         synchronized (sourceThreads) {

@@ -25,13 +25,19 @@ public final class JniProbe {
     public static native void storeSetFloat(String key, float value);
     public static native boolean storeFlush();
 
-    /** Plays {@code file} as an effect and stops all effects, {@code times} times in one native frame; the plays that got an id. */
+    /**
+     * Plays {@code file} as an effect and stops all effects, {@code times} times in one native
+     * frame; returns the plays that got an id.
+     */
     public static native int playMany(String file, int times);
 
-    /** Reads {@code file} of at most {@code cap} bytes from the host's source {@code times} times in one native frame; the reads that got it. */
+    /**
+     * Reads {@code file} of at most {@code cap} bytes from the host's source {@code times} times
+     * in one native frame; returns the reads that got it.
+     */
     public static native int readMany(String file, int cap, int times);
 
-    /** Makes an EGL context of client version 2 with a {@code width} x {@code height} pbuffer current on this thread. */
+    /** Makes a GL ES 2.0 context with a {@code width} x {@code height} pbuffer current on this thread. */
     public static native boolean eglOpen(int width, int height);
 
     /** Destroys the context and makes a new one current, as a phone may after a pause. */

@@ -12,8 +12,8 @@ import org.felquist.FelquistLib;
  * the same frames of 1/60 s, touches with ids 0, 1, ..., drags along the same points. The
  * surface is a quarter of the design size, 256 x 192, as the whole morning is drawn in software:
  * surface pixels are design points with y flipped and divided by 4, a power of two, so the
- * library's way back rounds no more than it would on a 1024 x 768 surface. Shots and dumps are the runner's business and are skipped here; lines the runner
- * would refuse fail the replay.
+ * library's way back rounds no more than it would on a 1024 x 768 surface. Shots and dumps are
+ * the runner's business and are skipped here; any command not replayed here (key, set) fails.
  */
 public final class ScriptReplay {
     private static final float SCALE = 4.0f;  // a power of two: exact both ways
