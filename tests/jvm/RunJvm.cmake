@@ -20,8 +20,10 @@ if(SCRIPT)
       list(APPEND _files ${_entry})
     endif()
   endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${WORK}/assets.zip --format=zip -- ${_files}
-    WORKING_DIRECTORY ${ASSETS} RESULT_VARIABLE _zipped)
+  # Not under the sanitizer build's preloaded runtime, which is the JVM's alone (tar hangs in it).
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=LD_PRELOAD
+      ${CMAKE_COMMAND} -E tar cf ${WORK}/assets.zip --format=zip -- ${_files}
+    WORKING_DIRECTORY ${ASSETS} RESULT_VARIABLE _zipped TIMEOUT 120)
   if(NOT _zipped EQUAL 0)
     message(FATAL_ERROR "cannot pack the assets into a zip: ${_zipped}")
   endif()
