@@ -9,6 +9,10 @@
 // - The design space (Director::getWinSize(), y up) is stretched over the
 //   viewport 0, 0, width, height, each axis on its own; the frame is first
 //   cleared to opaque black.
+// - A sprite's or progress bar's quad that is a rectangle on the target
+//   (turned or mirrored, not sheared) lies on whole pixels: its size and centre
+//   are rounded as the software renderer rounds them, so still pictures stay
+//   crisp and both renderers cover the same pixels. Particles are not rounded.
 // - One shader program: texture x vertex colour, straight alpha
 //   (src * a + dst * (1 - a)), additive for particle batches whose destination
 //   factor is GL_ONE (src * a + dst). Consecutive quads of one texture and blend

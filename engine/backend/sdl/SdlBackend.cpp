@@ -39,17 +39,19 @@ bool SdlBackend::open(const std::string& title, Size size) {
         return false;
     }
     videoInit_ = true;
-    if (useGles && openGles(title, size)) {
-        syncFrameSize();
-        return true;
-    }
+    const Uint32 gl = useGles ? prepareGles() : 0;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
+    if (gl) SDL_GL_UnloadLibrary();  // the window holds the library now
     if (!window_) {
         Log::error("cannot open the window: %s", SDL_GetError());
         close();
         return false;
+    }
+    if (gl && startGles()) {
+        syncFrameSize();
+        return true;
     }
     SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
@@ -66,7 +68,11 @@ bool SdlBackend::open(const std::string& title, Size size) {
     return true;
 }
 
-bool SdlBackend::openGles(const std::string& title, Size size) {
+unsigned SdlBackend::prepareGles() {
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        Log::warn("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
+        return 0;
+    }
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -75,17 +81,15 @@ bool SdlBackend::openGles(const std::string& title, Size size) {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(size.width), static_cast<int>(size.height),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
-    glContext_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    return SDL_WINDOW_OPENGL;
+}
+
+bool SdlBackend::startGles() {
+    glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
         Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
         if (glContext_) SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;
-        if (window_) SDL_DestroyWindow(window_);
-        window_ = nullptr;
-        SDL_GL_ResetAttributes();
         return false;
     }
     SDL_GL_SetSwapInterval(1);  // vsync where the driver has it; the loop paces itself anyway

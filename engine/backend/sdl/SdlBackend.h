@@ -63,7 +63,8 @@ private:
     Vec2 mouseToPixels(int x, int y) const;
     Vec2 toDesign(Vec2 pixel) const;
     void syncFrameSize() const;
-    bool openGles(const std::string& title, Size size);
+    unsigned prepareGles();  // the window flag for GL, or 0 (one log line) without GL
+    bool startGles();
     int fingerId(long long sdlFinger, bool allocate);
 
     SDL_Window* window_ = nullptr;
