@@ -1,9 +1,10 @@
 // The game as the native library an Android host loads. The load hook is the native entry
 // point: it captures the VM and the host's class loader, puts the JNI host bridge and the
-// host-backed settings store in place, registers the natives of "org/felquist/FelquistLib" and
-// creates the application object. The host then drives the game from its rendering thread
-// through those natives; the game runs on the headless backend (drawing to the host's surface
-// is the host's business), with its own frame clock fed by the host's frame times.
+// host-backed settings store, sound engine and (if the host serves its own files) asset source
+// in place, registers the natives of "org/felquist/FelquistLib" and creates the application
+// object. The host then drives the game from its rendering thread through those natives, one to
+// one with GLSurfaceView.Renderer's callbacks; the game runs on the phone backend, with its own
+// frame clock fed by the host's frame times, and draws into the host's current GL context.
 #include <jni.h>
 
 #include <algorithm>
@@ -17,16 +18,19 @@
 #include <vector>
 
 #include "android/jni/NativeMethod.h"
+#include "android/jni/PhoneBackend.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/audio/JniSoundEngine.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/Jni.h"
+#include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Main.h"
@@ -40,7 +44,7 @@ constexpr jint kAndroidKeyBack = 4;
 
 struct Library {
     fq::Application* app = nullptr;  // lives for the process
-    fq::HeadlessBackend backend;
+    felquist::PhoneBackend backend;
     bool launched = false;
 };
 
@@ -72,9 +76,18 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
     env->ReleaseStringUTFChars(folder, chars);
 }
 
-void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
+// A new GL context (GLSurfaceView's onSurfaceCreated): the first, or one made again after the old
+// was lost. Handles of a new context may equal the old ones, so only this call tells.
+void JNICALL surfaceCreated(JNIEnv*, jclass) {
+    library().backend.contextCreated();
+}
+
+// The surface's size (onSurfaceChanged); the first call launches the game, once.
+void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
     Library& lib = library();
-    // A surface made again (after the host lost its context) does not launch the game twice.
+    if (width > 0 && height > 0) {
+        lib.backend.setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+    }
     if (!lib.launched && lib.app) {
         lib.launched = true;
         if (!fq::Runtime::launch(*lib.app, lib.backend)) fq::Log::error("the game did not launch");
@@ -82,17 +95,17 @@ void JNICALL surfaceCreated(JNIEnv*, jclass, jint width, jint height) {
     resize(width, height);
 }
 
-void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
-    resize(width, height);
-}
-
-jboolean JNICALL frame(JNIEnv*, jclass, jfloat seconds) {
+// One frame (onDrawFrame): steps the game, then draws it into the current context, if any.
+jboolean JNICALL drawFrame(JNIEnv*, jclass, jfloat seconds) {
     if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
     // A host clock that jumps (or a bad value) must not make the game leap.
     const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
     fq::Director* director = fq::Director::getInstance();
     if (!fq::Runtime::inBackground()) director->step(dt);
-    return director->hasEnded() ? JNI_FALSE : JNI_TRUE;
+    if (director->hasEnded()) return JNI_FALSE;
+    // Drawn in the background too: the host shows whatever the frame holds.
+    library().backend.present(director->getRunningScene());
+    return JNI_TRUE;
 }
 
 // One touch event from three parallel arrays of surface pixels; arrays of unequal length give
@@ -150,9 +163,9 @@ bool registerNatives(JNIEnv* env, jclass natives) {
     using felquist::jni::native;
     const JNINativeMethod methods[] = {
         native("nativeSetAssetFolder", "(Ljava/lang/String;)V", &setAssetFolder),
-        native("nativeSurfaceCreated", "(II)V", &surfaceCreated),
+        native("nativeSurfaceCreated", "()V", &surfaceCreated),
         native("nativeSurfaceChanged", "(II)V", &surfaceChanged),
-        native("nativeFrame", "(F)Z", &frame),
+        native("nativeDrawFrame", "(F)Z", &drawFrame),
         native("nativeTouchesBegan", kTouchSignature, &touches<fq::TouchPhase::Began>),
         native("nativeTouchesMoved", kTouchSignature, &touches<fq::TouchPhase::Moved>),
         native("nativeTouchesEnded", kTouchSignature, &touches<fq::TouchPhase::Ended>),
@@ -182,12 +195,20 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         return JNI_ERR;
     }
     std::unique_ptr<fq::JniSettingsBackend> store = fq::JniSettingsBackend::create(env);
-    if (!store) return JNI_ERR;
+    std::unique_ptr<fq::JniSoundEngine> sound = fq::JniSoundEngine::create(env);
+    std::unique_ptr<fq::JniAssetSource> assets = fq::JniAssetSource::create(env);
+    if (!store || !sound || !assets) return JNI_ERR;
     fq::SettingsStore::shared().setBackend(std::move(store));
+    // The launch installs the backend's engine as the shared one.
+    library().backend.setSoundEngine(std::move(sound));
+    if (assets->hostInstalled(env)) fq::Assets::setSource(std::move(assets));
     fq::HostBridge::setShared(std::make_unique<fq::JniHostBridge>());
 
+    // Logged so that a run can be replayed with the same random choices.
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    fq::Random::seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    const auto seed = static_cast<std::uint32_t>(now ^ (now >> 32));
+    fq::Random::seed(seed);
+    fq::Log::info("random seed %u", static_cast<unsigned>(seed));
 
     library().app = felquist::nativeEntryPoint();
     return JNI_VERSION_1_6;

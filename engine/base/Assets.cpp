@@ -8,6 +8,7 @@ namespace {
 
 struct AssetState {
     std::string root = ".";
+    std::unique_ptr<AssetSource> source;
     bool strict = false;
     std::vector<Assets::Problem> problems;
     unsigned generation = 0;
@@ -39,18 +40,20 @@ const std::string& Assets::root() { return state().root; }
 
 std::string Assets::path(const std::string& name) { return state().root + "/" + name; }
 
-bool Assets::readFile(const std::string& fullPath, std::size_t cap, std::vector<unsigned char>& out) {
-    out.clear();
-    ReadResult file = readRegularFile(fullPath, cap);
-    if (file.status != ReadStatus::Ok) return false;
-    out.assign(file.data.begin(), file.data.end());
-    return true;
+void Assets::setSource(std::unique_ptr<AssetSource> source) {
+    state().source = std::move(source);
+    ++state().generation;
+}
+
+ReadResult Assets::read(const std::string& name, std::size_t cap) {
+    AssetSource* source = state().source.get();
+    return source ? source->read(name, cap) : readRegularFile(path(name), cap);
 }
 
 bool Assets::load(const char* kind, const std::string& name, std::size_t cap, std::vector<unsigned char>& out) {
     out.clear();
     if (name.empty()) return false;
-    const ReadResult file = readRegularFile(path(name), cap);
+    const ReadResult file = read(name, cap);
     if (file.status != ReadStatus::Ok) {
         reportMissing(kind, name, file.status == ReadStatus::Missing ? std::string() : file.error);
         return false;

@@ -1,5 +1,8 @@
 // Where the game's pictures, sounds and particle files are found, and what
-// happens when one cannot be had. Names are looked up in one asset folder.
+// happens when one cannot be had. Every read goes through `read` (and `load` on
+// it): names are looked up in one asset folder, or, when a source is installed
+// (on a phone, the app package through the host), asked of that source, under the
+// same size caps.
 //
 // A file that is missing, is not a regular file (a folder, pipe or device), is too
 // big, or cannot be decoded gives one log line; the caller then goes on with an
@@ -9,10 +12,22 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/base/SafeFile.h"
+
 namespace fq {
+
+/// Asset files served from somewhere other than a folder.
+class AssetSource {
+public:
+    virtual ~AssetSource() = default;
+    /// The whole file `name`: Ok with its bytes; Missing when there is no such file;
+    /// TooBig, unread or refused, when it holds more than `cap` bytes; Failed otherwise.
+    virtual ReadResult read(const std::string& name, std::size_t cap) = 0;
+};
 
 class Assets {
 public:
@@ -22,11 +37,12 @@ public:
     static const std::string& root();
     /// Full path of an asset name (the name is used as a plain file name in the folder).
     static std::string path(const std::string& name);
+    /// Serves every read from `source` instead of the folder; null goes back to the folder.
+    static void setSource(std::unique_ptr<AssetSource> source);
 
-    /// Reads a whole file of at most `cap` bytes without blocking on pipes or devices;
-    /// false (and no log line) if it is missing, not a regular file, unreadable or
-    /// larger than the cap.
-    static bool readFile(const std::string& fullPath, std::size_t cap, std::vector<unsigned char>& out);
+    /// Reads the asset `name` of at most `cap` bytes, from the source if one is
+    /// installed, else from the folder (without blocking on pipes or devices). No log line.
+    static ReadResult read(const std::string& name, std::size_t cap);
     /// Reads the asset `name` (at most `cap` bytes). On failure reports it as
     /// missing, with the reason, and returns false; the empty name "" is false with
     /// no report.

@@ -64,10 +64,11 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
         decoded_ = true;
         std::vector<unsigned char> bytes;
         int w = 0, h = 0;
-        if (!path_.empty() && Assets::readFile(path_, kMaxFileBytes, bytes) &&
-            decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
+        // A file gone since its load is reported as missing by load().
+        if (!Assets::load("picture", name_, kMaxFileBytes, bytes)) return pixels_;
+        if (decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
             if (w != width_ || h != height_) pixels_.clear();
-        } else if (!path_.empty()) {
+        } else {
             Assets::reportUndecodable("picture", name_);
         }
     }
@@ -76,7 +77,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
 
 std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int height,
                                              std::vector<std::uint8_t> rgba) {
-    auto texture = std::make_shared<Texture>(std::move(name), std::string(), width, height);
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
     texture->pixels_ = std::move(rgba);
     texture->decoded_ = true;
     return texture;
@@ -103,7 +104,7 @@ TexturePtr TextureCache::addImage(const std::string& file) {
         Assets::reportUndecodable("picture", file);
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(file, Assets::path(file), width, height);
+    auto texture = std::make_shared<Texture>(file, width, height);
     textures_.emplace(file, texture);
     return texture;
 }

@@ -1,6 +1,7 @@
 // A picture loaded from a PNG file, and the cache that loads each file once.
 // The size comes from the file's header at load; the pixels are decoded on first
-// use, since headless runs need sizes far more often than pixels.
+// use, since headless runs need sizes far more often than pixels. Both reads go
+// through Assets, by the picture's asset name.
 #pragma once
 
 #include <cstdint>
@@ -13,10 +14,8 @@ namespace fq {
 
 class Texture {
 public:
-    /// A picture of `width` x `height` named `name`, decoded from the file at `path` when its pixels
-    /// are first asked for ("" for none: no pixels).
-    Texture(std::string name, std::string path, int width, int height)
-        : name_(std::move(name)), path_(std::move(path)), width_(width), height_(height) {}
+    /// A picture whose pixels are read from the asset `name` on first use.
+    Texture(std::string name, int width, int height) : name_(std::move(name)), width_(width), height_(height) {}
 
     /// The asset name it was loaded by, and its size in pixels as read from the file's header.
     const std::string& name() const { return name_; }
@@ -34,7 +33,6 @@ public:
 
 private:
     std::string name_;
-    std::string path_;
     int width_;
     int height_;
     mutable std::vector<std::uint8_t> pixels_;

@@ -1,4 +1,5 @@
-// The JVM test's probe library: the engine's JNI bridge and host-backed store, driven by
+// The JVM test's probe library: the engine's JNI bridge, host-backed store, sound engine and
+// asset source, and an EGL off-screen context for the game library to draw into, driven by
 // "org/felquist/test/JniProbe" (see its Java source for why it exists).
 #include <jni.h>
 
@@ -8,7 +9,10 @@
 #include <thread>
 
 #include "android/jni/NativeMethod.h"
+#include "engine/audio/JniSoundEngine.h"
+#include "engine/backend/gles/EglOffscreen.h"
 #include "engine/host/Jni.h"
+#include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
@@ -69,6 +73,58 @@ jboolean JNICALL storeFlush(JNIEnv*, jclass) {
     return store().flush();
 }
 
+jint JNICALL playMany(JNIEnv* env, jclass, jstring file, jint times) {
+    const std::unique_ptr<fq::JniSoundEngine> sound = fq::JniSoundEngine::create(env);
+    if (!sound) return -1;
+    const std::string name = text(env, file);
+    jint played = 0;
+    for (jint i = 0; i < times; ++i) {
+        if (sound->playEffect(name, false, 1.0f, 0.0f, 1.0f) != 0) ++played;
+        sound->stopAllEffects();
+    }
+    return played;
+}
+
+jint JNICALL readMany(JNIEnv* env, jclass, jstring file, jint cap, jint times) {
+    const std::unique_ptr<fq::JniAssetSource> source = fq::JniAssetSource::create(env);
+    if (!source) return -1;
+    const std::string name = text(env, file);
+    jint read = 0;
+    for (jint i = 0; i < times; ++i) {
+        if (source->read(name, static_cast<std::size_t>(cap)).status == fq::ReadStatus::Ok) ++read;
+    }
+    return read;
+}
+
+// One target for the test's render thread; the context is current on the thread that made it.
+fq::EglOffscreen& target() {
+    static fq::EglOffscreen offscreen;
+    return offscreen;
+}
+
+jboolean JNICALL eglOpen(JNIEnv*, jclass, jint width, jint height) {
+    target().close();
+    return target().open(width, height) ? JNI_TRUE : JNI_FALSE;
+}
+
+jboolean JNICALL eglRecreate(JNIEnv*, jclass) {
+    return target().recreate() ? JNI_TRUE : JNI_FALSE;
+}
+
+void JNICALL eglClose(JNIEnv*, jclass) {
+    target().close();
+}
+
+jbyteArray JNICALL eglRead(JNIEnv* env, jclass) {
+    fq::Image image;
+    if (!target().isOpen() || !target().read(image)) return nullptr;
+    const auto length = static_cast<jsize>(image.rgba.size());
+    jbyteArray pixels = env->NewByteArray(length);
+    if (fq::Jni::clearException(env) || !pixels) return nullptr;
+    env->SetByteArrayRegion(pixels, 0, length, reinterpret_cast<const jbyte*>(image.rgba.data()));
+    return pixels;
+}
+
 }  // namespace
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
@@ -88,6 +144,12 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
         native("storeSetInt", "(Ljava/lang/String;I)V", &storeSetInt),
         native("storeSetFloat", "(Ljava/lang/String;F)V", &storeSetFloat),
         native("storeFlush", "()Z", &storeFlush),
+        native("playMany", "(Ljava/lang/String;I)I", &playMany),
+        native("readMany", "(Ljava/lang/String;II)I", &readMany),
+        native("eglOpen", "(II)Z", &eglOpen),
+        native("eglRecreate", "()Z", &eglRecreate),
+        native("eglClose", "()V", &eglClose),
+        native("eglRead", "()[B", &eglRead),
     };
     if (env->RegisterNatives(probe.get(), methods, static_cast<jint>(std::size(methods))) != JNI_OK) {
         fq::Jni::clearException(env);

@@ -5,9 +5,12 @@ package org.felquist;
  * application object in its load hook) and then drives it from its rendering thread only: every
  * method below must be called on that one thread.
  *
- * <p>Order: {@link #nativeSetAssetFolder} once, {@link #nativeSurfaceCreated} when the rendering
- * surface exists (the first call launches the game), then {@link #nativeFrame} once a frame.
- * Points are in surface pixels, origin top-left, y down.
+ * <p>Order: {@link #nativeSetAssetFolder} once, unless the host installed a {@link HostAssets}
+ * source. Then the three surface calls map one to one onto {@code GLSurfaceView.Renderer}:
+ * {@link #nativeSurfaceCreated} from {@code onSurfaceCreated} (every new GL context, also one
+ * made again after the old was lost), {@link #nativeSurfaceChanged} from
+ * {@code onSurfaceChanged} (the first launches the game) and {@link #nativeDrawFrame} from
+ * {@code onDrawFrame}. Points are in surface pixels, origin top-left, y down.
  */
 public final class FelquistLib {
     /** Android's KEYCODE_BACK; the one key the game listens to. */
@@ -15,18 +18,28 @@ public final class FelquistLib {
 
     private FelquistLib() {}
 
-    /** The folder the game's pictures, sounds and particle files are read from. */
+    /**
+     * The folder the game's pictures and particle files are read from, when no
+     * {@link HostAssets} source is installed.
+     */
     public static native void nativeSetAssetFolder(String folder);
 
-    public static native void nativeSurfaceCreated(int width, int height);
+    /**
+     * A new GL context is current on this thread, with no GL objects of the game's yet: those of
+     * any earlier context are forgotten without a GL call, and made again on next use.
+     */
+    public static native void nativeSurfaceCreated();
 
+    /** The surface is {@code width} x {@code height} pixels; the first call launches the game. */
     public static native void nativeSurfaceChanged(int width, int height);
 
     /**
-     * Runs one frame of {@code seconds} (capped at 0.1 s). False once the game has ended itself
-     * (the back key on the title screen): the host then finishes its activity.
+     * Runs one frame of {@code seconds} (capped at 0.1 s) and draws it into the current GL
+     * context's framebuffer, stretched over the whole surface; with no context current it only
+     * runs the frame. False once the game has ended itself (the back key on the title screen):
+     * the host then finishes its activity.
      */
-    public static native boolean nativeFrame(float seconds);
+    public static native boolean nativeDrawFrame(float seconds);
 
     public static native void nativeTouchesBegan(int[] ids, float[] xs, float[] ys);
 

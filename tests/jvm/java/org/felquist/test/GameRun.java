@@ -1,9 +1,23 @@
 package org.felquist.test;
 
+import java.io.IOException;
+import java.io.InputStream;
+import java.io.UncheckedIOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Map;
+import java.util.concurrent.ConcurrentHashMap;
+import java.util.concurrent.atomic.AtomicInteger;
+import java.util.zip.ZipEntry;
+import java.util.zip.ZipFile;
 import org.felquist.FelquistLib;
+import org.felquist.HostAssets;
+import org.felquist.HostAudio;
 import org.felquist.HostSettings;
 
 /**
@@ -13,9 +27,16 @@ import org.felquist.HostSettings;
  * stored keys as the host sees them. With a probe library it then checks the bridge and the
  * store at volume and from a native thread.
  *
- * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH].
- * Prints every failure, then "felquist-jvm: host threw N" for the runner to match against the
- * library's log.
+ * <p>The throwing host also installs a player whose playEffect throws and an asset source that
+ * has no "plen.png" and serves "main_bag.png" larger than the picture limit. With a script, the
+ * host serves the assets from a zip file (as an app package holds them), records the player, and
+ * replays the script instead; the player's and the host's calls are written to a file, for the
+ * runner to compare with the headless runner's dump of the same script.
+ *
+ * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH]
+ * [--script FILE --zip FILE --calls FILE]. Prints every failure, then "felquist-jvm: host threw N"
+ * for the runner to match against the library's log, and "felquist-jvm: expect once: TEXT" for
+ * each log line that must appear exactly once.
  */
 public final class GameRun {
     private static final int SURFACE_WIDTH = 1280;
@@ -29,36 +50,79 @@ public final class GameRun {
         {262, 342, 1.2f}, {628, 373, 1.0f}, {809, 447, 1.6f}, {262, 342, 1.0f}, {628, 373, 2.0f}, {575, 248, 1.0f},
     };
 
+    // Pictures of the title the throwing host's source lacks, and serves too large.
+    private static final String ABSENT_PICTURE = "plen.png";
+    private static final String HUGE_PICTURE = "main_bag.png";
+    private static final int PICTURE_LIMIT = 64 << 20;
+
     private final String host;
     private final List<String> failures = new ArrayList<>();
     private final List<String> expectedCalls = new ArrayList<>();
+    private final List<Thread> sourceThreads = new ArrayList<>();
+    private final AtomicInteger sourceReads = new AtomicInteger();
+    private final Map<String, Integer> pictureReads = new ConcurrentHashMap<>();
+    private RecordingPlayer player;
     private Thread renderThread;
+    private boolean drawing;
 
     private GameRun(String host) {
         this.host = host;
     }
 
     public static int run(String[] args) throws Exception {
-        String library = null, assets = null, host = null, probe = null;
+        String library = null, assets = null, host = null, probe = null, script = null, zipPath = null, calls = null;
         for (int i = 0; i + 1 < args.length; i += 2) {
             switch (args[i]) {
                 case "--library": library = args[i + 1]; break;
                 case "--assets": assets = args[i + 1]; break;
                 case "--host": host = args[i + 1]; break;
                 case "--probe": probe = args[i + 1]; break;
+                case "--script": script = args[i + 1]; break;
+                case "--zip": zipPath = args[i + 1]; break;
+                case "--calls": calls = args[i + 1]; break;
                 default: throw new IllegalArgumentException("unknown argument " + args[i]);
             }
         }
         final GameRun test = new GameRun(host);
+        ZipFile zip = null;
+        if (script != null) {
+            zip = new ZipFile(zipPath);
+            test.player = new RecordingPlayer(null);
+            HostAudio.install(test.player);
+            HostAssets.install(test.zipSource(zip));
+        } else if (host.equals("throws")) {
+            test.player = new RecordingPlayer("playEffect");
+            HostAudio.install(test.player);
+            HostAssets.install(test.faultySource(Paths.get(assets)));
+            System.out.println("felquist-jvm: expect once: cannot load picture \"" + ABSENT_PICTURE + "\"");
+            System.out.println("felquist-jvm: expect once: cannot load picture \"" + HUGE_PICTURE + "\": "
+                               + HUGE_PICTURE + " is larger than " + PICTURE_LIMIT + " bytes");
+        }
         System.load(library);
-        FelquistLib.nativeSetAssetFolder(assets);
+        // With a source of its own the host gives no folder: every file must come from the zip.
+        if (script == null) FelquistLib.nativeSetAssetFolder(assets);
+        // With the probe, the render thread has a GL context current and the library draws.
+        if (probe != null) System.load(probe);
+        test.drawing = probe != null;
 
         final String assetFolder = assets;
-        test.renderThread = new Thread(test::drive, "felquist-render");
+        final Path scriptPath = script == null ? null : Paths.get(script);
+        test.renderThread = new Thread(() -> {
+            if (scriptPath == null) {
+                test.drive();
+            } else {
+                test.replay(scriptPath);
+            }
+        }, "felquist-render");
         test.renderThread.setUncaughtExceptionHandler((t, e) -> test.fail("render thread died: " + e));
         test.renderThread.start();
         test.renderThread.join();
-        if (probe != null) test.probe(probe);
+        test.checkHostThreads();
+        if (script != null) {
+            test.writeCalls(Paths.get(calls));
+            zip.close();
+        }
+        if (probe != null && script == null) test.probe();
 
         for (String f : test.failures) System.out.println("FAILED: " + f);
         System.out.println("felquist-jvm: host threw " + HostCalls.thrown());
@@ -70,8 +134,8 @@ public final class GameRun {
     // --- the game, on the render thread
 
     private void drive() {
-        FelquistLib.nativeSurfaceCreated(SURFACE_WIDTH, SURFACE_HEIGHT);
-        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);
+        openSurface(SURFACE_WIDTH, SURFACE_HEIGHT);
+        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);  // a later size launches nothing
         frames(1);
         expectStored("after the launch", "Total_Level", 1);
         expectStored("after the launch", "BOOL_coins", true);
@@ -118,18 +182,192 @@ public final class GameRun {
         expectStored("on the loading screen", "rectads", true);
 
         // In the background nothing advances: the loading screen does not route.
+        final int heard = player == null ? 0 : player.methods().size();
         FelquistLib.nativePaused();
         wait(7.0f);
         expectCalls("in the background");
         FelquistLib.nativeResumed();
+        if (player != null) {
+            final List<String> lifecycle = player.methods().subList(heard, heard + 4);
+            if (!lifecycle.equals(List.of("pauseMusic", "pauseAllEffects", "resumeMusic", "resumeAllEffects"))) {
+                fail("the background and foreground reached the player as " + lifecycle);
+            }
+        }
         wait(6.2f);
         expectCalls("routed to activity 2", "app.showInterstitial");
         expectStored("after the routing", "rectads", false);
         expectStored("after the routing", "Total_Level", 2);
+        if (drawing) checkDrawing();
 
-        for (HostCalls.Call c : HostCalls.calls()) {
-            if (c.thread != renderThread) fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
+        if (player != null) {
+            for (String effect : player.effects()) {
+                if (effect.startsWith("play ")) fail("a throwing playEffect was recorded: " + effect);
+            }
+            if (player.calls() == 0) fail("the player was never called");
+            if (sourceReads.get() == 0) fail("the asset source was never asked");
         }
+    }
+
+    // --- the whole morning from a zip, on the render thread
+
+    private void replay(Path script) {
+        openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
+        try {
+            new ScriptReplay(script).play();
+        } catch (IOException e) {
+            throw new UncheckedIOException(e);
+        }
+        if (sourceReads.get() == 0) fail("the zip was never read");
+        if (drawing) {
+            final byte[] frame = JniProbe.eglRead();
+            if (frame == null || litShare(frame) < 0.5) fail("the closing scene was not drawn");
+            if (pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
+                fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
+                     + " times from the zip, expected 2 (its size, then its pixels at first draw)");
+            }
+        }
+    }
+
+    // --- drawing into the render thread's GL context
+
+    /** What a GLSurfaceView renderer does when its surface is made: a new context, then a size. */
+    private void openSurface(int width, int height) {
+        if (drawing && !JniProbe.eglOpen(width, height)) fail("no EGL context of " + width + " x " + height);
+        FelquistLib.nativeSurfaceCreated();
+        FelquistLib.nativeSurfaceChanged(width, height);
+    }
+
+    /** One frame of no time, drawn, and read back. */
+    private byte[] still() {
+        if (!FelquistLib.nativeDrawFrame(0.0f)) fail("the game ended by itself");
+        final byte[] pixels = JniProbe.eglRead();
+        if (pixels == null) throw new IllegalStateException("cannot read the frame back");
+        return pixels;
+    }
+
+    /** The share of pixels that are not black. */
+    private static double litShare(byte[] rgba) {
+        int lit = 0;
+        for (int i = 0; i < rgba.length; i += 4) {
+            if ((rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0) ++lit;
+        }
+        return lit / (rgba.length / 4.0);
+    }
+
+    /**
+     * Mean absolute difference per channel (0 to 255) between `a` of aw x ah pixels and `b` of
+     * bw x bh, each pixel of `a` against the pixel of `b` at the same place of the surface.
+     */
+    private static double meanDifference(byte[] a, int aw, int ah, byte[] b, int bw, int bh) {
+        long sum = 0;
+        long count = 0;
+        for (int y = 0; y < ah; ++y) {
+            final int by = Math.min(bh - 1, (int) ((y + 0.5) * bh / ah));
+            for (int x = 0; x < aw; ++x) {
+                final int bx = Math.min(bw - 1, (int) ((x + 0.5) * bw / aw));
+                final int i = (y * aw + x) * 4;
+                final int j = (by * bw + bx) * 4;
+                for (int c = 0; c < 3; ++c) sum += Math.abs((a[i + c] & 0xFF) - (b[j + c] & 0xFF));
+                count += 3;
+            }
+        }
+        return (double) sum / count;
+    }
+
+    /**
+     * The frame survives a lost context, a surface of another aspect stretches the same frame
+     * over it, and without a context the game still runs.
+     */
+    private void checkDrawing() {
+        final byte[] before = still();
+        if (litShare(before) < 0.5) fail("drawing: the frame is mostly black (" + litShare(before) + " lit)");
+
+        // The context is destroyed and a new one made, as after a pause: the textures go with it.
+        if (!JniProbe.eglRecreate()) fail("drawing: no new EGL context");
+        FelquistLib.nativeSurfaceCreated();
+        FelquistLib.nativeSurfaceChanged(SURFACE_WIDTH, SURFACE_HEIGHT);
+        final byte[] after = still();
+        final double lost = meanDifference(before, SURFACE_WIDTH, SURFACE_HEIGHT, after, SURFACE_WIDTH, SURFACE_HEIGHT);
+        if (lost != 0.0) fail("drawing: after a lost context the frame differs by " + lost + " a channel");
+
+        final int wideWidth = 2400, wideHeight = 1080;
+        openSurface(wideWidth, wideHeight);
+        final byte[] wide = still();
+        final double stretched = meanDifference(before, SURFACE_WIDTH, SURFACE_HEIGHT, wide, wideWidth, wideHeight);
+        if (stretched > 4.0) {
+            fail("drawing: on a " + wideWidth + " x " + wideHeight + " surface the frame differs by " + stretched);
+        }
+        System.out.println("felquist-jvm: drawing: after a lost context " + lost + ", stretched to " + wideWidth + " x "
+                           + wideHeight + " " + stretched + " a channel (0 to 255)");
+
+        JniProbe.eglClose();
+        frames(2);
+        openSurface(SURFACE_WIDTH, SURFACE_HEIGHT);
+        frames(1);
+    }
+
+    /** Player calls ("sound ...", then "music ..."), then host calls ("host ..."), one a line. */
+    private void writeCalls(Path file) throws IOException {
+        final List<String> lines = new ArrayList<>();
+        for (String effect : player.effects()) lines.add("sound " + effect);
+        lines.add("music " + player.music());
+        for (String name : HostCalls.names()) lines.add("host " + name);
+        Files.write(file, lines, StandardCharsets.UTF_8);
+    }
+
+    private void checkHostThreads() {
+        for (HostCalls.Call c : HostCalls.calls()) {
+            if (c.thread != renderThread) {
+                fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
+            }
+        }
+        final List<Thread> threads = new ArrayList<>(player == null ? List.of() : player.threads());
+        synchronized (sourceThreads) {
+            threads.addAll(sourceThreads);
+        }
+        for (Thread t : threads) {
+            if (t != renderThread) {
+                fail("the player or the source was called on " + t.getName() + ", not the render thread");
+                break;
+            }
+        }
+    }
+
+    // --- asset sources
+
+    private void countRead() {
+        sourceReads.incrementAndGet();
+        synchronized (sourceThreads) {
+            sourceThreads.add(Thread.currentThread());
+        }
+    }
+
+    private HostAssets.Source zipSource(ZipFile zip) {
+        return name -> {
+            countRead();
+            pictureReads.merge(name, 1, Integer::sum);
+            final ZipEntry entry = zip.getEntry(name);
+            if (entry == null || entry.isDirectory()) return null;
+            try (InputStream in = zip.getInputStream(entry)) {
+                return in.readAllBytes();
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+        };
+    }
+
+    private HostAssets.Source faultySource(Path folder) {
+        return name -> {
+            countRead();
+            if (name.equals(ABSENT_PICTURE)) return null;
+            if (name.equals(HUGE_PICTURE)) return new byte[PICTURE_LIMIT + 1];
+            final Path file = folder.resolve(name);
+            try {
+                return Files.isRegularFile(file) ? Files.readAllBytes(file) : null;
+            } catch (IOException e) {
+                throw new UncheckedIOException(e);
+            }
+        };
     }
 
     private enum Phase { BEGAN, MOVED, ENDED, CANCELLED }
@@ -158,7 +396,7 @@ public final class GameRun {
 
     private void frames(int count) {
         for (int i = 0; i < count; ++i) {
-            if (!FelquistLib.nativeFrame(FRAME_SECONDS)) fail("the game ended by itself");
+            if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) fail("the game ended by itself");
         }
     }
 
@@ -198,8 +436,7 @@ public final class GameRun {
 
     // --- the probe: volume, a native thread, the store's typed reads
 
-    private void probe(String library) {
-        System.load(library);
+    private void probe() {
         final int before = HostCalls.calls().size();
         JniProbe.callMany(APP, "showInterstitial", 5000);
         JniProbe.callManyOnNativeThread(APP, "showInterstitial", 5000);
@@ -273,6 +510,22 @@ public final class GameRun {
         JniProbe.storeSetInt("Total_Level", 3);
         HostSettings.install(values);
         expectStored("probe, after a throwing store", "Total_Level", 7);
+        // The player and the source at volume: no local reference may pile up in one native frame.
+        final RecordingPlayer counting = new RecordingPlayer(null);
+        HostAudio.install(counting);
+        if (JniProbe.playMany("Button_Click.mp3", 5000) != 5000 || counting.calls() != 10000) {
+            fail("probe: " + counting.calls() + " player calls arrived, expected 10000");
+        }
+        HostAssets.install(name -> name.equals("a.png") ? new byte[16] : null);
+        final int[][] readCases = {
+            // cap, reads expected to succeed
+            {16, 5000}, {15, 0},
+        };
+        for (int[] c : readCases) {
+            final int got = JniProbe.readMany("a.png", c[0], 5000);
+            if (got != c[1]) fail("probe: " + got + " reads of 16 bytes under a cap of " + c[0] + ", expected " + c[1]);
+        }
+        if (JniProbe.readMany("b.png", 1 << 20, 100) != 0) fail("probe: a file the source lacks was read");
         System.out.println("felquist-jvm: probe ran " + Arrays.asList(5000, 5000, 2000, 2000, 2000) + " calls");
     }
 }

@@ -1,0 +1,41 @@
+// The backend of the Android library. The host owns the window, the thread, the GL context and
+// the clock, so opening, closing and polling do nothing here: input arrives through the natives.
+// Sound is the host's player, through the engine the library made at load. Frames are drawn by
+// the GL ES 2.0 renderer into the framebuffer of the context the host made current on the
+// calling thread; with no context current nothing is drawn (and no GL call is made).
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/audio/SoundEngine.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/gles/GlesRenderer.h"
+
+namespace felquist {
+
+class PhoneBackend : public fq::Backend {
+public:
+    /// The engine createSoundEngine hands over (once: the game launches once).
+    void setSoundEngine(std::unique_ptr<fq::SoundEngine> engine) { sound_ = std::move(engine); }
+    /// The host's surface in pixels, as its last onSurfaceChanged gave it.
+    void setSurfaceSize(fq::Size size) { size_ = size; }
+    /// The host made a new GL context: every GL object of the old one is gone.
+    void contextCreated() { renderer_.contextLost(); }
+
+    bool open(const std::string&, fq::Size) override { return true; }
+    void close() override {}
+    std::unique_ptr<fq::SoundEngine> createSoundEngine() override { return std::move(sound_); }
+    bool pollEvents(fq::Application&) override { return true; }
+    /// Draws `scene` over the whole surface if a GL context is current.
+    void present(const fq::Node* scene) override;
+    bool renderToImage(const fq::Node*, fq::Image&) override { return false; }
+    fq::Size frameSize() const override { return size_; }
+
+private:
+    std::unique_ptr<fq::SoundEngine> sound_;
+    fq::GlesRenderer renderer_;
+    fq::Size size_{1024, 768};
+};
+
+}  // namespace felquist

@@ -1,0 +1,121 @@
+package org.felquist.test;
+
+import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.List;
+import org.felquist.FelquistLib;
+
+/**
+ * Replays a scenario script through the library's natives, as the headless runner plays it:
+ * the same frames of 1/60 s, touches with ids 0, 1, ..., drags along the same points. The
+ * surface is a quarter of the design size, 256 x 192, as the whole morning is drawn in software:
+ * surface pixels are design points with y flipped and divided by 4, a power of two, so the
+ * library's way back rounds no more than it would on a 1024 x 768 surface. Shots and dumps are
+ * the runner's business and are skipped here; any command not replayed here (key, set) fails.
+ */
+public final class ScriptReplay {
+    private static final float SCALE = 4.0f;  // a power of two: exact both ways
+    public static final int WIDTH = 256;
+    public static final int HEIGHT = 192;
+    private static final float DESIGN_HEIGHT = 768.0f;
+    private static final float FRAME_SECONDS = 1.0f / 60.0f;
+    private static final int DEFAULT_DRAG_MOVES = 20;
+
+    private enum Phase { BEGAN, MOVED, ENDED, CANCELLED }
+
+    private final Path script;
+    private int lineNumber;
+
+    public ScriptReplay(Path script) {
+        this.script = script;
+    }
+
+    /** Plays every line; call on the render thread after the surface exists. */
+    public void play() throws IOException {
+        final List<String> lines = Files.readAllLines(script, StandardCharsets.UTF_8);
+        for (String line : lines) {
+            ++lineNumber;
+            final int hash = line.indexOf('#');
+            final String text = (hash >= 0 ? line.substring(0, hash) : line).trim();
+            if (!text.isEmpty()) execute(text.split("\\s+"));
+        }
+    }
+
+    private void execute(String[] words) {
+        switch (words[0]) {
+            case "wait":
+                // The runner's own rounding: up to whole frames, with its small slack.
+                frames((int) Math.max(0.0, Math.ceil(Double.parseDouble(words[1]) * 60.0 - 1e-6)));
+                break;
+            case "frames": frames(Integer.parseInt(words[1])); break;
+            case "down": touches(Phase.BEGAN, words); break;
+            case "move": touches(Phase.MOVED, words); break;
+            case "up": touches(Phase.ENDED, words); break;
+            case "cancel": touches(Phase.CANCELLED, words); break;
+            case "tap": {
+                final float[] p = {coordinate(words[1]), coordinate(words[2])};
+                send(Phase.BEGAN, p);
+                send(Phase.ENDED, p);
+                break;
+            }
+            case "drag": drag(words); break;
+            case "back":
+                FelquistLib.nativeKeyReleased(FelquistLib.KEYCODE_BACK);
+                frames(1);
+                break;
+            case "background": FelquistLib.nativePaused(); break;
+            case "foreground": FelquistLib.nativeResumed(); break;
+            case "shot":
+            case "dump": break;
+            default: throw new IllegalArgumentException(script + ":" + lineNumber + ": cannot replay " + words[0]);
+        }
+    }
+
+    private static float coordinate(String word) {
+        return (float) Double.parseDouble(word);
+    }
+
+    private void touches(Phase phase, String[] words) {
+        final float[] points = new float[words.length - 1];
+        for (int i = 0; i < points.length; ++i) points[i] = coordinate(words[i + 1]);
+        send(phase, points);
+    }
+
+    private void drag(String[] words) {
+        final float x1 = coordinate(words[1]), y1 = coordinate(words[2]);
+        final float x2 = coordinate(words[3]), y2 = coordinate(words[4]);
+        final int moves = words.length > 5 ? Integer.parseInt(words[5]) : DEFAULT_DRAG_MOVES;
+        send(Phase.BEGAN, new float[] {x1, y1});
+        for (int i = 1; i <= moves; ++i) {
+            final float t = (float) i / (float) moves;
+            send(Phase.MOVED, i == moves ? new float[] {x2, y2} : new float[] {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+        }
+        send(Phase.ENDED, new float[] {x2, y2});
+    }
+
+    /** One touch event of the design points {x0, y0, x1, y1, ...}, then one frame. */
+    private void send(Phase phase, float[] points) {
+        final int count = points.length / 2;
+        final int[] ids = new int[count];
+        final float[] xs = new float[count];
+        final float[] ys = new float[count];
+        for (int i = 0; i < count; ++i) {
+            ids[i] = i;
+            xs[i] = points[2 * i] / SCALE;
+            ys[i] = (DESIGN_HEIGHT - points[2 * i + 1]) / SCALE;
+        }
+        switch (phase) {
+            case BEGAN: FelquistLib.nativeTouchesBegan(ids, xs, ys); break;
+            case MOVED: FelquistLib.nativeTouchesMoved(ids, xs, ys); break;
+            case ENDED: FelquistLib.nativeTouchesEnded(ids, xs, ys); break;
+            case CANCELLED: FelquistLib.nativeTouchesCancelled(ids, xs, ys); break;
+        }
+        frames(1);
+    }
+
+    private static void frames(int count) {
+        for (int i = 0; i < count; ++i) FelquistLib.nativeDrawFrame(FRAME_SECONDS);
+    }
+}
