@@ -207,7 +207,7 @@ private:
             if (bar->getTexture() && fraction > 0) {
                 if (SDL_Texture* t = textureOf(*bar->getTexture())) {
                     add(t, world, {0, 0, size.width * fraction, size.height},
-                        {0, 0, static_cast<int>(std::lround(bar->getTexture()->width() * fraction)),
+                        {0, 0, static_cast<int>(std::lround(static_cast<float>(bar->getTexture()->width()) * fraction)),
                          bar->getTexture()->height()},
                         {255, 255, 255, a}, SDL_BLENDMODE_BLEND);
                 }
@@ -221,7 +221,7 @@ private:
                 if (!t || p.size <= 0) continue;
                 const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
                 const SDL_Color tint{channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                                     static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * alpha))};
+                                     static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
                 const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
                 const Affine local{std::cos(radians) * p.size, -std::sin(radians) * p.size,
                                    std::sin(radians) * p.size, std::cos(radians) * p.size, p.position.x, p.position.y};

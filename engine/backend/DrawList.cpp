@@ -76,7 +76,7 @@ void DrawList::addNode(const Node* node, const Affine& world, const Affine& pare
             for (const Particle& p : particles) {
                 if (p.size <= 0) continue;
                 const Color4B color{channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                                    static_cast<std::uint8_t>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * alpha))};
+                                    static_cast<std::uint8_t>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
                 if (color.a == 0) continue;
                 // Clockwise rotation in a y-up space, as for nodes.
                 const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;

@@ -119,7 +119,7 @@ protected:
     /// A finger from `from` to `to` in a few moves, then lifted.
     void dragTo(Vec2 from, Vec2 to) {
         down(from.x, from.y);
-        for (int i = 1; i <= 4; ++i) move(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
+        for (float i = 1; i <= 4; ++i) move(from.x + (to.x - from.x) * i / 4, from.y + (to.y - from.y) * i / 4);
         up(to.x, to.y);
     }
     /// The slot point of icon n (1..10) of the panel.

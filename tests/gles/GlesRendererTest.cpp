@@ -137,7 +137,7 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
              for (int i = 0; i < 4; ++i) {
                  ParticleSystem* p = t.particles(i % 2 ? 1 : 771, i < 2);
                  ASSERT_NE(p, nullptr);
-                 p->setPosition(250 + 180 * i, 384);
+                 p->setPosition(250.0f + 180.0f * static_cast<float>(i), 384);
                  scene->addChild(p);
                  p->advance(0.5f);
              }
@@ -153,7 +153,7 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
 
 TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneDrawCall) {
     const TexturePtr a = solid(20, 20, kRed), b = solid(20, 20, kGreen);
-    for (int i = 0; i < 5; ++i) sprite(a, {50.0f + 30 * i, 100});
+    for (float i = 0; i < 5; ++i) sprite(a, {50.0f + 30 * i, 100});
     draw();
     EXPECT_EQ(renderer_.lastFrame().drawCalls, 1);
     EXPECT_EQ(renderer_.lastFrame().quads, 5);

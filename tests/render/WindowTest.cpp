@@ -66,7 +66,8 @@ TEST_F(BackendTest, WindowFitsTheScreenAndSwitchesFullscreen) {
         GTEST_SKIP() << "needs a real screen (run under Xvfb by render.WindowOnASmallScreen)";
     }
     const SDL_Rect usable = usableBounds();
-    const Rect fit = SdlBackend::fitWindow({1024, 768}, Rect(usable.x, usable.y, usable.w, usable.h));
+    const Rect fit = SdlBackend::fitWindow({1024, 768}, Rect(static_cast<float>(usable.x), static_cast<float>(usable.y), static_cast<float>(usable.w),
+                                                                   static_cast<float>(usable.h)));
     EXPECT_EQ(backend.frameSize(), fit.size);
     if (const char* expected = std::getenv("FELQUIST_EXPECT_WINDOW")) {  // the size the screen was made for
         EXPECT_EQ(std::to_string(static_cast<int>(fit.size.width)) + "x" +
@@ -90,7 +91,7 @@ TEST_F(BackendTest, WindowFitsTheScreenAndSwitchesFullscreen) {
     };
     for (const auto& step : steps) {
         backend.handleEvent(step.press, app);
-        const Size want = step.fullscreen ? Size(screen.w, screen.h) : fit.size;
+        const Size want = step.fullscreen ? Size(static_cast<float>(screen.w), static_cast<float>(screen.h)) : fit.size;
         for (int i = 0; i < 50 && backend.frameSize() != want; ++i) {  // the X server answers in its own time
             SDL_PumpEvents();
             SDL_Delay(10);

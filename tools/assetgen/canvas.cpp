@@ -17,7 +17,8 @@ const Rgb kOutline{0.2, 0.22, 0.28}, kSkin{1.0, 0.82, 0.64}, kHair{0.42, 0.24, 0
 Rgb hex(const std::string& s) {
   if (s.size() != 7 || s[0] != '#') return {0.5, 0.5, 0.5};
   const long v = std::strtol(s.c_str() + 1, nullptr, 16);
-  return {((v >> 16) & 255) / 255.0, ((v >> 8) & 255) / 255.0, (v & 255) / 255.0};
+  return {static_cast<double>((v >> 16) & 255) / 255.0, static_cast<double>((v >> 8) & 255) / 255.0,
+          static_cast<double>(v & 255) / 255.0};
 }
 
 Rgb shade(Rgb c, double t) {

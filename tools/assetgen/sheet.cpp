@@ -25,7 +25,7 @@ void writeSheet(const std::vector<const nlohmann::json*>& entries, const std::st
   for (size_t i = 0; i < entries.size(); ++i) {
     const auto& e = *entries[i];
     const std::string name = e.at("name").get<std::string>();
-    const double x = (i % kCols) * kCellW, y = (i / kCols) * kCellH;
+    const double x = static_cast<double>(i % kCols) * kCellW, y = static_cast<double>(i / kCols) * kCellH;
     for (int cx = 0; cx < kCellW - 10; cx += 10)
       for (int cy = 0; cy < kThumbH; cy += 10)
         if (((cx + cy) / 10) % 2) cairo_rectangle(cr, x + 5 + cx, y + 4 + cy, 10, 10);

@@ -185,7 +185,7 @@ bool GlesRenderer::Context::make() {
     indices.reserve(kMaxQuadsPerCall * 6);
     for (std::size_t q = 0; q < kMaxQuadsPerCall; ++q) {
         const auto base = static_cast<GLushort>(q * 4);
-        for (GLushort k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(base + k));
+        for (const int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(base + k));
     }
     glGenBuffers(1, &indexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
