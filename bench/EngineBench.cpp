@@ -288,15 +288,12 @@ void reportPer(benchmark::State& state, const char* name, int count) {
                                                   benchmark::Counter::kInvert);
 }
 
-// One frame of the engine over the busy scene (flat: the action manager steps
-// the sprites' actions from their plans, else through the action objects).
-void engineFrame(benchmark::State& state, bool particles, bool flat = true) {
+// One frame of the engine over the busy scene.
+void engineFrame(benchmark::State& state, bool particles) {
     ParticleAssets assets;
     const int sprites = static_cast<int>(state.range(0));
-    Director::getInstance()->getActionManager()->setFlatStepping(flat);
     if (const std::string problem = compareWithBaseline(std::min(sprites, 2000), particles, 600); !problem.empty()) {
         state.SkipWithError(problem.c_str());
-        Director::getInstance()->getActionManager()->setFlatStepping(true);
         return;
     }
     EngineScene scene;
@@ -312,7 +309,6 @@ void engineFrame(benchmark::State& state, bool particles, bool flat = true) {
     state.counters["actions"] = static_cast<double>(director->getActionManager()->size());
     reportPer(state, "ns_per_sprite", sprites);
     director->reset();
-    director->getActionManager()->setFlatStepping(true);
 }
 
 // The same frame by the hand-written baseline.
@@ -341,8 +337,6 @@ BENCHMARK(BM_BusySceneFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusySceneFrameBaseline)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesFrameBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-void BM_SpritesFrameObjectStepping(benchmark::State& state) { engineFrame(state, false, false); }
-BENCHMARK(BM_SpritesFrameObjectStepping)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // One frame with 10,000 timers pending (none due): 1,000 nodes with 10 each.
 void BM_PendingTimersFrame(benchmark::State& state) {
