@@ -13,7 +13,9 @@ namespace {
 using StepState = ActionManager::StepState;
 using TweenValues = ActionManager::TweenValues;
 
-float clampedFraction(double fraction) { return static_cast<float>(std::clamp(fraction, 0.0, 1.0)); }
+float clampedFraction(double fraction) {
+    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
 
 /// Reads a tween's start values off its target.
 void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
@@ -39,9 +41,14 @@ void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
             state.b = diff;
             break;
         }
-        case StepKind::RotateBy: state.a = target->getRotation(); break;
-        case StepKind::FadeTo: state.a = static_cast<float>(target->getOpacity()); break;
-        default: break;
+        case StepKind::RotateBy:
+            state.a = target->getRotation();
+            break;
+        case StepKind::FadeTo:
+            state.a = static_cast<float>(target->getOpacity());
+            break;
+        default:
+            break;
     }
 }
 
@@ -65,8 +72,12 @@ void tweenApply(const TweenValues& tween, Node* target, float t) {
         case StepKind::ScaleTo:
             target->setScale(tween.a + (tween.x - tween.a) * t, tween.b + (tween.y - tween.b) * t);
             break;
-        case StepKind::RotateTo: target->setRotation(tween.a + tween.b * t); break;
-        case StepKind::RotateBy: target->setRotation(tween.a + tween.x * t); break;
+        case StepKind::RotateTo:
+            target->setRotation(tween.a + tween.b * t);
+            break;
+        case StepKind::RotateBy:
+            target->setRotation(tween.a + tween.x * t);
+            break;
         case StepKind::FadeTo: {
             // Opacity moves linearly, rounded to a whole value in 0..255; the start
             // is a whole number, held exactly.
@@ -76,7 +87,8 @@ void tweenApply(const TweenValues& tween, Node* target, float t) {
             target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -319,7 +331,8 @@ void ActionManager::advance(std::size_t index, float dt) {
         e.elapsed += dt;
     }
     float t = 1.0f;
-    if (e.duration > 0.0f) t = (e.elapsed + kTimeEpsilon) >= e.duration ? 1.0f : clampedFraction(e.elapsed / e.duration);
+    if (e.duration > 0.0f)
+        t = (e.elapsed + kTimeEpsilon) >= e.duration ? 1.0f : clampedFraction(e.elapsed / e.duration);
     applyStep(index, 0, t);
 }
 
@@ -344,9 +357,15 @@ void ActionManager::startStep(std::size_t index, std::uint32_t k) {
     switch (step.kind) {
         case StepKind::Show:
         case StepKind::Hide:
-        case StepKind::Call: state.flag = false; break;
-        case StepKind::Blink: state.flag = target->isVisible(); break;
-        case StepKind::Animate: state.at = -1; break;
+        case StepKind::Call:
+            state.flag = false;
+            break;
+        case StepKind::Blink:
+            state.flag = target->isVisible();
+            break;
+        case StepKind::Animate:
+            state.at = -1;
+            break;
         case StepKind::Progress:
             state.a = step.x;
             if (step.value == 0) {
@@ -371,7 +390,9 @@ void ActionManager::startStep(std::size_t index, std::uint32_t k) {
             state.flag = step.value > 0 && step.span > 1;
             if (state.flag) startStep(index, k + 1);
             break;
-        default: tweenStart(step, state, target); break;
+        default:
+            tweenStart(step, state, target);
+            break;
     }
 }
 
@@ -397,17 +418,27 @@ void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
             target->setVisible(std::fmod(t, slice) > slice / 2.0f);
             break;
         }
-        case StepKind::Animate: showFrame(*static_cast<const Animate*>(step.source), state.at, target, t); break;
+        case StepKind::Animate:
+            showFrame(*static_cast<const Animate*>(step.source), state.at, target, t);
+            break;
         case StepKind::Progress:
             if (auto* bar = dynamic_cast<ProgressBar*>(target)) bar->setPercentage(state.a + (step.y - state.a) * t);
             break;
         case StepKind::EaseBackOut:
             if (step.span > 1) applyStep(index, k + 1, EaseBackOut::ease(t));
             break;
-        case StepKind::Sequence: applySequence(index, k, t); break;
-        case StepKind::Spawn: applySpawn(index, k, t); break;
-        case StepKind::Repeat: applyRepeat(index, k, t); break;
-        default: tweenApply(valuesOf(step, state), target, t); break;
+        case StepKind::Sequence:
+            applySequence(index, k, t);
+            break;
+        case StepKind::Spawn:
+            applySpawn(index, k, t);
+            break;
+        case StepKind::Repeat:
+            applyRepeat(index, k, t);
+            break;
+        default:
+            tweenApply(valuesOf(step, state), target, t);
+            break;
     }
 }
 
@@ -416,7 +447,9 @@ void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
     const PlanStep& step = s.step;
     StepState& state = s.state;
     switch (step.kind) {
-        case StepKind::Blink: entries_[index].target->setVisible(state.flag); break;
+        case StepKind::Blink:
+            entries_[index].target->setVisible(state.flag);
+            break;
         case StepKind::EaseBackOut:
             if (step.span > 1) stopStep(index, k + 1);
             break;
@@ -440,7 +473,8 @@ void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
                 stopStep(index, k + 1);
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

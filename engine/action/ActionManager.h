@@ -88,8 +88,8 @@ private:
         float hotStart;
         float hotDuration;
         TweenValues hot;
-        StepKind kind;   ///< Of the root step.
-        bool live : 1;   ///< False once removed.
+        StepKind kind;  ///< Of the root step.
+        bool live : 1;  ///< False once removed.
         bool firstStep : 1;
         bool forever : 1;
         bool hasHot : 1;

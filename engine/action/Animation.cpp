@@ -10,8 +10,7 @@ std::shared_ptr<Animate> Animate::create(const std::vector<std::string>& frames,
 }
 
 Animate::Animate(std::vector<std::string> files, std::vector<TexturePtr> textures, float delay)
-    : ActionInterval(
-          Plan::leaf({.duration = delay * static_cast<float>(files.size()), .kind = StepKind::Animate})),
+    : ActionInterval(Plan::leaf({.duration = delay * static_cast<float>(files.size()), .kind = StepKind::Animate})),
       files_(std::move(files)),
       textures_(std::move(textures)) {
     plan_.steps.front().source = this;

@@ -30,7 +30,9 @@ protected:
 /// a small overshoot before it settles.
 class EaseBackOut : public ActionInterval {
 public:
-    static std::shared_ptr<EaseBackOut> create(IntervalPtr action) { return makeAction<EaseBackOut>(std::move(action)); }
+    static std::shared_ptr<EaseBackOut> create(IntervalPtr action) {
+        return makeAction<EaseBackOut>(std::move(action));
+    }
     /// f(t) above.
     static float ease(float t);
 

@@ -71,9 +71,7 @@ protected:
 /// Opacity moves linearly, rounded to a whole value in 0..255.
 class FadeTo : public Tween {
 public:
-    static std::shared_ptr<FadeTo> create(float duration, int opacity) {
-        return makeAction<FadeTo>(duration, opacity);
-    }
+    static std::shared_ptr<FadeTo> create(float duration, int opacity) { return makeAction<FadeTo>(duration, opacity); }
 
 protected:
     FadeTo(float duration, int opacity) : Tween(duration, StepKind::FadeTo, 0, 0, opacity) {}

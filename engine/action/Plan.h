@@ -37,7 +37,9 @@ enum class StepKind : std::uint8_t {
 };
 
 /// Tweens share the start-and-apply arithmetic (and the hot path of a frame).
-constexpr bool isTween(StepKind kind) { return kind <= StepKind::Delay; }
+constexpr bool isTween(StepKind kind) {
+    return kind <= StepKind::Delay;
+}
 
 /// One step of a plan; its children follow it, each child's subtree in one piece.
 struct PlanStep {
