@@ -17,6 +17,22 @@ float clampedFraction(double fraction) {
     return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
 }
 
+/// The fraction of a root step of `duration` that `elapsed` seconds reach.
+float rootFraction(double elapsed, float duration) {
+    if (duration <= 0.0f) return 1.0f;
+    return elapsed + kTimeEpsilon >= duration ? 1.0f : clampedFraction(elapsed / duration);
+}
+
+/// Whether `now` seconds into a Sequence lie before the end of its step.
+bool beforeEnd(double now, float start, float duration) {
+    return now + kTimeEpsilon < static_cast<double>(start) + duration;
+}
+
+/// The fraction of a Sequence's step that `now` seconds into the Sequence reach.
+float stepFraction(double now, float start, float duration) {
+    return clampedFraction((now - start) / duration);
+}
+
 /// Reads a tween's start values off its target.
 void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
     switch (step.kind) {
@@ -270,16 +286,16 @@ inline bool ActionManager::stepInsideHotTween(Entry& e, float dt) {
     if (e.firstStep) return false;
     const double elapsed = e.elapsed + dt;
     if (elapsed + kTimeEpsilon >= e.duration) return false;
-    const float t = clampedFraction(elapsed / e.duration);
+    const float t = rootFraction(elapsed, e.duration);
     if (e.kind != StepKind::Sequence) {
         e.elapsed = elapsed;
         tweenApply(e.hot, e.target, t);
         return true;
     }
     const double now = static_cast<double>(t) * e.duration;
-    if (now + kTimeEpsilon >= static_cast<double>(e.hotStart) + e.hotDuration) return false;
+    if (!beforeEnd(now, e.hotStart, e.hotDuration)) return false;
     e.elapsed = elapsed;
-    tweenApply(e.hot, e.target, clampedFraction((now - e.hotStart) / e.hotDuration));
+    tweenApply(e.hot, e.target, stepFraction(now, e.hotStart, e.hotDuration));
     return true;
 }
 
@@ -330,10 +346,7 @@ void ActionManager::advance(std::size_t index, float dt) {
     } else {
         e.elapsed += dt;
     }
-    float t = 1.0f;
-    if (e.duration > 0.0f)
-        t = (e.elapsed + kTimeEpsilon) >= e.duration ? 1.0f : clampedFraction(e.elapsed / e.duration);
-    applyStep(index, 0, t);
+    applyStep(index, 0, rootFraction(e.elapsed, e.duration));
 }
 
 bool ActionManager::rootDone(std::size_t index) {
@@ -497,8 +510,8 @@ void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
         const float stepStart = step.start;
         const float stepDuration = step.duration;
         const std::uint32_t next = current + step.span;
-        if (now + kTimeEpsilon < static_cast<double>(stepStart) + stepDuration) {
-            applyStep(index, current, clampedFraction((now - stepStart) / stepDuration));
+        if (beforeEnd(now, stepStart, stepDuration)) {
+            applyStep(index, current, stepFraction(now, stepStart, stepDuration));
             return;
         }
         applyStep(index, current, 1.0f);

@@ -3,23 +3,26 @@
 // actions when it is cleaned up or destroyed.
 //
 // This is the one place actions are stepped. A started action's plan (Plan.h) is
-// copied into the manager next to its running state, one slot per step, in the
-// order actions were started, so a frame reads one array front to back; the
-// action object is kept only for its identity and for the calls and frames its
-// steps refer to.
+// copied into the manager, one slot per step holding the step and its running
+// state, in the order actions were started; the action object is kept only for
+// its identity and for the calls and frames its steps refer to.
 //
 // Stepping, per entry: the root step's elapsed time (the first step counts none)
 // gives its fraction t, clamped to [0, 1] and 1 once within kTimeEpsilon of the
-// end; then each step applies its fraction as its kind says (Sequence, Spawn and
-// Repeat hand their children fractions of their own; instant steps act once per
-// start). A forever plan restarts once it is done and carries the time that ran
-// past its end into the next run.
+// end; then each step applies its fraction as its kind says (composites hand
+// their children fractions of their own; instant steps act once per start). A
+// forever plan restarts once it is done and carries the time that ran past its
+// end into the next run. An action that ends or is removed stops its running
+// steps; only Blink has something to give back.
 //
 // Cost: a step touches only the live entries, with no reference counting; the
 // actions of one target are found through a per-target index, so removing a
 // node's actions costs what it has, not what the whole manager holds. Removed
 // entries are dropped in one pass once they make up half of the list, which
 // keeps a teardown of N nodes O(N). Actions step in the order they were started.
+// Most frames of a tween, alone or in a Sequence, fall inside the step it is
+// running: its entry holds a copy of that tween, so such a frame reads the entry
+// and the target only.
 #pragma once
 
 #include <cstdint>
@@ -47,10 +50,12 @@ public:
     /// Actions running or waiting for their target to run.
     std::size_t size() const { return live_; }
 
-    /// Running state of one step (the fields its kind uses).
+    /// Running state of one step (the fields its kind uses). a, b: a tween's start
+    /// position or scales, its start angle (a) and RotateTo's turn (b), or its start
+    /// opacity (a, a whole number, held exactly); Progress: the start percentage (a).
     struct StepState {
-        float a = 0.0f;  ///< Tweens: the start position or scales, the start angle, the start opacity;
-        float b = 0.0f;  ///< RotateTo: the turn (b). Progress: the start percentage (a).
+        float a = 0.0f;
+        float b = 0.0f;
         /// Sequence: the step index of its current action; Repeat: runs completed;
         /// Animate: the frame shown (-1 for none yet).
         std::int32_t at = 0;
