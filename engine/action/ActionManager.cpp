@@ -72,8 +72,8 @@ TweenValues valuesOf(const PlanStep& step, const StepState& state) {
     return {step.x, step.y, state.a, state.b, step.value, step.kind};
 }
 
-/// Applies a tween at fraction t.
-void tweenApply(const TweenValues& tween, Node* target, float t) {
+/// Applies a tween at fraction t. Inline: it is most of what a frame does.
+inline void tweenApply(const TweenValues& tween, Node* target, float t) {
     switch (tween.kind) {
         case StepKind::MoveTo:
         case StepKind::MoveBy: {
