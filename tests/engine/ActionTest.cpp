@@ -455,6 +455,28 @@ TEST_F(CompositeTest, EaseBackOutOvershootsThenSettlesExactly) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(CompositeTest, OneActionRunsOnTwoNodesEachWithItsOwnState) {
+    Node* first = addNode();
+    Node* second = addNode({100, 0});
+    const ActionPtr action = Sequence::create(Spawn::create(MoveBy::create(0.5f, {10, 0}), FadeTo::create(0.5f, 55)),
+                                              Repeat::create(MoveBy::create(0.25f, {0, 10}), 2));
+    first->runAction(action);
+    runFrames(1);
+    director()->step(0.25f);
+    second->runAction(action);  // a quarter of a second behind
+    runFrames(1);
+    director()->step(0.25f);
+    EXPECT_TRUE(near(first->getPosition(), {10, 0.6667f}, 1e-3f));
+    EXPECT_EQ(first->getOpacity(), 55);
+    EXPECT_TRUE(near(second->getPosition(), {105, 0}));
+    EXPECT_EQ(second->getOpacity(), 155);
+    director()->step(0.5f);
+    EXPECT_TRUE(near(first->getPosition(), {10, 20}));
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0);
+    EXPECT_TRUE(near(second->getPosition(), {110, 10}));
+    EXPECT_EQ(second->getNumberOfRunningActions(), 1);
+}
+
 // ------------------------------------------------------------ removal from within an action
 
 TEST_F(CompositeTest, CallFuncRemovingItsNodeStopsTheRestOfTheSequence) {
