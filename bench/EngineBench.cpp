@@ -82,9 +82,15 @@ Scene* freshScene() {
 constexpr int kSystems = 8;
 constexpr int kFillFrames = 120;
 
-Vec2 spritePosition(int i) { return {static_cast<float>(i % 40) * 25.0f, static_cast<float>(i / 40) * 30.0f}; }
-Vec2 systemPosition(int i) { return {100.0f + 100.0f * static_cast<float>(i), 300.0f}; }
-float spriteAngle(int i) { return static_cast<float>(i % 360); }
+Vec2 spritePosition(int i) {
+    return {static_cast<float>(i % 40) * 25.0f, static_cast<float>(i / 40) * 30.0f};
+}
+Vec2 systemPosition(int i) {
+    return {100.0f + 100.0f * static_cast<float>(i), 300.0f};
+}
+float spriteAngle(int i) {
+    return static_cast<float>(i % 360);
+}
 
 struct EngineScene {
     std::vector<Sprite*> sprites;
@@ -163,22 +169,33 @@ private:
 
     void begin(Plain& s, int k) {
         switch (k) {
-            case 0: s.moveStart = s.position; break;
+            case 0:
+                s.moveStart = s.position;
+                break;
             case 1:
                 s.rotateStart = std::fmod(s.rotation, 360.0f);
                 s.rotateDiff = s.rotateEnd - s.rotateStart;
                 if (s.rotateDiff > 180.0f) s.rotateDiff -= 360.0f;
                 if (s.rotateDiff < -180.0f) s.rotateDiff += 360.0f;
                 break;
-            case 2: s.fadeStart = s.opacity; break;
-            case 4: s.called = false; break;
-            default: break;
+            case 2:
+                s.fadeStart = s.opacity;
+                break;
+            case 4:
+                s.called = false;
+                break;
+            default:
+                break;
         }
     }
     void apply(Plain& s, int k, float t) {
         switch (k) {
-            case 0: s.position = s.moveStart + Vec2{8, 4} * t; break;
-            case 1: s.rotation = s.rotateStart + s.rotateDiff * t; break;
+            case 0:
+                s.position = s.moveStart + Vec2{8, 4} * t;
+                break;
+            case 1:
+                s.rotation = s.rotateStart + s.rotateDiff * t;
+                break;
             case 2: {
                 const long v = std::lround(static_cast<float>(s.fadeStart) + static_cast<float>(120 - s.fadeStart) * t);
                 s.opacity = static_cast<int>(v < 0 ? 0 : (v > 255 ? 255 : v));
@@ -190,7 +207,8 @@ private:
                     ++calls_;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     // One step of the sequence, as an interval action steps.
@@ -247,7 +265,9 @@ private:
     long calls_ = 0;
 };
 
-std::optional<ParticleConfig> sparksConfig() { return ParticleConfig::load(Assets::path("sparks.plist")); }
+std::optional<ParticleConfig> sparksConfig() {
+    return ParticleConfig::load(Assets::path("sparks.plist"));
+}
 
 /// Runs both for `frames` and reports the first difference, or "" when they agree.
 std::string compareWithBaseline(int sprites, bool particles, int frames) {
@@ -283,20 +303,16 @@ std::string compareWithBaseline(int sprites, bool particles, int frames) {
 
 // Time per item of an iteration over `count` items, as counter `name`.
 void reportPer(benchmark::State& state, const char* name, int count) {
-    state.counters[name] = benchmark::Counter(static_cast<double>(count),
-                                              benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+    state.counters[name] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// One frame of the engine over the busy scene (flat: the action manager steps
-// the sprites' actions from their plans, else through the action objects).
-void engineFrame(benchmark::State& state, bool particles, bool flat = true) {
+// One frame of the engine over the busy scene.
+void engineFrame(benchmark::State& state, bool particles) {
     ParticleAssets assets;
     const int sprites = static_cast<int>(state.range(0));
-    Director::getInstance()->getActionManager()->setFlatStepping(flat);
     if (const std::string problem = compareWithBaseline(std::min(sprites, 2000), particles, 600); !problem.empty()) {
         state.SkipWithError(problem.c_str());
-        Director::getInstance()->getActionManager()->setFlatStepping(true);
         return;
     }
     EngineScene scene;
@@ -312,7 +328,6 @@ void engineFrame(benchmark::State& state, bool particles, bool flat = true) {
     state.counters["actions"] = static_cast<double>(director->getActionManager()->size());
     reportPer(state, "ns_per_sprite", sprites);
     director->reset();
-    director->getActionManager()->setFlatStepping(true);
 }
 
 // The same frame by the hand-written baseline.
@@ -333,16 +348,22 @@ void plainFrame(benchmark::State& state, bool particles) {
     reportPer(state, "ns_per_sprite", sprites);
 }
 
-void BM_BusySceneFrame(benchmark::State& state) { engineFrame(state, true); }
-void BM_BusySceneFrameBaseline(benchmark::State& state) { plainFrame(state, true); }
-void BM_SpritesFrame(benchmark::State& state) { engineFrame(state, false); }
-void BM_SpritesFrameBaseline(benchmark::State& state) { plainFrame(state, false); }
+void BM_BusySceneFrame(benchmark::State& state) {
+    engineFrame(state, true);
+}
+void BM_BusySceneFrameBaseline(benchmark::State& state) {
+    plainFrame(state, true);
+}
+void BM_SpritesFrame(benchmark::State& state) {
+    engineFrame(state, false);
+}
+void BM_SpritesFrameBaseline(benchmark::State& state) {
+    plainFrame(state, false);
+}
 BENCHMARK(BM_BusySceneFrame)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BusySceneFrameBaseline)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpritesFrameBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-void BM_SpritesFrameObjectStepping(benchmark::State& state) { engineFrame(state, false, false); }
-BENCHMARK(BM_SpritesFrameObjectStepping)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // One frame with 10,000 timers pending (none due): 1,000 nodes with 10 each.
 void BM_PendingTimersFrame(benchmark::State& state) {

@@ -1,69 +1,152 @@
 #include "engine/action/ActionManager.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/action/Animation.h"
 #include "engine/action/Instant.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace fq {
 namespace {
 
-/// ActionInterval::isDone, and Sequence::isDone's wait for the last step.
-bool flatDone(bool firstStep, double elapsed, float duration, bool sequence, unsigned current, unsigned count) {
-    return !firstStep && (duration <= 0.0f || elapsed + kTimeEpsilon >= duration) && (!sequence || current >= count);
+using StepState = ActionManager::StepState;
+using TweenValues = ActionManager::TweenValues;
+
+float clampedFraction(double fraction) {
+    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+}
+
+/// The fraction of a root step of `duration` that `elapsed` seconds reach.
+float rootFraction(double elapsed, float duration) {
+    if (duration <= 0.0f) return 1.0f;
+    return elapsed + kTimeEpsilon >= duration ? 1.0f : clampedFraction(elapsed / duration);
+}
+
+/// Whether `now` seconds into a Sequence lie before the end of its step.
+bool beforeEnd(double now, float start, float duration) {
+    return now + kTimeEpsilon < static_cast<double>(start) + duration;
+}
+
+/// The fraction of a Sequence's step that `now` seconds into the Sequence reach.
+float stepFraction(double now, float start, float duration) {
+    return clampedFraction((now - start) / duration);
+}
+
+/// Reads a tween's start values off its target.
+void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
+    switch (step.kind) {
+        case StepKind::MoveTo:
+        case StepKind::MoveBy: {
+            const Vec2 start = target->getPosition();
+            state.a = start.x;
+            state.b = start.y;
+            break;
+        }
+        case StepKind::ScaleTo:
+            state.a = target->getScaleX();
+            state.b = target->getScaleY();
+            break;
+        case StepKind::RotateTo: {
+            // fmod keeps the sign, so the start lies in (-360, 360); the turn takes the shorter way.
+            const float start = std::fmod(target->getRotation(), 360.0f);
+            float diff = step.x - start;
+            if (diff > 180.0f) diff -= 360.0f;
+            if (diff < -180.0f) diff += 360.0f;
+            state.a = start;
+            state.b = diff;
+            break;
+        }
+        case StepKind::RotateBy:
+            state.a = target->getRotation();
+            break;
+        case StepKind::FadeTo:
+            state.a = static_cast<float>(target->getOpacity());
+            break;
+        default:
+            break;
+    }
+}
+
+TweenValues valuesOf(const PlanStep& step, const StepState& state) {
+    return {step.x, step.y, state.a, state.b, step.value, step.kind};
+}
+
+/// Applies a tween at fraction t. Inline: it is most of what a frame does.
+inline void tweenApply(const TweenValues& tween, Node* target, float t) {
+    switch (tween.kind) {
+        case StepKind::MoveTo:
+        case StepKind::MoveBy: {
+            // The change is worked out again each time rather than kept: the
+            // running state stays small.
+            const Vec2 start{tween.a, tween.b};
+            const Vec2 end{tween.x, tween.y};
+            const Vec2 delta = tween.kind == StepKind::MoveBy ? end : end - start;
+            target->setPosition(start + delta * t);
+            break;
+        }
+        case StepKind::ScaleTo:
+            target->setScale(tween.a + (tween.x - tween.a) * t, tween.b + (tween.y - tween.b) * t);
+            break;
+        case StepKind::RotateTo:
+            target->setRotation(tween.a + tween.b * t);
+            break;
+        case StepKind::RotateBy:
+            target->setRotation(tween.a + tween.x * t);
+            break;
+        case StepKind::FadeTo: {
+            // Opacity moves linearly, rounded to a whole value in 0..255; the start
+            // is a whole number, held exactly.
+            const int from = static_cast<int>(tween.a);
+            const float value = static_cast<float>(from) + static_cast<float>(tween.value - from) * t;
+            const long rounded = std::lround(value);
+            target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+/// Shows the frame of `animate` at fraction t, unless it is the one shown.
+void showFrame(const Animate& animate, std::int32_t& shown, Node* target, float t) {
+    const auto& files = animate.files();
+    if (target->kind() != NodeKind::Sprite || files.empty()) return;
+    const int count = static_cast<int>(files.size());
+    const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count) + 1e-4f)), 0, count - 1);
+    if (index == shown) return;
+    shown = index;
+    const auto at = static_cast<std::size_t>(index);
+    static_cast<Sprite*>(target)->setWholeTexture(animate.textures()[at], files[at]);
 }
 
 }  // namespace
 
-// Most frames fall inside the running step of a timeline that goes on: the
-// arithmetic of advanceFlat for that case alone, small enough to sit in the
-// loop. Returns false, changing nothing, when the frame needs the whole path.
-inline bool ActionManager::stepInsideRunningStep(Entry& e, float dt) {
-    if (e.firstStep || e.duration <= 0.0f || (e.sequence && !e.currentStarted)) return false;
-    const double elapsed = e.elapsed + dt;
-    if (elapsed + kTimeEpsilon >= e.duration) return false;
-    const float t = static_cast<float>(std::clamp(elapsed / e.duration, 0.0, 1.0));
-    if (!e.sequence) {
-        e.elapsed = elapsed;
-        tweenApply(e.plan, e.run, e.target, t);
-        return true;
-    }
-    const double now = static_cast<double>(t) * e.duration;
-    if (now + kTimeEpsilon >= static_cast<double>(e.stepStart) + e.stepDuration) return false;
-    e.elapsed = elapsed;
-    const double local = (now - e.stepStart) / e.stepDuration;
-    tweenApply(e.plan, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
-    return true;
-}
+// --- adding and removing ----------------------------------------------------
 
 void ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return;
+    const Plan& plan = action->plan();
     Entry e{};
     e.target = target;
+    e.first = static_cast<std::uint32_t>(slots_.size());
+    e.count = static_cast<std::uint32_t>(plan.steps.size());
     e.live = true;
     e.firstStep = true;
-    FlatPlan plan;
-    if (flatStepping_ && action->plan(plan)) {
-        e.steps = plan.steps;
-        e.flat = true;
-        e.count = plan.count;
-        e.duration = plan.duration;
-        e.sequence = plan.sequence;
-        e.forever = plan.forever;
-        // A tween reads its start values when it starts; a sequence's steps when reached.
-        if (!e.sequence) {
-            e.stepDuration = e.steps->duration;
-            e.plan = e.steps->plan;
-            tweenStart(e.plan, e.run, target);
-        }
-    } else {
-        action->startWithTarget(target);
+    e.forever = plan.forever;
+    if (e.count > 0) {
+        e.duration = plan.steps[0].duration;
+        e.kind = plan.steps[0].kind;
     }
+    for (const PlanStep& step : plan.steps) slots_.push_back({step, {}});
     byTarget_[target].push_back(entries_.size());
     entries_.push_back(e);
     owners_.push_back(std::move(action));
     ++live_;
     target->adjustActionCount(1);
+    // Interval actions read their start values when they start, not in their first step.
+    if (e.count > 0) startStep(entries_.size() - 1, 0);
+    copyHotTween(entries_.size() - 1);
 }
 
 void ActionManager::retire(std::size_t index) {
@@ -93,9 +176,8 @@ void ActionManager::remove(Node* target, Action* action) {
         if (owners_[index].get() != action) continue;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
         if (list.empty()) byTarget_.erase(it);
-        const bool flat = entries_[index].flat;
         retire(index);
-        if (!flat) action->stop();  // a flat action has nothing to undo
+        if (entries_[index].count > 0) stopStep(index, 0);
         dropAction(index);
         break;
     }
@@ -109,17 +191,60 @@ void ActionManager::removeAllFromTarget(Node* target) {
     std::vector<std::size_t> stopped;
     stopped.swap(it->second);
     byTarget_.erase(it);
-    std::vector<Action*> actions;
     for (std::size_t index : stopped) {
-        if (!entries_[index].flat) actions.push_back(owners_[index].get());
         entries_[index].live = false;
         --live_;
     }
     target->adjustActionCount(-static_cast<int>(stopped.size()));
-    for (Action* a : actions) a->stop();
+    for (std::size_t index : stopped) {
+        if (entries_[index].count > 0) stopStep(index, 0);
+    }
     for (std::size_t index : stopped) dropAction(index);
     compactIfWorthIt();
 }
+
+void ActionManager::compactIfWorthIt() {
+    if (depth_ > 0) return;
+    const std::size_t removed = entries_.size() - live_;
+    if (removed == 0 || removed * 2 < entries_.size()) return;
+    std::size_t kept = 0;
+    std::uint32_t keptSlots = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.live) continue;
+        if (kept != i) {
+            for (std::size_t& index : byTarget_[e.target]) {
+                if (index == i) index = kept;
+            }
+            // Slots lie in the entries' order, so they only ever move down.
+            std::move(slots_.begin() + e.first, slots_.begin() + e.first + e.count, slots_.begin() + keptSlots);
+            e.first = keptSlots;
+            entries_[kept] = e;
+            owners_[kept] = std::move(owners_[i]);
+        }
+        keptSlots = entries_[kept].first + entries_[kept].count;
+        ++kept;
+    }
+    entries_.resize(kept);
+    owners_.resize(kept);
+    slots_.resize(keptSlots);
+}
+
+void ActionManager::clear() {
+    std::vector<Entry> old;
+    old.swap(entries_);
+    std::vector<ActionPtr> oldOwners;
+    oldOwners.swap(owners_);
+    slots_.clear();
+    byTarget_.clear();
+    dropLater_.clear();
+    live_ = 0;
+    for (Entry& e : old) {
+        if (e.live) e.target->adjustActionCount(-1);
+    }
+}
+
+// --- the frame --------------------------------------------------------------
 
 void ActionManager::update(float dt) {
     ++depth_;
@@ -135,24 +260,17 @@ void ActionManager::update(float dt) {
         // No retain here: only a CallFunc calls out of the engine, and it keeps
         // its node alive itself. A target that dies in its step retires the
         // entry first, so it is not touched afterwards.
-        bool done;
-        Action* action = nullptr;
-        if (e.flat) {
-            if (stepInsideRunningStep(e, dt)) continue;
-            done = stepFlat(i, dt);
-        } else {
-            action = owners_[i].get();
-            action->step(dt);
-            done = entries_[i].live && action->isDone();
+        if (e.hasHot && stepInsideHotTween(e, dt)) continue;
+        if (!stepEntry(i, dt)) {
+            copyHotTween(i);
+            continue;
         }
-        if (done) {
-            auto it = byTarget_.find(target);
-            std::erase(it->second, i);
-            if (it->second.empty()) byTarget_.erase(it);
-            retire(i);
-            if (action) action->stop();
-            dropLater_.push_back(i);
-        }
+        auto it = byTarget_.find(target);
+        std::erase(it->second, i);
+        if (it->second.empty()) byTarget_.erase(it);
+        retire(i);
+        stopStep(i, 0);
+        dropLater_.push_back(i);
     }
     --depth_;
     if (depth_ == 0) {
@@ -162,26 +280,65 @@ void ActionManager::update(float dt) {
     compactIfWorthIt();
 }
 
-bool ActionManager::stepFlat(std::size_t index, float dt) {
-    advanceFlat(index, dt);
+// Most frames fall inside the running tween of a timeline that goes on: the
+// arithmetic of advance for that case alone, small enough to sit in the loop.
+inline bool ActionManager::stepInsideHotTween(Entry& e, float dt) {
+    if (e.firstStep) return false;
+    const double elapsed = e.elapsed + dt;
+    if (elapsed + kTimeEpsilon >= e.duration) return false;
+    const float t = rootFraction(elapsed, e.duration);
+    if (e.kind != StepKind::Sequence) {
+        e.elapsed = elapsed;
+        tweenApply(e.hot, e.target, t);
+        return true;
+    }
+    const double now = static_cast<double>(t) * e.duration;
+    if (!beforeEnd(now, e.hotStart, e.hotDuration)) return false;
+    e.elapsed = elapsed;
+    tweenApply(e.hot, e.target, stepFraction(now, e.hotStart, e.hotDuration));
+    return true;
+}
+
+void ActionManager::copyHotTween(std::size_t index) {
     Entry& e = entries_[index];
-    if (!e.live) return false;  // stopped by a call in its step
-    const bool done = flatDone(e.firstStep, e.elapsed, e.duration, e.sequence, e.current, e.count);
+    e.hasHot = false;
+    if (!e.live || e.count == 0 || e.duration <= 0.0f) return;
+    const Slot* slots = &slots_[e.first];
+    const Slot* running = nullptr;
+    if (isTween(e.kind)) {
+        running = &slots[0];
+    } else if (e.kind == StepKind::Sequence && slots[0].state.flag) {
+        running = &slots[slots[0].state.at];
+        if (!isTween(running->step.kind)) return;
+    } else {
+        return;
+    }
+    e.hotStart = running->step.start;
+    e.hotDuration = running->step.duration;
+    e.hot = valuesOf(running->step, running->state);
+    e.hasHot = true;
+}
+
+bool ActionManager::stepEntry(std::size_t index, float dt) {
+    if (entries_[index].count == 0) return false;  // does nothing, for ever
+    advance(index, dt);
+    if (!entries_[index].live) return false;  // stopped by a call in its step
+    const bool done = rootDone(index);
+    Entry& e = entries_[index];
     if (!e.forever || !done) return done;
-    // RepeatForever: start the next cycle from the target's current values and
-    // carry the time that ran past the end into it.
+    // Start the next run from the target's current values and carry the time
+    // that ran past the end into it.
     const double overshoot = std::max(0.0, e.elapsed - static_cast<double>(e.duration));
+    stopStep(index, 0);
     e.elapsed = 0.0;
     e.firstStep = true;
-    e.current = 0;
-    e.currentStarted = false;
-    if (!e.sequence) tweenStart(e.plan, e.run, e.target);
-    advanceFlat(index, 0.0f);
-    if (entries_[index].live && overshoot > kTimeEpsilon) advanceFlat(index, static_cast<float>(overshoot));
+    startStep(index, 0);
+    advance(index, 0.0f);
+    if (entries_[index].live && overshoot > kTimeEpsilon) advance(index, static_cast<float>(overshoot));
     return false;
 }
 
-void ActionManager::advanceFlat(std::size_t index, float dt) {
+void ActionManager::advance(std::size_t index, float dt) {
     Entry& e = entries_[index];
     if (e.firstStep) {
         e.firstStep = false;
@@ -189,82 +346,230 @@ void ActionManager::advanceFlat(std::size_t index, float dt) {
     } else {
         e.elapsed += dt;
     }
-    float t = 1.0f;
-    if (e.duration > 0.0f) {
-        const double fraction = (e.elapsed + kTimeEpsilon) >= e.duration ? 1.0 : e.elapsed / e.duration;
-        t = static_cast<float>(std::clamp(fraction, 0.0, 1.0));
-    }
-    if (!e.sequence) {
-        tweenApply(e.plan, e.run, e.target, t);
-        return;
-    }
-    runFlatSequence(index, static_cast<double>(t) * e.duration);
+    applyStep(index, 0, rootFraction(e.elapsed, e.duration));
 }
 
-void ActionManager::runFlatSequence(std::size_t index, double now) {
-    for (;;) {
-        // Re-read after every step: a call may add entries and move the array.
-        Entry& e = entries_[index];
-        if (!e.live || e.current >= e.count) return;
-        if (!e.currentStarted) {
-            const FlatStep& next = e.steps[e.current];
-            e.stepStart = next.start;
-            e.stepDuration = next.duration;
-            e.plan = next.plan;
-            tweenStart(e.plan, e.run, e.target);
-            e.currentStarted = true;
+bool ActionManager::rootDone(std::size_t index) {
+    const Entry& e = entries_[index];
+    if (e.firstStep || (e.duration > 0.0f && e.elapsed + kTimeEpsilon < e.duration)) return false;
+    // A Sequence waits for its last action even when its target left the stage
+    // mid-step; a Repeat for its last run.
+    const Slot& root = slots_[e.first];
+    if (e.kind == StepKind::Sequence) return root.state.at >= static_cast<std::int32_t>(root.step.span);
+    if (e.kind == StepKind::Repeat) return !root.state.flag;
+    return true;
+}
+
+// --- steps ------------------------------------------------------------------
+
+void ActionManager::startStep(std::size_t index, std::uint32_t k) {
+    Node* target = entries_[index].target;
+    Slot& s = slot(index, k);
+    const PlanStep& step = s.step;
+    StepState& state = s.state;
+    switch (step.kind) {
+        case StepKind::Show:
+        case StepKind::Hide:
+        case StepKind::Call:
+            state.flag = false;
+            break;
+        case StepKind::Blink:
+            state.flag = target->isVisible();
+            break;
+        case StepKind::Animate:
+            state.at = -1;
+            break;
+        case StepKind::Progress:
+            state.a = step.x;
+            if (step.value == 0) {
+                if (auto* bar = dynamic_cast<ProgressBar*>(target)) state.a = bar->getPercentage();
+            }
+            break;
+        case StepKind::EaseBackOut:
+            if (step.span > 1) startStep(index, k + 1);
+            break;
+        case StepKind::Sequence:
+            state.at = static_cast<std::int32_t>(k + 1);
+            state.flag = false;
+            break;
+        case StepKind::Spawn:
+            for (std::uint32_t child = k + 1; child < k + step.span; child += slot(index, child).step.span) {
+                slot(index, child).state.finished = false;
+                startStep(index, child);
+            }
+            break;
+        case StepKind::Repeat:
+            state.at = 0;
+            state.flag = step.value > 0 && step.span > 1;
+            if (state.flag) startStep(index, k + 1);
+            break;
+        default:
+            tweenStart(step, state, target);
+            break;
+    }
+}
+
+void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
+    Node* target = entries_[index].target;
+    Slot& s = slot(index, k);
+    const PlanStep& step = s.step;
+    StepState& state = s.state;
+    switch (step.kind) {
+        case StepKind::Show:
+        case StepKind::Hide:
+        case StepKind::Call:
+            if (state.flag) break;
+            state.flag = true;
+            if (step.kind == StepKind::Call) {
+                static_cast<const CallFunc*>(step.source)->call(target);  // `s` is stale afterwards
+            } else {
+                target->setVisible(step.kind == StepKind::Show);
+            }
+            break;
+        case StepKind::Blink: {
+            const float slice = 1.0f / static_cast<float>(step.value);
+            target->setVisible(std::fmod(t, slice) > slice / 2.0f);
+            break;
         }
-        if (now + kTimeEpsilon < static_cast<double>(e.stepStart) + e.stepDuration) {
-            const double local = (now - e.stepStart) / e.stepDuration;
-            tweenApply(e.plan, e.run, e.target, static_cast<float>(std::clamp(local, 0.0, 1.0)));
+        case StepKind::Animate:
+            showFrame(*static_cast<const Animate*>(step.source), state.at, target, t);
+            break;
+        case StepKind::Progress:
+            if (auto* bar = dynamic_cast<ProgressBar*>(target)) bar->setPercentage(state.a + (step.y - state.a) * t);
+            break;
+        case StepKind::EaseBackOut:
+            if (step.span > 1) applyStep(index, k + 1, EaseBackOut::ease(t));
+            break;
+        case StepKind::Sequence:
+            applySequence(index, k, t);
+            break;
+        case StepKind::Spawn:
+            applySpawn(index, k, t);
+            break;
+        case StepKind::Repeat:
+            applyRepeat(index, k, t);
+            break;
+        default:
+            tweenApply(valuesOf(step, state), target, t);
+            break;
+    }
+}
+
+void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
+    Slot& s = slot(index, k);
+    const PlanStep& step = s.step;
+    StepState& state = s.state;
+    switch (step.kind) {
+        case StepKind::Blink:
+            entries_[index].target->setVisible(state.flag);
+            break;
+        case StepKind::EaseBackOut:
+            if (step.span > 1) stopStep(index, k + 1);
+            break;
+        case StepKind::Sequence:
+            if (state.flag && state.at < static_cast<std::int32_t>(k + step.span)) {
+                state.flag = false;
+                stopStep(index, static_cast<std::uint32_t>(state.at));
+            }
+            break;
+        case StepKind::Spawn:
+            for (std::uint32_t child = k + 1; child < k + step.span; child += slot(index, child).step.span) {
+                StepState& childState = slot(index, child).state;
+                if (childState.finished) continue;
+                childState.finished = true;
+                stopStep(index, child);
+            }
+            break;
+        case StepKind::Repeat:
+            if (state.flag) {
+                state.flag = false;
+                stopStep(index, k + 1);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Composite steps call out of the engine through their children, so they hold
+// no reference into slots_ across a child's apply, and end as soon as a call has
+// stopped the whole action.
+
+void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
+    const double now = static_cast<double>(t) * slot(index, k).step.duration;
+    const std::uint32_t end = k + slot(index, k).step.span;
+    for (;;) {
+        StepState& state = slot(index, k).state;
+        const auto current = static_cast<std::uint32_t>(state.at);
+        if (current >= end) return;
+        if (!state.flag) {
+            startStep(index, current);
+            state.flag = true;
+        }
+        const PlanStep& step = slot(index, current).step;
+        const float stepStart = step.start;
+        const float stepDuration = step.duration;
+        const std::uint32_t next = current + step.span;
+        if (beforeEnd(now, stepStart, stepDuration)) {
+            applyStep(index, current, stepFraction(now, stepStart, stepDuration));
             return;
         }
-        if (e.plan.kind == TweenKind::Call) {
-            e.steps[e.current].call->call(e.target);  // `e` is stale afterwards
-            if (!entries_[index].live) return;                    // the call stopped this action
-        } else {
-            tweenApply(e.plan, e.run, e.target, 1.0f);
-        }
-        Entry& after = entries_[index];
-        ++after.current;
-        after.currentStarted = false;
+        applyStep(index, current, 1.0f);
+        if (!entries_[index].live) return;
+        stopStep(index, current);
+        StepState& after = slot(index, k).state;
+        after.at = static_cast<std::int32_t>(next);
+        after.flag = false;
         // A call that replaced the scene or took the node off the stage: the rest
         // waits, like every other action of a node that is not running.
-        if (!after.target->isRunning()) return;
+        if (!entries_[index].target->isRunning()) return;
     }
 }
 
-void ActionManager::compactIfWorthIt() {
-    if (depth_ > 0) return;
-    const std::size_t removed = entries_.size() - live_;
-    if (removed == 0 || removed * 2 < entries_.size()) return;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (!entries_[i].live) continue;
-        if (kept != i) {
-            for (std::size_t& index : byTarget_[entries_[i].target]) {
-                if (index == i) index = kept;
+void ActionManager::applySpawn(std::size_t index, std::uint32_t k, float t) {
+    const double now = static_cast<double>(t) * slot(index, k).step.duration;
+    const std::uint32_t end = k + slot(index, k).step.span;
+    for (std::uint32_t child = k + 1; child < end;) {
+        const Slot& s = slot(index, child);
+        const std::uint32_t next = child + s.step.span;
+        const float duration = s.step.duration;
+        if (!s.state.finished) {
+            if (now + kTimeEpsilon >= duration) {
+                slot(index, child).state.finished = true;
+                applyStep(index, child, 1.0f);
+                if (!entries_[index].live) return;
+                stopStep(index, child);
+            } else {
+                applyStep(index, child, clampedFraction(now / duration));
+                if (!entries_[index].live) return;
             }
-            entries_[kept] = entries_[i];
-            owners_[kept] = std::move(owners_[i]);
         }
-        ++kept;
+        child = next;
     }
-    entries_.resize(kept);
-    owners_.resize(kept);
 }
 
-void ActionManager::clear() {
-    std::vector<Entry> old;
-    old.swap(entries_);
-    std::vector<ActionPtr> oldOwners;
-    oldOwners.swap(owners_);
-    byTarget_.clear();
-    dropLater_.clear();
-    live_ = 0;
-    for (Entry& e : old) {
-        if (e.live) e.target->adjustActionCount(-1);
+void ActionManager::applyRepeat(std::size_t index, std::uint32_t k, float t) {
+    if (!slot(index, k).state.flag) return;
+    const std::uint32_t inner = k + 1;
+    const std::int32_t times = slot(index, k).step.value;
+    const double runs = static_cast<double>(t) * times;
+    for (;;) {
+        const std::int32_t completed = slot(index, k).state.at;
+        if (completed >= times || runs + kTimeEpsilon < completed + 1.0) break;
+        applyStep(index, inner, 1.0f);
+        if (!entries_[index].live) return;
+        stopStep(index, inner);
+        StepState& state = slot(index, k).state;
+        ++state.at;
+        if (state.at < times) {
+            startStep(index, inner);
+        } else {
+            state.flag = false;
+        }
+        if (!entries_[index].target->isRunning()) return;  // taken off the stage by the run that just ended
     }
+    const StepState& state = slot(index, k).state;
+    if (state.flag) applyStep(index, inner, clampedFraction(runs - state.at));
 }
 
 }  // namespace fq

@@ -1,20 +1,28 @@
-// Owns every running action, stepping each once a frame while its target is in
+// Owns every running action and steps each once a frame while its target is in
 // the running scene. Targets are not retained between frames: a node removes its
 // actions when it is cleaned up or destroyed.
+//
+// This is the one place actions are stepped. A started action's plan (Plan.h) is
+// copied into the manager, one slot per step holding the step and its running
+// state, in the order actions were started; the action object is kept only for
+// its identity and for the calls and frames its steps refer to.
+//
+// Stepping, per entry: the root step's elapsed time (the first step counts none)
+// gives its fraction t, clamped to [0, 1] and 1 once within kTimeEpsilon of the
+// end; then each step applies its fraction as its kind says (composites hand
+// their children fractions of their own; instant steps act once per start). A
+// forever plan restarts once it is done and carries the time that ran past its
+// end into the next run. An action that ends or is removed stops its running
+// steps; only Blink has something to give back.
 //
 // Cost: a step touches only the live entries, with no reference counting; the
 // actions of one target are found through a per-target index, so removing a
 // node's actions costs what it has, not what the whole manager holds. Removed
 // entries are dropped in one pass once they make up half of the list, which
 // keeps a teardown of N nodes O(N). Actions step in the order they were started.
-//
-// Flat actions: an action that offers a `FlatPlan` (a tween, a sequence of tweens
-// and instant actions, or either repeated for ever; see Tween.h) is stepped here
-// from the plan, with its running state inside its entry: one contiguous array
-// is read per frame instead of a tree of objects and virtual calls. The action
-// object is then only its description and identity; it is never started. The
-// flat steps mirror ActionInterval::step, Sequence::update and
-// RepeatForever::step exactly, so both paths give the same results.
+// Most frames of a tween, alone or in a Sequence, fall inside the step it is
+// running: its entry holds a copy of that tween, so such a frame reads the entry
+// and the target only.
 #pragma once
 
 #include <cstdint>
@@ -23,18 +31,17 @@
 #include <vector>
 
 #include "engine/action/Action.h"
-#include "engine/action/Tween.h"
+#include "engine/scene/Node.h"
 
 namespace fq {
 
 class ActionManager {
 public:
-    /// Starts `action` on `target` now (Node::runAction); its first step is in the next update. A null
-    /// argument is ignored.
+    /// Starts `action` on `target` (no-op when either is null).
     void add(Node* target, ActionPtr action);
-    /// Stops `action` of `target` where it stands and drops it; nothing if it is not running there.
+    /// Stops `action` on `target` where it stands, if it is running there.
     void remove(Node* target, Action* action);
-    /// Stops and drops every action of `target`.
+    /// Stops every action of `target` where it stands.
     void removeAllFromTarget(Node* target);
     /// Steps every action whose target is running; finished actions are stopped and dropped.
     void update(float dt);
@@ -42,53 +49,91 @@ public:
     void clear();
     /// Actions running or waiting for their target to run.
     std::size_t size() const { return live_; }
-    /// Off: actions started from now on step through their own objects, plans
-    /// or not (lets tests and benchmarks hold both paths against each other). On by default.
-    void setFlatStepping(bool on) { flatStepping_ = on; }
+
+    /// Running state of one step (the fields its kind uses). a, b: a tween's start
+    /// position or scales, its start angle (a) and RotateTo's turn (b), or its start
+    /// opacity (a, a whole number, held exactly); Progress: the start percentage (a).
+    struct StepState {
+        float a = 0.0f;
+        float b = 0.0f;
+        /// Sequence: the step index of its current action; Repeat: runs completed;
+        /// Animate: the frame shown (-1 for none yet).
+        std::int32_t at = 0;
+        /// Sequence: its current action has started; Repeat: running; instant
+        /// steps: done; Blink: the visibility to give back.
+        bool flag = false;
+        bool finished = false;  ///< Set by the Spawn around it once it has run.
+    };
+
+    /// What applying a tween reads: from its plan step (kind, x, y, value) and
+    /// from its running state (a, b).
+    struct TweenValues {
+        float x, y, a, b;
+        std::int32_t value;
+        StepKind kind;
+    };
 
 private:
-    /// One running action, stepped every frame: one cache line. A flat action's
-    /// running state is here (the fields of the objects it stands for); what only
-    /// adding and removing touch is in owners_.
+    struct Slot {
+        PlanStep step;
+        StepState state;
+    };
+    /// One running action, stepped every frame: one cache line. What only adding
+    /// and removing touch is in owners_.
     struct alignas(64) Entry {
         Node* target;
-        const FlatStep* steps;  ///< A flat action's plan.
-        double elapsed;         ///< Of the sequence or tween.
-        TweenRun run;           ///< Start values of the running step.
-        float stepStart;        ///< The running step: where it starts in the sequence,
-        float stepDuration;     ///< how long it lasts,
-        TweenPlan plan;         ///< and what it does.
-        float duration;         ///< Of one cycle.
-        std::uint8_t count;     ///< Steps in the sequence.
-        std::uint8_t current;   ///< The sequence's step.
-        bool live : 1;          ///< False once removed.
-        bool flat : 1;          ///< False: the action steps itself.
-        bool sequence : 1;
-        bool forever : 1;
+        double elapsed;       ///< Of the root step since its first step.
+        std::uint32_t first;  ///< Its slots: slots_[first, first + count).
+        std::uint32_t count;
+        float duration;  ///< Of the root step (one run of a forever plan).
+        /// The tween running now, when the root is a tween or a Sequence whose
+        /// current action is one: its window in the Sequence and its values, copied
+        /// out of its slots after every frame that stepped them, so the frames that
+        /// fall inside it read no slot.
+        float hotStart;
+        float hotDuration;
+        TweenValues hot;
+        StepKind kind;  ///< Of the root step.
+        bool live : 1;  ///< False once removed.
         bool firstStep : 1;
-        bool currentStarted : 1;
+        bool forever : 1;
+        bool hasHot : 1;
     };
     static_assert(sizeof(Entry) == 64, "one cache line per running action");
+
     /// Marks entry `index` removed; its target's index is the caller's to update.
     void retire(std::size_t index);
     /// Frees the action of a retired entry, at once or after the step in progress.
     void dropAction(std::size_t index);
     void compactIfWorthIt();
-    static bool stepInsideRunningStep(Entry& e, float dt);
-    /// One frame of flat entry `index`; true when it has finished.
-    bool stepFlat(std::size_t index, float dt);
-    /// ActionInterval::step of the flat entry (its sequence or tween).
-    void advanceFlat(std::size_t index, float dt);
-    /// Sequence::update from the point where it reaches a new step.
-    void runFlatSequence(std::size_t index, double now);
+
+    Slot& slot(std::size_t index, std::uint32_t k) { return slots_[entries_[index].first + k]; }
+    /// The frames that fall inside the running tween of a timeline that goes on,
+    /// alone: false, changing nothing, when the frame needs stepEntry.
+    static bool stepInsideHotTween(Entry& e, float dt);
+    /// Copies the running tween of entry `index` out of its slots (see Entry).
+    void copyHotTween(std::size_t index);
+    /// One frame of entry `index`; true when it has finished.
+    bool stepEntry(std::size_t index, float dt);
+    /// Advances the root's clock by dt and applies the fraction it reaches.
+    void advance(std::size_t index, float dt);
+    bool rootDone(std::size_t index);
+    // Step k of entry `index`: start it (read start values), apply fraction t, stop it.
+    // Only applying may call out of the engine (a Call): it re-reads every slot after one.
+    void startStep(std::size_t index, std::uint32_t k);
+    void applyStep(std::size_t index, std::uint32_t k, float t);
+    void stopStep(std::size_t index, std::uint32_t k);
+    void applySequence(std::size_t index, std::uint32_t k, float t);
+    void applySpawn(std::size_t index, std::uint32_t k, float t);
+    void applyRepeat(std::size_t index, std::uint32_t k, float t);
 
     std::vector<Entry> entries_;
     std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
+    std::vector<Slot> slots_;        ///< The entries' slots, in the entries' order.
     std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
     std::vector<std::size_t> dropLater_;
     std::size_t live_ = 0;
     int depth_ = 0;
-    bool flatStepping_ = true;
 };
 
 }  // namespace fq

@@ -1,10 +1,5 @@
 #include "engine/action/Animation.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "engine/scene/Sprite.h"
-
 namespace fq {
 
 std::shared_ptr<Animate> Animate::create(const std::vector<std::string>& frames, float delayPerFrame) {
@@ -15,21 +10,10 @@ std::shared_ptr<Animate> Animate::create(const std::vector<std::string>& frames,
 }
 
 Animate::Animate(std::vector<std::string> files, std::vector<TexturePtr> textures, float delay)
-    : ActionInterval(delay * static_cast<float>(files.size())), files_(std::move(files)), textures_(std::move(textures)) {}
-
-void Animate::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    shown_ = -1;
-}
-
-void Animate::update(float t) {
-    if (!target_ || target_->kind() != NodeKind::Sprite || files_.empty()) return;
-    auto* sprite = static_cast<Sprite*>(target_);
-    const int count = static_cast<int>(files_.size());
-    const int index = std::clamp(static_cast<int>(std::floor(t * static_cast<float>(count) + 1e-4f)), 0, count - 1);
-    if (index == shown_) return;
-    shown_ = index;
-    sprite->setWholeTexture(textures_[static_cast<std::size_t>(index)], files_[static_cast<std::size_t>(index)]);
+    : ActionInterval(Plan::leaf({.duration = delay * static_cast<float>(files.size()), .kind = StepKind::Animate})),
+      files_(std::move(files)),
+      textures_(std::move(textures)) {
+    plan_.steps.front().source = this;
 }
 
 float EaseBackOut::ease(float t) {
@@ -38,29 +22,15 @@ float EaseBackOut::ease(float t) {
     return u * u * ((k + 1.0f) * u + k) + 1.0f;
 }
 
-void EaseBackOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (inner_) inner_->startWithTarget(target);
+namespace {
+
+Plan easePlan(const IntervalPtr& action) {
+    if (!action) return Plan::leaf({.kind = StepKind::EaseBackOut});
+    return Plan::composite({.duration = action->getDuration(), .kind = StepKind::EaseBackOut}, {&action->plan()});
 }
 
-void EaseBackOut::update(float t) {
-    if (inner_) inner_->update(ease(t));
-}
+}  // namespace
 
-void EaseBackOut::stop() {
-    if (inner_) inner_->stop();
-    ActionInterval::stop();
-}
-
-void ProgressFromTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    if (!fixedStart_) {
-        if (auto* bar = dynamic_cast<ProgressBar*>(target)) from_ = bar->getPercentage();
-    }
-}
-
-void ProgressFromTo::update(float t) {
-    if (auto* bar = dynamic_cast<ProgressBar*>(target_)) bar->setPercentage(from_ + (to_ - from_) * t);
-}
+EaseBackOut::EaseBackOut(IntervalPtr action) : ActionInterval(easePlan(action)), inner_(std::move(action)) {}
 
 }  // namespace fq

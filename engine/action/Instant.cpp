@@ -4,16 +4,6 @@
 
 namespace fq {
 
-void Show::execute() {
-    if (target_) target_->setVisible(true);
-}
-
-void Hide::execute() {
-    if (target_) target_->setVisible(false);
-}
-
-void CallFunc::execute() { call(target_); }
-
 void CallFunc::call(Node* target) const {
     if (!fn_) return;
     RefGuard guard(target);

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/action/ActionManager.h"
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -20,11 +22,21 @@ namespace {
 // Reads two numbers off a node: whatever the action under test changes.
 using Reader = std::function<Vec2(const Node*)>;
 
-Vec2 position(const Node* n) { return n->getPosition(); }
-Vec2 scales(const Node* n) { return {n->getScaleX(), n->getScaleY()}; }
-Vec2 rotation(const Node* n) { return {n->getRotation(), 0}; }
-Vec2 opacity(const Node* n) { return {static_cast<float>(n->getOpacity()), 0}; }
-Vec2 xAndRotation(const Node* n) { return {n->getPositionX(), n->getRotation()}; }
+Vec2 position(const Node* n) {
+    return n->getPosition();
+}
+Vec2 scales(const Node* n) {
+    return {n->getScaleX(), n->getScaleY()};
+}
+Vec2 rotation(const Node* n) {
+    return {n->getRotation(), 0};
+}
+Vec2 opacity(const Node* n) {
+    return {static_cast<float>(n->getOpacity()), 0};
+}
+Vec2 xAndRotation(const Node* n) {
+    return {n->getPositionX(), n->getRotation()};
+}
 
 struct ValueCase {
     const char* name;
@@ -35,7 +47,9 @@ struct ValueCase {
     Vec2 expected;
 };
 
-void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ActionValues : public EngineTest, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -50,63 +64,186 @@ TEST_P(ActionValues, ValueAtElapsedTime) {
 }
 
 const ValueCase kValueCases[] = {
-    {"MoveToAtStart", [] { return MoveTo::create(1, {100, 50}); }, nullptr, 0, position, {0, 0}},
-    {"MoveToQuarter", [] { return MoveTo::create(1, {100, 50}); }, nullptr, 0.25f, position, {25, 12.5f}},
-    {"MoveToEnd", [] { return MoveTo::create(1, {100, 50}); }, nullptr, 1, position, {100, 50}},
-    {"MoveToPastEndHolds", [] { return MoveTo::create(1, {100, 50}); }, nullptr, 3, position, {100, 50}},
-    {"MoveToFromOffset", [] { return MoveTo::create(2, {0, 0}); }, [](Node* n) { n->setPosition(40, -20); }, 1,
-     position, {20, -10}},
-    {"MoveByHalf", [] { return MoveBy::create(2, {-40, 80}); }, [](Node* n) { n->setPosition(10, 10); }, 1,
-     position, {-10, 50}},
-    {"MoveByEnd", [] { return MoveBy::create(2, {-40, 80}); }, [](Node* n) { n->setPosition(10, 10); }, 2,
-     position, {-30, 90}},
+    {"MoveToAtStart",
+     [] {
+         return MoveTo::create(1, {100, 50});
+     },
+     nullptr,
+     0,
+     position,
+     {0, 0}},
+    {"MoveToQuarter",
+     [] {
+         return MoveTo::create(1, {100, 50});
+     },
+     nullptr,
+     0.25f,
+     position,
+     {25, 12.5f}},
+    {"MoveToEnd",
+     [] {
+         return MoveTo::create(1, {100, 50});
+     },
+     nullptr,
+     1,
+     position,
+     {100, 50}},
+    {"MoveToPastEndHolds",
+     [] {
+         return MoveTo::create(1, {100, 50});
+     },
+     nullptr,
+     3,
+     position,
+     {100, 50}},
+    {"MoveToFromOffset",
+     [] {
+         return MoveTo::create(2, {0, 0});
+     },
+     [](Node* n) { n->setPosition(40, -20); },
+     1,
+     position,
+     {20, -10}},
+    {"MoveByHalf",
+     [] {
+         return MoveBy::create(2, {-40, 80});
+     },
+     [](Node* n) { n->setPosition(10, 10); },
+     1,
+     position,
+     {-10, 50}},
+    {"MoveByEnd",
+     [] {
+         return MoveBy::create(2, {-40, 80});
+     },
+     [](Node* n) { n->setPosition(10, 10); },
+     2,
+     position,
+     {-30, 90}},
     {"ScaleUniformHalf", [] { return ScaleTo::create(1, 3); }, nullptr, 0.5f, scales, {2, 2}},
-    {"ScaleUniformFromCurrent", [] { return ScaleTo::create(1, 0); }, [](Node* n) { n->setScale(2, 4); }, 0.5f,
-     scales, {1, 2}},
+    {"ScaleUniformFromCurrent",
+     [] { return ScaleTo::create(1, 0); },
+     [](Node* n) { n->setScale(2, 4); },
+     0.5f,
+     scales,
+     {1, 2}},
     {"ScalePerAxisHalf", [] { return ScaleTo::create(1, 2, 0.5f); }, nullptr, 0.5f, scales, {1.5f, 0.75f}},
     {"ScalePerAxisEnd", [] { return ScaleTo::create(1, 2, 0.5f); }, nullptr, 1, scales, {2, 0.5f}},
     {"FadeToHalfRoundsHalfUp", [] { return FadeTo::create(1, 0); }, nullptr, 0.5f, opacity, {128, 0}},
     {"FadeToEnd", [] { return FadeTo::create(1, 0); }, nullptr, 1, opacity, {0, 0}},
-    {"FadeToUpFromCurrent", [] { return FadeTo::create(1, 200); }, [](Node* n) { n->setOpacity(100); }, 0.5f,
-     opacity, {150, 0}},
-    {"FadeInQuarter", [] { return FadeIn::create(1); }, [](Node* n) { n->setOpacity(0); }, 0.25f, opacity,
-     {64, 0}},
+    {"FadeToUpFromCurrent",
+     [] { return FadeTo::create(1, 200); },
+     [](Node* n) { n->setOpacity(100); },
+     0.5f,
+     opacity,
+     {150, 0}},
+    {"FadeInQuarter", [] { return FadeIn::create(1); }, [](Node* n) { n->setOpacity(0); }, 0.25f, opacity, {64, 0}},
     {"FadeOutHalf", [] { return FadeOut::create(2); }, nullptr, 1, opacity, {128, 0}},
     {"FadeOutEnd", [] { return FadeOut::create(2); }, nullptr, 2, opacity, {0, 0}},
     {"RotateTo720Mid", [] { return RotateTo::create(1, 720); }, nullptr, 0.5f, rotation, {180, 0}},
     {"RotateTo720Ends360", [] { return RotateTo::create(1, 720); }, nullptr, 1, rotation, {360, 0}},
-    {"RotateTo720From360Mid", [] { return RotateTo::create(1, 720); }, [](Node* n) { n->setRotation(360); }, 0.5f,
-     rotation, {180, 0}},
-    {"RotateTo720From360End", [] { return RotateTo::create(1, 720); }, [](Node* n) { n->setRotation(360); }, 1,
-     rotation, {360, 0}},
+    {"RotateTo720From360Mid",
+     [] { return RotateTo::create(1, 720); },
+     [](Node* n) { n->setRotation(360); },
+     0.5f,
+     rotation,
+     {180, 0}},
+    {"RotateTo720From360End",
+     [] { return RotateTo::create(1, 720); },
+     [](Node* n) { n->setRotation(360); },
+     1,
+     rotation,
+     {360, 0}},
     {"RotateTo190GoesBackwards", [] { return RotateTo::create(1, 190); }, nullptr, 1, rotation, {-170, 0}},
     {"RotateTo190Mid", [] { return RotateTo::create(1, 190); }, nullptr, 0.5f, rotation, {-85, 0}},
-    {"RotateTo300FromMinus30", [] { return RotateTo::create(1, 300); }, [](Node* n) { n->setRotation(-30); }, 1,
-     rotation, {-60, 0}},
-    {"RotateTo300FromMinus30Mid", [] { return RotateTo::create(1, 300); }, [](Node* n) { n->setRotation(-30); },
-     0.5f, rotation, {-45, 0}},
-    {"RotateToReducesStart", [] { return RotateTo::create(1, 10); }, [](Node* n) { n->setRotation(730); }, 1,
-     rotation, {10, 0}},
-    {"RotateByKeepsTurning", [] { return RotateBy::create(1, 450); }, [](Node* n) { n->setRotation(10); }, 1,
-     rotation, {460, 0}},
-    {"ZeroDurationMoveToDoneAtOnce", [] { return MoveTo::create(0, {5, 7}); }, nullptr, 0, position, {5, 7}},
+    {"RotateTo300FromMinus30",
+     [] { return RotateTo::create(1, 300); },
+     [](Node* n) { n->setRotation(-30); },
+     1,
+     rotation,
+     {-60, 0}},
+    {"RotateTo300FromMinus30Mid",
+     [] { return RotateTo::create(1, 300); },
+     [](Node* n) { n->setRotation(-30); },
+     0.5f,
+     rotation,
+     {-45, 0}},
+    {"RotateToReducesStart",
+     [] { return RotateTo::create(1, 10); },
+     [](Node* n) { n->setRotation(730); },
+     1,
+     rotation,
+     {10, 0}},
+    {"RotateByKeepsTurning",
+     [] { return RotateBy::create(1, 450); },
+     [](Node* n) { n->setRotation(10); },
+     1,
+     rotation,
+     {460, 0}},
+    {"ZeroDurationMoveToDoneAtOnce",
+     [] {
+         return MoveTo::create(0, {5, 7});
+     },
+     nullptr,
+     0,
+     position,
+     {5, 7}},
     {"ZeroDurationFadeDoneAtOnce", [] { return FadeTo::create(0, 10); }, nullptr, 0, opacity, {10, 0}},
     {"SequenceSecondHalf",
-     [] { return Sequence::create(MoveTo::create(1, {100, 0}), MoveBy::create(1, {0, 100})); }, nullptr, 1.5f,
-     position, {100, 50}},
+     [] {
+         return Sequence::create(MoveTo::create(1, {100, 0}), MoveBy::create(1, {0, 100}));
+     },
+     nullptr,
+     1.5f,
+     position,
+     {100, 50}},
     {"SpawnShortOneHolds",
-     [] { return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90)); }, nullptr, 1,
-     xAndRotation, {50, 45}},
+     [] {
+         return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90));
+     },
+     nullptr,
+     1,
+     xAndRotation,
+     {50, 45}},
     {"SpawnLongestSetsEnd",
-     [] { return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90)); }, nullptr, 2,
-     xAndRotation, {50, 90}},
-    {"RepeatMoveByMidway", [] { return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3); }, nullptr, 0.75f,
-     position, {15, 0}},
-    {"RepeatMoveByAddsEachTime", [] { return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3); }, nullptr, 10,
-     position, {30, 0}},
-    {"EaseBackOutOvershoots", [] { return EaseBackOut::create(MoveTo::create(1, {100, 0})); }, nullptr, 0.5f,
-     position, {100 * EaseBackOut::ease(0.5f), 0}},
-    {"EaseBackOutSettles", [] { return EaseBackOut::create(MoveTo::create(1, {100, 0})); }, nullptr, 1, position,
+     [] {
+         return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90));
+     },
+     nullptr,
+     2,
+     xAndRotation,
+     {50, 90}},
+    {"RepeatMoveByMidway",
+     [] {
+         return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3);
+     },
+     nullptr,
+     0.75f,
+     position,
+     {15, 0}},
+    {"RepeatMoveByAddsEachTime",
+     [] {
+         return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3);
+     },
+     nullptr,
+     10,
+     position,
+     {30, 0}},
+    {"EaseBackOutOvershoots",
+     [] {
+         return EaseBackOut::create(MoveTo::create(1, {100, 0}));
+     },
+     nullptr,
+     0.5f,
+     position,
+     {108.76975f, 0}},
+    {"EaseBackOutSettles",
+     [] {
+         return EaseBackOut::create(MoveTo::create(1, {100, 0}));
+     },
+     nullptr,
+     1,
+     position,
      {100, 0}},
 };
 
@@ -134,7 +271,9 @@ TEST_F(ActionTiming, FirstStepCountsNoTimeAndDurationEndsSixtyFramesLater) {
 TEST_F(ActionTiming, ZeroDurationActionsFinishInTheirFirstStep) {
     int calls = 0;
     const std::function<ActionPtr()> makers[] = {
-        [] { return MoveBy::create(0, {3, 0}); },
+        [] {
+            return MoveBy::create(0, {3, 0});
+        },
         [] { return DelayTime::create(0); },
         [&] { return Sequence::create(CallFunc::create([&] { ++calls; }), Hide::create()); },
         [&] { return Repeat::create(CallFunc::create([&] { ++calls; }), 3); },
@@ -286,8 +425,8 @@ TEST_F(CompositeTest, RepeatRestartsFromCurrentValuesOverFrames) {
 TEST_F(CompositeTest, RepeatForeverKeepsMovingFromCurrentValues) {
     Node* node = addNode();
     int cycles = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create(MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { ++cycles; }))));
+    node->runAction(
+        RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { ++cycles; }))));
     runFrames(1 + 180);
     EXPECT_NEAR(node->getPositionX(), 60, 0.05);
     EXPECT_EQ(cycles, 6);
@@ -314,6 +453,28 @@ TEST_F(CompositeTest, EaseBackOutOvershootsThenSettlesExactly) {
     EXPECT_GT(highest, 105);
     EXPECT_EQ(node->getPositionX(), 100);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
+TEST_F(CompositeTest, OneActionRunsOnTwoNodesEachWithItsOwnState) {
+    Node* first = addNode();
+    Node* second = addNode({100, 0});
+    const ActionPtr action = Sequence::create(Spawn::create(MoveBy::create(0.5f, {10, 0}), FadeTo::create(0.5f, 55)),
+                                              Repeat::create(MoveBy::create(0.25f, {0, 10}), 2));
+    first->runAction(action);
+    runFrames(1);
+    director()->step(0.25f);
+    second->runAction(action);  // a quarter of a second behind
+    runFrames(1);
+    director()->step(0.25f);
+    EXPECT_TRUE(near(first->getPosition(), {10, 0.6667f}, 1e-3f));
+    EXPECT_EQ(first->getOpacity(), 55);
+    EXPECT_TRUE(near(second->getPosition(), {105, 0}));
+    EXPECT_EQ(second->getOpacity(), 155);
+    director()->step(0.5f);
+    EXPECT_TRUE(near(first->getPosition(), {10, 20}));
+    EXPECT_EQ(first->getNumberOfRunningActions(), 0);
+    EXPECT_TRUE(near(second->getPosition(), {110, 10}));
+    EXPECT_EQ(second->getNumberOfRunningActions(), 1);
 }
 
 // ------------------------------------------------------------ removal from within an action
@@ -366,8 +527,11 @@ TEST_F(AnimateTest, ShowsEachFrameAtItsTimeWithItsOwnSize) {
         int frames;
         const char* file;
         Size size;
-    } expect[] = {{1, "a.png", {10, 20}}, {5, "a.png", {10, 20}}, {1, "b.png", {30, 40}},
-                  {6, "c.png", {5, 6}},   {60, "c.png", {5, 6}}};
+    } expect[] = {{1, "a.png", {10, 20}},
+                  {5, "a.png", {10, 20}},
+                  {1, "b.png", {30, 40}},
+                  {6, "c.png", {5, 6}},
+                  {60, "c.png", {5, 6}}};
     for (const auto& e : expect) {
         runFrames(e.frames);
         EXPECT_EQ(sprite->getFileName(), e.file);
@@ -405,142 +569,238 @@ TEST_F(AnimateTest, ProgressActionsMoveThePercentage) {
     EXPECT_FLOAT_EQ(bar->getPercentage(), 80);
 }
 
-// ------------------------------------------------------------ flat stepping
+// ------------------------------------------------------------ regression cases
 
-// The action manager steps tweens, their sequences and endless repeats from a
-// flat plan; every other action steps through its objects. Both must leave a
-// node in the same state, bit for bit, in every frame: uneven frames (none,
-// short, ones that cross several steps), a stretch off the stage, and calls
-// that stop, start or remove actions and nodes in the middle of a step.
-struct NodeState {
+// Whole timelines frame by frame: uneven frames (none, short, ones that cross
+// several steps or runs), a stretch off the stage, and calls that stop, start or
+// remove actions and nodes in the middle of a step. Durations and frames are
+// binary fractions, so every expected value below is worked out by hand exactly.
+struct Seen {
     Vec2 position;
-    float scaleX, scaleY, rotation;
+    Vec2 scale;
+    float rotation;
     int opacity;
-    bool visible, running;
-    int actions, calls;
-    bool operator==(const NodeState&) const = default;
+    bool visible;
+    int actions;
+    int calls;
 };
 
-struct FlatCase {
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+    return os << "position (" << s.position.x << ", " << s.position.y << ") scale (" << s.scale.x << ", " << s.scale.y
+              << ") rotation " << s.rotation << " opacity " << s.opacity << " visible " << s.visible << " actions "
+              << s.actions << " calls " << s.calls;
+}
+
+bool same(const Seen& a, const Seen& b) {
+    return near(a.position, b.position, 1e-4f) && near(a.scale, b.scale, 1e-4f) &&
+           std::abs(a.rotation - b.rotation) < 1e-4f && a.opacity == b.opacity && a.visible == b.visible &&
+           a.actions == b.actions && a.calls == b.calls;
+}
+
+/// One frame of `dt` (negative: take the node off the stage, or put it back, first).
+struct Frame {
+    float dt;
+    Seen after;
+};
+constexpr float kToggleStage = -1;
+
+struct TimelineCase {
     const char* name;
     std::function<void(Node* node, int& calls)> start;
+    std::vector<Frame> frames;
 };
 
-void PrintTo(const FlatCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimelineCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-class FlatStepping : public EngineTest, public ::testing::WithParamInterface<FlatCase> {
-protected:
-    std::vector<NodeState> play(bool flat) {
-        director()->reset();
-        scene_ = Scene::create();
-        director()->runWithScene(scene_);
-        director()->getActionManager()->setFlatStepping(flat);
-        Node* node = addNode({5, -3});
-        node->retain();
-        node->setRotation(400);
-        node->setOpacity(200);
-        int calls = 0;
-        GetParam().start(node, calls);
-        const float frames[] = {kFrame, 0, kFrame, 0.25f, kFrame, kFrame, 0.7f, 2.5f, kFrame, 0.1f, 1.0f / 30};
-        std::vector<NodeState> states;
-        for (int frame = 0; frame < 200; ++frame) {
-            if (frame == 60 && node->getParent()) node->removeFromParent(false);
-            if (frame == 75 && !node->getParent()) scene_->addChild(node);
-            director()->step(frames[frame % std::size(frames)]);
-            states.push_back({node->getPosition(), node->getScaleX(), node->getScaleY(), node->getRotation(),
-                              node->getOpacity(), node->isVisible(), node->isRunning(),
-                              node->getNumberOfRunningActions(), calls});
+class Timelines : public EngineTest, public ::testing::WithParamInterface<TimelineCase> {};
+
+TEST_P(Timelines, StateAfterEveryFrame) {
+    Node* node = addNode();
+    node->retain();  // outlives a removal from within its own action
+    int calls = 0;
+    GetParam().start(node, calls);
+    int frame = 0;
+    for (const Frame& f : GetParam().frames) {
+        if (f.dt == kToggleStage) {
+            if (node->getParent()) {
+                node->removeFromParent(false);
+            } else {
+                scene_->addChild(node);
+            }
+            continue;
         }
-        node->release();
-        director()->getActionManager()->setFlatStepping(true);
-        return states;
+        director()->step(f.dt);
+        const Seen seen{node->getPosition(),
+                        {node->getScaleX(), node->getScaleY()},
+                        node->getRotation(),
+                        node->getOpacity(),
+                        node->isVisible(),
+                        node->getNumberOfRunningActions(),
+                        calls};
+        EXPECT_TRUE(same(seen, f.after)) << "frame " << frame << ": " << seen << "\n expected " << f.after;
+        ++frame;
     }
-};
-
-TEST_P(FlatStepping, SameStateEveryFrameAsTheActionObjects) {
-    const std::vector<NodeState> flat = play(true);
-    const std::vector<NodeState> objects = play(false);
-    ASSERT_EQ(flat.size(), objects.size());
-    for (std::size_t frame = 0; frame < flat.size(); ++frame) {
-        ASSERT_EQ(flat[frame], objects[frame]) << "first difference in frame " << frame;
-    }
+    node->release();
 }
 
 std::shared_ptr<CallFunc> counting(int& calls) {
     return CallFunc::create([&calls] { ++calls; });
 }
 
-const FlatCase kFlatCases[] = {
+const TimelineCase kTimelines[] = {
+    // Start rotation 400 (reduced to 40 for RotateTo), opacity 200; one run lasts 1.25 s.
     {"LoopOfFiveSteps",
      [](Node* n, int& calls) {
-         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {8, 4}), RotateTo::create(0.3f, 90),
-                                                             FadeTo::create(0.2f, 120), DelayTime::create(0.1f),
+         n->setRotation(400);
+         n->setOpacity(200);
+         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.5f, {8, 4}), RotateTo::create(0.25f, 90),
+                                                             FadeTo::create(0.25f, 120), DelayTime::create(0.25f),
                                                              counting(calls))));
-     }},
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 400, 200, true, 1, 0}},
+      {0.25f, {{4, 2}, {1, 1}, 400, 200, true, 1, 0}},
+      {0.5f, {{8, 4}, {1, 1}, 90, 200, true, 1, 0}},  // the turn ends as the fade starts
+      {0.125f, {{8, 4}, {1, 1}, 90, 160, true, 1, 0}},
+      {0, {{8, 4}, {1, 1}, 90, 160, true, 1, 0}},
+      {0.375f, {{8, 4}, {1, 1}, 90, 120, true, 1, 1}},  // the run ends; the next starts from here
+      // 2.5 s: the rest of the second run and all of the third, carried over.
+      {2.5f, {{24, 12}, {1, 1}, 90, 120, true, 1, 3}},
+      // The third run ended in the last frame: the fourth starts now with the 0.25 s past its end.
+      {0.25f, {{28, 14}, {1, 1}, 90, 120, true, 1, 3}}}},
     {"EveryKindInOneSequence",
      [](Node* n, int& calls) {
-         n->runAction(Sequence::create(MoveTo::create(0.3f, {100, 50}), Hide::create(), ScaleTo::create(0.2f, 2, 0.5f),
-                                       Show::create(), RotateBy::create(0.4f, -270), FadeOut::create(0.1f),
-                                       FadeIn::create(0.15f), ScaleTo::create(0.25f, 1), counting(calls)));
-     }},
-    {"ZeroDurationSteps",
+         n->runAction(Sequence::create(MoveTo::create(0.25f, {100, 50}), Hide::create(),
+                                       ScaleTo::create(0.25f, 2, 0.5f), Show::create(), RotateBy::create(0.5f, -270),
+                                       FadeOut::create(0.125f), FadeIn::create(0.125f), ScaleTo::create(0.25f, 1),
+                                       counting(calls)));
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.125f, {{50, 25}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.125f, {{100, 50}, {1, 1}, 0, 255, false, 1, 0}},
+      {0.125f, {{100, 50}, {1.5f, 0.75f}, 0, 255, false, 1, 0}},
+      {0.125f, {{100, 50}, {2, 0.5f}, 0, 255, true, 1, 0}},
+      {0.25f, {{100, 50}, {2, 0.5f}, -135, 255, true, 1, 0}},
+      {0.3125f, {{100, 50}, {2, 0.5f}, -270, 128, true, 1, 0}},  // 127.5 rounds up
+      {0.125f, {{100, 50}, {2, 0.5f}, -270, 128, true, 1, 0}},   // out to 0, then in half way
+      {0.0625f, {{100, 50}, {2, 0.5f}, -270, 255, true, 1, 0}},
+      {0.125f, {{100, 50}, {1.5f, 0.75f}, -270, 255, true, 1, 0}},
+      {0.125f, {{100, 50}, {1, 1}, -270, 255, true, 0, 1}}}},
+    {"ZeroDurationStepsAllInTheFirstStep",
      [](Node* n, int& calls) {
          n->runAction(Sequence::create(MoveBy::create(0, {3, 3}), DelayTime::create(0), counting(calls),
-                                       RotateTo::create(0, 45), MoveBy::create(0.05f, {1, 0})));
-     }},
+                                       RotateTo::create(0, 45), MoveBy::create(0.125f, {1, 0})));
+     },
+     {{kFrame, {{3, 3}, {1, 1}, 45, 255, true, 1, 1}}, {0.125f, {{4, 3}, {1, 1}, 45, 255, true, 0, 1}}}},
     {"LoneTweensTogether",
      [](Node* n, int&) {
          n->runAction(MoveTo::create(1, {-20, 40}));
          n->runAction(ScaleTo::create(0.5f, 3));
-         n->runAction(FadeTo::create(0.75f, 0));
-         n->runAction(RotateTo::create(0.6f, -170));
+         n->runAction(FadeTo::create(0.5f, 55));
          n->runAction(RepeatForever::create(RotateBy::create(0.25f, 90)));
-     }},
-    {"EndlessZeroLengthCycle",
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 4, 0}},
+      {0.25f, {{-5, 10}, {2, 2}, 90, 155, true, 4, 0}},
+      {0.25f, {{-10, 20}, {3, 3}, 180, 55, true, 2, 0}},
+      // A turn and a half: one run ends and is restarted, the next ends within the frame.
+      {0.5f, {{-20, 40}, {3, 3}, 360, 55, true, 1, 0}},
+      {0, {{-20, 40}, {3, 3}, 360, 55, true, 1, 0}},
+      {0.125f, {{-20, 40}, {3, 3}, 405, 55, true, 1, 0}}}},
+    // A run of length 0 ends in the step that starts it, and so does each restart:
+    // two runs in the first frame (the run and its restart), one a frame after it.
+    {"EndlessZeroLengthLoop",
      [](Node* n, int& calls) {
          n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), counting(calls))));
-     }},
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 1, 2}},
+      {0, {{0, 0}, {1, 1}, 0, 255, true, 1, 3}},
+      {0.5f, {{0, 0}, {1, 1}, 0, 255, true, 1, 4}}}},
+    // The call adds 20 actions while the manager steps; they start stepping in the next frame.
     {"CallStartsManyActions",
      [](Node* n, int& calls) {
-         n->runAction(RepeatForever::create(Sequence::create(
-             DelayTime::create(0.2f), CallFunc::create([n, &calls] {
-                 ++calls;
-                 for (int i = 0; i < 20; ++i) n->runAction(MoveBy::create(0.1f, {1, 1}));
-             }),
-             MoveBy::create(0.1f, {0, -2}))));
-     }},
-    {"CallStopsAndRestarts",
+         n->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.25f), CallFunc::create([n, &calls] {
+                                                                 ++calls;
+                                                                 for (int i = 0; i < 20; ++i) {
+                                                                     n->runAction(ScaleTo::create(0.125f, 2));
+                                                                 }
+                                                             }),
+                                                             MoveBy::create(0.125f, {0, -2}))));
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.25f, {{0, 0}, {1, 1}, 0, 255, true, 21, 1}},
+      {0.0625f, {{0, -1}, {1, 1}, 0, 255, true, 21, 1}},
+      {0.0625f, {{0, -2}, {1.5f, 1.5f}, 0, 255, true, 21, 1}},
+      {0.0625f, {{0, -2}, {2, 2}, 0, 255, true, 1, 1}},
+      {0.1875f, {{0, -2}, {2, 2}, 0, 255, true, 21, 2}}}},
+    {"CallStopsEverythingAndStartsAnother",
      [](Node* n, int& calls) {
-         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.3f, {5, 0}), CallFunc::create([n, &calls] {
-             ++calls;
-             n->stopAllActions();
-             n->runAction(ScaleTo::create(0.2f, 2));
-         }))));
+         n->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.25f, {4, 0}), CallFunc::create([n, &calls] {
+                                                                 ++calls;
+                                                                 n->stopAllActions();
+                                                                 n->runAction(ScaleTo::create(0.25f, 2));
+                                                             }))));
          n->runAction(RepeatForever::create(RotateBy::create(1, 30)));
-     }},
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 2, 0}},
+      {0.125f, {{2, 0}, {1, 1}, 3.75f, 255, true, 2, 0}},
+      {0.125f, {{4, 0}, {1, 1}, 3.75f, 255, true, 1, 1}},  // the turn was stopped before its step
+      {0.125f, {{4, 0}, {1, 1}, 3.75f, 255, true, 1, 1}},
+      {0.125f, {{4, 0}, {1.5f, 1.5f}, 3.75f, 255, true, 1, 1}},
+      {0.125f, {{4, 0}, {2, 2}, 3.75f, 255, true, 0, 1}}}},
     {"CallRemovesItsNode",
      [](Node* n, int& calls) {
-         n->runAction(Sequence::create(MoveBy::create(0.4f, {10, 0}), CallFunc::create([n, &calls] {
+         n->runAction(Sequence::create(MoveBy::create(0.25f, {8, 0}), CallFunc::create([n, &calls] {
                                            ++calls;
                                            n->removeFromParent();
                                        }),
-                                       MoveBy::create(0.4f, {10, 0})));
-     }},
+                                       MoveBy::create(0.25f, {8, 0})));
+         n->runAction(RepeatForever::create(RotateBy::create(1, 10)));
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 2, 0}},
+      {0.25f, {{8, 0}, {1, 1}, 0, 255, true, 0, 1}},
+      {0.25f, {{8, 0}, {1, 1}, 0, 255, true, 0, 1}}}},
+    // Off the stage, a node's actions wait: the frames in between count for nothing.
     {"CallTakesItsNodeOffTheStage",
      [](Node* n, int& calls) {
-         n->runAction(Sequence::create(MoveBy::create(0.2f, {10, 0}),
+         n->runAction(Sequence::create(MoveBy::create(0.25f, {8, 0}),
                                        CallFunc::create([n] { n->removeFromParent(false); }),
-                                       MoveBy::create(0.3f, {0, 10}), counting(calls)));
-     }},
-    {"BesideActionsThatStepThemselves",
+                                       MoveBy::create(0.25f, {0, 8}), counting(calls)));
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.25f, {{8, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {1, {{8, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {kToggleStage, {}},
+      {0.125f, {{8, 4}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.125f, {{8, 8}, {1, 1}, 0, 255, true, 0, 1}}}},
+    {"StageToggledByTheTest",
+     [](Node* n, int&) { n->runAction(Sequence::create(DelayTime::create(0.25f), MoveBy::create(0.5f, {8, 0}))); },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.5f, {{4, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {kToggleStage, {}},
+      {2, {{4, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {kToggleStage, {}},
+      {0.125f, {{6, 0}, {1, 1}, 0, 255, true, 1, 0}},
+      {0.125f, {{8, 0}, {1, 1}, 0, 255, true, 0, 0}}}},
+    // A spawn and a blink inside a sequence, beside an endless sequence of scales.
+    {"NestedComposites",
      [](Node* n, int& calls) {
-         n->runAction(Sequence::create(Spawn::create(MoveBy::create(0.3f, {4, 4}), FadeTo::create(0.3f, 10)),
-                                       Blink::create(0.5f, 3), counting(calls)));
-         n->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.2f, 0.5f), ScaleTo::create(0.2f, 1.5f))));
-     }},
+         n->runAction(Sequence::create(Spawn::create(MoveBy::create(0.25f, {4, 4}), FadeTo::create(0.125f, 55)),
+                                       Blink::create(0.5f, 2), counting(calls)));
+         n->runAction(RepeatForever::create(Sequence::create(ScaleTo::create(0.25f, 0.5f), ScaleTo::create(0.25f, 1.5f))));
+     },
+     {{kFrame, {{0, 0}, {1, 1}, 0, 255, true, 2, 0}},
+      {0.0625f, {{1, 1}, {0.875f, 0.875f}, 0, 155, true, 2, 0}},
+      {0.0625f, {{2, 2}, {0.75f, 0.75f}, 0, 55, true, 2, 0}},  // the fade has ended and holds
+      {0.125f, {{4, 4}, {0.5f, 0.5f}, 0, 55, false, 2, 0}},     // blink fraction 0: hidden
+      {0.1875f, {{4, 4}, {1.25f, 1.25f}, 0, 55, true, 2, 0}},   // 0.375: shown
+      // 0.625: hidden; the scales' second run has started, 0.0625 s into it.
+      {0.125f, {{4, 4}, {1.25f, 1.25f}, 0, 55, false, 2, 0}},
+      {0.125f, {{4, 4}, {0.75f, 0.75f}, 0, 55, true, 2, 0}},  // 0.875: shown
+      {0.0625f, {{4, 4}, {0.5f, 0.5f}, 0, 55, true, 1, 1}}}},  // ended: visible again
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FlatStepping, ::testing::ValuesIn(kFlatCases),
+INSTANTIATE_TEST_SUITE_P(Table, Timelines, ::testing::ValuesIn(kTimelines),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace
