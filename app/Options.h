@@ -1,6 +1,6 @@
 // The command line of the felquist program.
 //
-//   felquist                      play in a window
+//   felquist [--host-keys]        play in a window
 //   felquist --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]
 //   felquist --headless --monkey N [--seed S] [--assets DIR] [--out DIR]
 //   felquist --demo [DIR]         the demo, headless, screenshots into DIR
@@ -30,6 +30,7 @@ struct Options {
     std::string assets;                 // empty: defaultAssetDir()
     std::string out;                    // empty: the current folder (headless)
     std::string demoDir;                // empty: a new temporary folder (demo)
+    bool hostKeys = false;              // --host-keys (play): B and M stand in for the host, for the run
 };
 
 struct ParsedOptions {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,8 @@ TEST(Options, GoodCommandLines) {
         EXPECT_FALSE(parseOptions({"--headless", "--script", "s"}).options->strictAssets);
     }
     EXPECT_EQ(parseOptions({"--store", "p.json", "--seed", "9"}).options->mode, Options::Mode::Play);
+    EXPECT_FALSE(parseOptions({}).options->hostKeys);
+    EXPECT_TRUE(parseOptions({"--host-keys"}).options->hostKeys);
     EXPECT_EQ(parseOptions({"-h"}).options->mode, Options::Mode::Help);
 }
 
@@ -88,6 +92,8 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
         {{"--store="}, "--store: empty value"},
         {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
+        {{"--host-keys", "--demo"}, "--host-keys is for play in a window"},
+        {{"--host-keys=on"}, "--host-keys takes no value"},
     };
     for (const auto& [args, error] : cases) {
         const auto p = parseOptions(args);
@@ -99,7 +105,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 TEST(Options, HelpNamesEveryOption) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets"}) {
+                               "--monkey", "--strict-assets", "--host-keys"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -118,32 +124,47 @@ TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
     EXPECT_EQ(exitStatus("--help"), 0);
 }
 
-TEST(DesktopKeys, BannerAndMoreButtonToggleStoredKeysAndFlush) {
-    const auto path = std::filesystem::temp_directory_path() / ("felquist-app-tests-desktop-keys-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(path);
+// The host keys last for the run: a file that holds host keys keeps them, the store's other
+// keys are written as ever.
+TEST(DesktopKeys, BannerAndMoreButtonToggleForTheRunOnly) {
+    char tmpl[] = "/tmp/felquist-desktop-keys-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::filesystem::path path = std::filesystem::path(tmpl) / "settings.json";
+    const std::string saved = "{\n  \"scaleRate\": 0.5,\n  \"viewScale\": true\n}\n";
+    {
+        std::ofstream(path) << saved;
+    }
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.open(path.string());
 
     EXPECT_TRUE(runner::handleDesktopKey('b', store));
     EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
-    EXPECT_TRUE(store.getBool(kKeyViewScale));
-    EXPECT_TRUE(store.getBool(kKeyBannerTop));
-    EXPECT_TRUE(runner::handleDesktopKey('b', store));
     EXPECT_FALSE(store.getBool(kKeyViewScale));
-    EXPECT_FALSE(store.getBool(kKeyBannerTop));
-    EXPECT_TRUE(runner::handleDesktopKey('b', store));
-    EXPECT_TRUE(runner::handleDesktopKey('m', store));
-    EXPECT_FALSE(runner::handleDesktopKey('x', store));
-
-    store.open(path.string());  // what was flushed
-    EXPECT_TRUE(store.getBool(kKeyViewScale));
     EXPECT_TRUE(store.getBool(kKeyBannerTop));
-    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
-    EXPECT_TRUE(store.getBool(kKeyMoreShow));
+    EXPECT_TRUE(runner::handleDesktopKey('b', store));
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_FALSE(store.getBool(kKeyBannerTop));
     EXPECT_TRUE(runner::handleDesktopKey('m', store));
-    EXPECT_FALSE(store.getBool(kKeyMoreShow));
+    EXPECT_TRUE(store.getBool(kKeyMoreShow));
+    EXPECT_FALSE(runner::handleDesktopKey('x', store));
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(store.getBool(kKeyMoreShow)) << "a flush keeps the run's values";
+    auto fileText = [&] {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(fileText(), saved);
+
+    store.setInt(kKeyTotalLevel, 3);
+    ASSERT_TRUE(store.flush());
+    store.open(path.string());  // the next launch
+    EXPECT_EQ(store.getInt(kKeyTotalLevel), 3);
+    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.5f);
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_FALSE(store.has(kKeyMoreShow));
+    EXPECT_FALSE(store.has(kKeyBannerTop));
     store.close();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace
