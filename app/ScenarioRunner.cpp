@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -32,6 +31,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/GameState.h"
 
@@ -381,10 +381,14 @@ private:
         sources.sound = dynamic_cast<const fq::RecordingSound*>(&fq::SoundEngine::shared());
         const std::string text =
             dumpState(sources).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) fail("cannot write " + inQuotes(path.string()));
+        std::string error;
+        if (!fq::writeFileAtomic(path.string(), text, error)) cannotWrite(path, error);
+    }
+
+    // Output files replace their target whole or not at all; what is refused, or fails,
+    // leaves the target as it was.
+    [[noreturn]] static void cannotWrite(const fs::path& path, const std::string& why) {
+        fail("cannot write " + inQuotes(path.string()) + ": " + why);
     }
 
     void shot(const Command& cmd) {
@@ -395,7 +399,8 @@ private:
             fail("cannot render the frame (offscreen drawing is unavailable)");
         }
         makeParent(path);
-        if (!fq::writePng(path.string(), image)) fail("cannot write " + inQuotes(path.string()));
+        std::string error;
+        if (!fq::writePng(path.string(), image, &error)) cannotWrite(path, error);
     }
 
     fq::Application& app_;
