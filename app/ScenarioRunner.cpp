@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "app/StateDump.h"
@@ -23,6 +24,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Offscreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlSound.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -142,6 +144,35 @@ private:
     fs::path path_;
 };
 
+// The mixer strict runs decode sounds with, opened once for the process and never closed
+// (closing waits for the silent device's thread; the exit ends it), and what it said of
+// each file's bytes, so runs after the first decode nothing they have seen.
+struct SoundDecoding {
+    static SoundDecoding& shared() {
+        static SoundDecoding* decoding = new SoundDecoding;
+        return *decoding;
+    }
+
+    std::string check(bool music, const std::vector<unsigned char>& bytes) {
+        constexpr std::size_t kMaxRemembered = 64u << 20;
+        std::string key(1, music ? 'm' : 'e');
+        key.append(bytes.begin(), bytes.end());
+        if (const auto it = verdicts.find(key); it != verdicts.end()) return it->second;
+        std::string verdict = decoder.check(music, bytes);
+        if (remembered + key.size() > kMaxRemembered) {
+            verdicts.clear();
+            remembered = 0;
+        }
+        remembered += key.size();
+        verdicts.emplace(std::move(key), verdict);
+        return verdict;
+    }
+
+    fq::SdlSoundDecoder decoder;
+    std::unordered_map<std::string, std::string> verdicts;  // by kind and bytes
+    std::size_t remembered = 0;
+};
+
 // The process-wide state a run takes over, reset on entry and put back on exit.
 class Session {
 public:
@@ -162,6 +193,7 @@ public:
         if (storeOk_) fq::SettingsStore::shared().open(storePath);
         fq::Assets::setRoot(options.assets.empty() ? defaultAssetDir() : options.assets);
         fq::Assets::setStrict(options.strictAssets);
+        if (options.strictAssets) checkSoundsAsTheWindowWould();
     }
     ~Session() {
         fq::Director::getInstance()->reset();
@@ -172,6 +204,7 @@ public:
         fq::Log::setCapture(false);
         fq::Log::setEcho(true);
         fq::Assets::setStrict(false);
+        fq::RecordingSound::setSoundCheck({});
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -182,6 +215,20 @@ public:
     fq::Application* app() const { return app_.get(); }
 
 private:
+    // Strict means what a window would say: each sound the game plays is decoded once by
+    // the mixer the window plays through (an MP3 cut before its first frame looks like a
+    // sound by its first bytes, and only the mixer refuses it).
+    static void checkSoundsAsTheWindowWould() {
+        SoundDecoding& decoding = SoundDecoding::shared();
+        if (!decoding.decoder.ready()) {
+            fq::Log::warn("strict assets: no sound decoder (%s); sounds are checked by their first bytes",
+                          decoding.decoder.error().c_str());
+            return;
+        }
+        fq::RecordingSound::setSoundCheck(
+            [&decoding](bool music, const std::vector<unsigned char>& bytes) { return decoding.check(music, bytes); });
+    }
+
     static void clearProcessState() {
         fq::Director::getInstance()->reset();
         felquist::resetGameState();

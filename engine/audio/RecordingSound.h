@@ -2,6 +2,8 @@
 // time it was made at, for tests and state dumps.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundEngine.h"
@@ -10,6 +12,13 @@ namespace fq {
 
 class RecordingSound : public SoundEngine {
 public:
+    /// How a strict run (Assets::strict) judges a sound file it is asked to play, the
+    /// first time: the reason the file would not play (`music`: as the music track, else as
+    /// an effect), or empty. The runner installs one that decodes as the window's sound
+    /// does; unset, a file is judged by its first bytes only.
+    using SoundCheck = std::function<std::string(bool music, const std::vector<unsigned char>& bytes)>;
+    static void setSoundCheck(SoundCheck check);
+
     struct EffectCall {
         double time;
         std::string op;  ///< play, stopAll, pauseAll or resumeAll
