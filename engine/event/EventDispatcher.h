@@ -83,6 +83,10 @@ public:
 
 class EventDispatcher {
 public:
+    /// Touches kept between events (where each started and was last), as many as a screen
+    /// takes; a touch beyond them drops the one that began longest ago.
+    static constexpr std::size_t kMaxActiveTouches = 10;
+
     void addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* node);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
@@ -99,6 +103,8 @@ public:
     /// Dispatches every queued event to the listeners under `root`.
     void dispatchQueued(Node* root);
     std::size_t listenerCount() const;
+    /// Touches begun and not yet ended or cancelled (at most kMaxActiveTouches).
+    std::size_t activeTouchCount() const { return activeTouches_.size(); }
 
 private:
     struct Queued {
@@ -126,7 +132,7 @@ private:
     void listenersChanged() { ++listenerVersion_; }
 
     std::unordered_map<Node*, std::vector<std::shared_ptr<EventListener>>> listeners_;
-    std::vector<Touch> activeTouches_;  // few at a time: a flat list
+    std::vector<Touch> activeTouches_;  // at most kMaxActiveTouches, oldest first: a flat list
     std::vector<Queued> queue_;
     std::vector<Touch> queuedTouches_;
     std::vector<Queued> events_;         // the batch being dispatched
