@@ -439,7 +439,7 @@ bool SettingsStore::readCurrent(Table& into) {
     return true;
 }
 
-SettingsStore::Parsed SettingsStore::parse(const std::string& text) const {
+SettingsStore::Parsed SettingsStore::parse(const std::string& text) {
     Parsed parsed;
     LoadHandler<Map> handler(parsed.values);
     try {

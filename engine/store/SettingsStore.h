@@ -128,14 +128,13 @@ private:
         void recount();
     };
     struct Parsed;
-    friend struct Parsed;
 
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     bool reserved(std::string_view key) const;
     bool refusedKey(std::string_view key, const Value& value) const;
     void load();
-    Parsed parse(const std::string& text) const;
+    static Parsed parse(const std::string& text);
     bool readCurrent(Table& into);
     bool moveAside(const std::string& reason, const char* after);
     static std::string serialize(const Map& values);
