@@ -123,7 +123,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     if (o.monkeyEvents && !o.store.empty()) return refuse("--monkey makes its own stores; drop --store");
     if (o.strictAssets && !headless && !demo) return refuse("--strict-assets needs --headless or --demo");
     if (!o.out.empty() && !headless) return refuse("--out needs --headless");
-    if (o.hostKeys && (headless || demo)) return refuse("--host-keys is for play in a window");
+    if (o.hostKeys && (headless || demo)) return refuse("--host-keys is for window play only");
     if (headless && o.script.empty() && !o.monkeyEvents) return refuse("--headless needs --script FILE or --monkey N");
     o.mode = headless ? Options::Mode::Headless : demo ? Options::Mode::Demo : Options::Mode::Play;
     return {o, {}};
@@ -131,7 +131,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage(const std::string& program) {
     return "Usage:\n"
-           "  " + program + " [--host-keys]   play in a window\n"
+           "  " + program + "                 play in a window\n"
            "  " + program + " --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]\n"
            "  " + program + " --headless --monkey N [--seed S] [--assets DIR] [--out DIR]\n"
            "  " + program + " --demo [DIR]    run the demo headless; screenshots go into DIR\n"
@@ -153,8 +153,6 @@ std::string usage(const std::string& program) {
            "  --out DIR        where relative dump and shot paths go (default: the current folder)\n"
            "  --demo [DIR]     walk through the screens headless and write a screenshot of each\n"
            "                   into DIR (default: a new temporary folder); prints the folder\n"
-           "  --host-keys      in a window, B toggles the host's banner and M its \"more games\"\n"
-           "                   button, for this run only (never saved)\n"
            "  --help, -h       this text\n"
            "\n"
            "Exit status: 0 done, 2 bad options or a bad script line, 3 a file missing or undecodable\n"

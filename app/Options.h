@@ -1,6 +1,6 @@
 // The command line of the felquist program.
 //
-//   felquist [--host-keys]        play in a window
+//   felquist                      play in a window
 //   felquist --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]
 //   felquist --headless --monkey N [--seed S] [--assets DIR] [--out DIR]
 //   felquist --demo [DIR]         the demo, headless, screenshots into DIR
@@ -24,13 +24,13 @@ struct Options {
     std::string script;                 // --script (headless)
     unsigned long long monkeyEvents = 0;  // --monkey N (headless, instead of a script)
     bool strictAssets = false;          // --strict-assets: a file not had fails the run (exit 3)
+    bool hostKeys = false;              // --host-keys (play): B and M stand in for the host, for the run
     unsigned long long frameLimit = 0;  // frames a run may last; 0: the runner's cap (no option; fuzzers)
     std::optional<std::uint32_t> seed;  // unset: 1 headless, the clock in play
     std::string store;                  // empty: a temporary store (headless, demo), the user's (play)
     std::string assets;                 // empty: defaultAssetDir()
     std::string out;                    // empty: the current folder (headless)
     std::string demoDir;                // empty: a new temporary folder (demo)
-    bool hostKeys = false;              // --host-keys (play): B and M stand in for the host, for the run
 };
 
 struct ParsedOptions {

@@ -50,6 +50,35 @@ constexpr double kMaxCoordinate = 1e6;
 constexpr long long kMaxDragMoves = 10'000;
 constexpr int kDefaultDragMoves = 20;
 
+// The mixer strict runs decode sounds with, opened once for the process and never closed
+// (closing waits for the silent device's thread; the exit ends it), and what it said of
+// each file's bytes, so runs after the first decode nothing they have seen.
+struct SoundDecoding {
+    static SoundDecoding& shared() {
+        static SoundDecoding* decoding = new SoundDecoding;
+        return *decoding;
+    }
+
+    std::string check(bool music, const std::vector<unsigned char>& bytes) {
+        constexpr std::size_t kMaxRemembered = 64u << 20;
+        std::string key(1, music ? 'm' : 'e');
+        key.append(bytes.begin(), bytes.end());
+        if (const auto it = verdicts.find(key); it != verdicts.end()) return it->second;
+        std::string verdict = decoder.check(music, bytes);
+        if (remembered + key.size() > kMaxRemembered) {
+            verdicts.clear();
+            remembered = 0;
+        }
+        remembered += key.size();
+        verdicts.emplace(std::move(key), verdict);
+        return verdict;
+    }
+
+    fq::SdlSoundDecoder decoder;
+    std::unordered_map<std::string, std::string> verdicts;  // by kind and bytes
+    std::size_t remembered = 0;
+};
+
 // Thrown by a command that cannot be parsed or done; caught per line.
 struct LineError {
     std::string reason;
@@ -142,35 +171,6 @@ public:
 
 private:
     fs::path path_;
-};
-
-// The mixer strict runs decode sounds with, opened once for the process and never closed
-// (closing waits for the silent device's thread; the exit ends it), and what it said of
-// each file's bytes, so runs after the first decode nothing they have seen.
-struct SoundDecoding {
-    static SoundDecoding& shared() {
-        static SoundDecoding* decoding = new SoundDecoding;
-        return *decoding;
-    }
-
-    std::string check(bool music, const std::vector<unsigned char>& bytes) {
-        constexpr std::size_t kMaxRemembered = 64u << 20;
-        std::string key(1, music ? 'm' : 'e');
-        key.append(bytes.begin(), bytes.end());
-        if (const auto it = verdicts.find(key); it != verdicts.end()) return it->second;
-        std::string verdict = decoder.check(music, bytes);
-        if (remembered + key.size() > kMaxRemembered) {
-            verdicts.clear();
-            remembered = 0;
-        }
-        remembered += key.size();
-        verdicts.emplace(std::move(key), verdict);
-        return verdict;
-    }
-
-    fq::SdlSoundDecoder decoder;
-    std::unordered_map<std::string, std::string> verdicts;  // by kind and bytes
-    std::size_t remembered = 0;
 };
 
 // The process-wide state a run takes over, reset on entry and put back on exit.

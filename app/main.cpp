@@ -26,8 +26,7 @@ namespace {
 using felquist::runner::Options;
 
 // Windowed play on this machine: the user's store, a clock seed, and the desktop
-// stand-ins for the host (host calls are logged; with --host-keys, B and M act as the
-// host would, for the run only).
+// stand-ins for the host (host calls are logged; B and M act as the host would).
 int play(const Options& options) {
     fq::SettingsStore::shared().open(options.store.empty() ? fq::SettingsStore::defaultPath("felquist") : options.store);
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
@@ -37,7 +36,7 @@ int play(const Options& options) {
 
     std::unique_ptr<fq::Application> app(felquist::nativeEntryPoint());
     fq::SdlBackend window;
-    if (options.hostKeys) {
+    if (options.hostKeys) {  // B and M stand in for the host only when asked for
         window.onKey = [](int keyCode) { felquist::runner::handleDesktopKey(keyCode, fq::SettingsStore::shared()); };
     }
     if (!fq::Runtime::launch(*app, window)) {

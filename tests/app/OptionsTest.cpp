@@ -64,8 +64,6 @@ TEST(Options, GoodCommandLines) {
         EXPECT_FALSE(parseOptions({"--headless", "--script", "s"}).options->strictAssets);
     }
     EXPECT_EQ(parseOptions({"--store", "p.json", "--seed", "9"}).options->mode, Options::Mode::Play);
-    EXPECT_FALSE(parseOptions({}).options->hostKeys);
-    EXPECT_TRUE(parseOptions({"--host-keys"}).options->hostKeys);
     EXPECT_EQ(parseOptions({"-h"}).options->mode, Options::Mode::Help);
 }
 
@@ -92,8 +90,6 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
         {{"--assets", "/no/such/folder"}, "--assets: no folder \"/no/such/folder\""},
         {{"--store="}, "--store: empty value"},
         {{"--headless=yes", "--script", "s"}, "--headless takes no value"},
-        {{"--host-keys", "--demo"}, "--host-keys is for play in a window"},
-        {{"--host-keys=on"}, "--host-keys takes no value"},
     };
     for (const auto& [args, error] : cases) {
         const auto p = parseOptions(args);
@@ -105,7 +101,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 TEST(Options, HelpNamesEveryOption) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets", "--host-keys"}) {
+                               "--monkey", "--strict-assets"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
 }
@@ -122,6 +118,23 @@ TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
     EXPECT_EQ(exitStatus("--headless"), 2);
     EXPECT_EQ(exitStatus("--headless --script /no/such/script"), 2);
     EXPECT_EQ(exitStatus("--help"), 0);
+}
+
+TEST(Options, HostKeysAreForWindowPlayOnly) {
+    EXPECT_FALSE(parseOptions({}).options->hostKeys);
+    const auto p = parseOptions({"--host-keys", "--seed", "3"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->mode, Options::Mode::Play);
+    EXPECT_TRUE(p.options->hostKeys);
+    const std::pair<Args, const char*> refused[] = {
+        {{"--host-keys", "--demo"}, "--host-keys is for window play only"},
+        {{"--headless", "--script", "s", "--host-keys"}, "--host-keys is for window play only"},
+        {{"--host-keys=on"}, "--host-keys takes no value"},
+        {{"--host-keys", "--host-keys"}, "--host-keys given twice"},
+    };
+    for (const auto& [args, error] : refused) {
+        EXPECT_EQ(parseOptions(args).error, error) << args.back();
+    }
 }
 
 // The host keys last for the run: a file that holds host keys keeps them, the store's other

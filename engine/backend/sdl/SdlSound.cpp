@@ -36,21 +36,6 @@ SDL_RWops* openSound(const char* kind, const std::string& file, std::vector<unsi
 Mix_Chunk* loadEffect(SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); }
 Mix_Music* loadMusic(SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); }
 
-// Opens the mixer as play does; false with the reason in `error`.
-bool openMixer(std::string& error) {
-    Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return true;
-    error = Mix_GetError();
-    Mix_Quit();
-    return false;
-}
-
-void closeMixer() {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 }  // namespace
 
 struct SdlSound::Impl {
@@ -98,9 +83,10 @@ SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
         Log::error("no audio device (%s): sound is off", SDL_GetError());
         return;
     }
-    std::string error;
-    if (!openMixer(error)) {
-        Log::error("no audio device (%s): sound is off", error.c_str());
+    Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Log::error("no audio device (%s): sound is off", Mix_GetError());
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -118,7 +104,9 @@ SdlSound::~SdlSound() {
     for (auto& [name, track] : impl_->music) {
         if (track) Mix_FreeMusic(track);
     }
-    closeMixer();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlSound::hasDevice() const { return impl_->open; }
@@ -202,7 +190,11 @@ SdlSoundDecoder::SdlSoundDecoder() {
         error_ = SDL_GetError();
         return;
     }
-    if (!openMixer(error_)) {
+    // The mixer opened as SdlSound opens it, so files decode as in play.
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        error_ = Mix_GetError();
+        Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -210,7 +202,10 @@ SdlSoundDecoder::SdlSoundDecoder() {
 }
 
 SdlSoundDecoder::~SdlSoundDecoder() {
-    if (open_) closeMixer();
+    if (!open_) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::string SdlSoundDecoder::check(bool music, const std::vector<unsigned char>& bytes) const {
