@@ -12,12 +12,6 @@ namespace fq {
 
 class RecordingSound : public SoundEngine {
 public:
-    /// How a strict run (Assets::strict) judges a sound file it is asked to play, the
-    /// first time: the reason the file would not play (`music`: as the music track, else as
-    /// an effect), or empty. The runner installs one that decodes as the window's sound
-    /// does; unset, a file is judged by its first bytes only.
-    using SoundCheck = std::function<std::string(bool music, const std::vector<unsigned char>& bytes)>;
-    static void setSoundCheck(SoundCheck check);
 
     struct EffectCall {
         double time;
@@ -48,6 +42,13 @@ public:
     /// Files played as effects, in order (a convenience for tests).
     std::vector<std::string> playedFiles() const;
     void clear() { effects_.clear(); }
+
+    /// How a strict run (Assets::strict) judges a sound file it is asked to play, the
+    /// first time: the reason the file would not play (`music`: as the music track, else as
+    /// an effect), or empty. The runner installs one that decodes as the window's sound
+    /// does; unset, a file is judged by its first bytes only.
+    using SoundCheck = std::function<std::string(bool music, const std::vector<unsigned char>& bytes)>;
+    static void setSoundCheck(SoundCheck check);
 
 private:
     void record(const char* op, const std::string& file, bool loop = false);

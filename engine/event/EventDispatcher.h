@@ -83,9 +83,6 @@ public:
 
 class EventDispatcher {
 public:
-    /// Touches kept between events (where each started and was last), as many as a screen
-    /// takes; a touch beyond them drops the one that began longest ago.
-    static constexpr std::size_t kMaxActiveTouches = 10;
 
     void addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* node);
     void removeEventListener(EventListener* listener);
@@ -103,6 +100,9 @@ public:
     /// Dispatches every queued event to the listeners under `root`.
     void dispatchQueued(Node* root);
     std::size_t listenerCount() const;
+    /// Touches kept between events (where each started and was last), as many as a screen
+    /// takes; a touch beyond them drops the one that began longest ago.
+    static constexpr std::size_t kMaxActiveTouches = 10;
     /// Touches begun and not yet ended or cancelled (at most kMaxActiveTouches).
     std::size_t activeTouchCount() const { return activeTouches_.size(); }
 

@@ -96,13 +96,15 @@ public:
     void setForSession(std::string_view key, Value value);
 
     /// Writes the keys set since the file was last read over the file's current content (see
-    /// above). False (with one log line) when not open or on failure.
+    /// above); to the backend's store when one is installed. False (with one log line) when not
+    /// open, when the unread file must be kept, or on failure.
     bool flush();
 
-    /// Every key with its value, session values included, sorted by key (for state dumps).
+    /// Every key with its value, session values included, sorted by key (for state dumps); the
+    /// store's own map, not a backend's.
     std::vector<Entry> entries() const;
 
-    /// The JSON text of the values this store would write on its own (all but the session ones).
+    /// The JSON text of the store's own map as it alone would write it (all but session values).
     std::string serialize() const;
 
     /// Hands the values over to `backend` (null returns them to this store's own map and file).
