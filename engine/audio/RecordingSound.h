@@ -12,7 +12,6 @@ namespace fq {
 
 class RecordingSound : public SoundEngine {
 public:
-
     struct EffectCall {
         double time;
         std::string op;  ///< play, stopAll, pauseAll or resumeAll

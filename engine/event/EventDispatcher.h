@@ -83,7 +83,6 @@ public:
 
 class EventDispatcher {
 public:
-
     void addEventListenerWithSceneGraphPriority(std::shared_ptr<EventListener> listener, Node* node);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node);
