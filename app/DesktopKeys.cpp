@@ -11,8 +11,8 @@ bool handleDesktopKey(int keyCode, fq::SettingsStore& store) {
         store.setForSession(kKeyScaleRate, 0.9f);
         store.setForSession(kKeyBannerTop, !store.getBool(kKeyBannerTop));
         store.setForSession(kKeyViewScale, !store.getBool(kKeyViewScale));
-        fq::Log::write(fq::LogPriority::Info, "host", "banner %s (%s), for this run", store.getBool(kKeyViewScale) ? "on" : "off",
-                       store.getBool(kKeyBannerTop) ? "top" : "bottom");
+        fq::Log::write(fq::LogPriority::Info, "host", "banner %s (%s), for this run",
+                       store.getBool(kKeyViewScale) ? "on" : "off", store.getBool(kKeyBannerTop) ? "top" : "bottom");
         return true;
     }
     if (keyCode == kDesktopKeyMore) {

@@ -219,7 +219,8 @@ bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wai
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISREG(st.st_mode) ? errnoText("cannot stat " + lockPath, errno) : notRegularText(lockPath, st.st_mode);
+        error =
+            S_ISREG(st.st_mode) ? errnoText("cannot stat " + lockPath, errno) : notRegularText(lockPath, st.st_mode);
         ::close(fd);
         return false;
     }
@@ -229,9 +230,9 @@ bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wai
         const int err = errno;
         if (err == EINTR) continue;
         if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-            error = err == EWOULDBLOCK ? "another writer has held " + lockPath + " for " +
-                                             std::to_string(wait.count()) + " ms"
-                                       : errnoText("cannot lock " + lockPath, err);
+            error = err == EWOULDBLOCK
+                        ? "another writer has held " + lockPath + " for " + std::to_string(wait.count()) + " ms"
+                        : errnoText("cannot lock " + lockPath, err);
             ::close(fd);
             return false;
         }

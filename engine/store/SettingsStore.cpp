@@ -335,7 +335,9 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     return out;
 }
 
-std::string SettingsStore::serialize() const { return serialize(table_.values); }
+std::string SettingsStore::serialize() const {
+    return serialize(table_.values);
+}
 
 std::string SettingsStore::serialize(const Map& values) {
     std::vector<const Map::value_type*> all;
@@ -388,8 +390,9 @@ bool SettingsStore::flush() {
         }
     }
     if (dropped > 0) {
-        Log::warn("settings: %s: %zu key(s) set here no longer fit beside the file's own and are dropped (first: \"%s\")",
-                  path_.c_str(), dropped, firstDropped->c_str());
+        Log::warn(
+            "settings: %s: %zu key(s) set here no longer fit beside the file's own and are dropped (first: \"%s\")",
+            path_.c_str(), dropped, firstDropped->c_str());
     }
     const std::string text = serialize(merged.values);
     if (text.size() > kMaxFileBytes) {
@@ -482,8 +485,8 @@ void SettingsStore::load() {
     table_.values = std::move(parsed.values);
     table_.recount();
     if (parsed.ignored > 0) {
-        Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")",
-                  path_.c_str(), parsed.ignored, parsed.firstIgnored.c_str());
+        Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")", path_.c_str(),
+                  parsed.ignored, parsed.firstIgnored.c_str());
     }
 }
 
@@ -496,8 +499,8 @@ bool SettingsStore::moveAside(const std::string& reason, const char* after) {
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno == ENOENT && ::rename(path_.c_str(), aside.c_str()) == 0) {
-            Log::error("settings: cannot load %s (%s); kept it as %s, %s", path_.c_str(), reason.c_str(),
-                       aside.c_str(), after);
+            Log::error("settings: cannot load %s (%s); kept it as %s, %s", path_.c_str(), reason.c_str(), aside.c_str(),
+                       after);
             return true;
         }
         err = errno;

@@ -2,7 +2,6 @@
 // something that is not a regular file is refused unopened, and a write that fails (a full
 // disk) keeps the old file.
 #include <gtest/gtest.h>
-
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
