@@ -8,20 +8,16 @@ namespace felquist::runner {
 
 bool handleDesktopKey(int keyCode, fq::SettingsStore& store) {
     if (keyCode == kDesktopKeyBanner) {
-        store.setFloat(kKeyScaleRate, 0.9f);
-        store.flush();
-        store.setBool(kKeyBannerTop, !store.getBool(kKeyBannerTop));
-        store.flush();
-        store.setBool(kKeyViewScale, !store.getBool(kKeyViewScale));
-        store.flush();
-        fq::Log::write(fq::LogPriority::Info, "host", "banner %s (%s)", store.getBool(kKeyViewScale) ? "on" : "off",
-                       store.getBool(kKeyBannerTop) ? "top" : "bottom");
+        store.setForSession(kKeyScaleRate, 0.9f);
+        store.setForSession(kKeyBannerTop, !store.getBool(kKeyBannerTop));
+        store.setForSession(kKeyViewScale, !store.getBool(kKeyViewScale));
+        fq::Log::write(fq::LogPriority::Info, "host", "banner %s (%s), for this run",
+                       store.getBool(kKeyViewScale) ? "on" : "off", store.getBool(kKeyBannerTop) ? "top" : "bottom");
         return true;
     }
     if (keyCode == kDesktopKeyMore) {
-        store.setBool(kKeyMoreShow, !store.getBool(kKeyMoreShow));
-        store.flush();
-        fq::Log::write(fq::LogPriority::Info, "host", "more games button %s",
+        store.setForSession(kKeyMoreShow, !store.getBool(kKeyMoreShow));
+        fq::Log::write(fq::LogPriority::Info, "host", "more games button %s, for this run",
                        store.getBool(kKeyMoreShow) ? "shown" : "hidden");
         return true;
     }

@@ -1,7 +1,8 @@
 // Desktop stand-ins for what the host app does on a device, on keys of the
-// window: B toggles the banner (the host's "viewScale", "banner_pos_top" and
-// "scaleRate" keys), M toggles the "more games" button ("isMoreShow"). Each write
-// is flushed, as the host does.
+// window, when play was started with --host-keys: B toggles the banner (the host's
+// "viewScale", "banner_pos_top" and "scaleRate" keys), M toggles the "more games"
+// button ("isMoreShow"). What they set lasts for the run only: the store keeps it
+// for this session and never writes it, so a stray press cannot change later launches.
 #pragma once
 
 namespace fq {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -18,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/SettingsStore.h"
 
 namespace felquist::runner {
@@ -408,20 +408,23 @@ private:
         const fs::path dir = options_.out.empty() ? fs::path(".") : fs::path(options_.out);
         const std::string seed = std::to_string(options_.seed.value_or(1));
         const fs::path path = dir / ("monkey-" + seed + ".script");
-        std::error_code ec;
-        fs::create_directories(dir, ec);
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << "# Written by the monkey (seed " << seed << ", event " << report.events << " of "
+        std::ostringstream text;
+        text << "# Written by the monkey (seed " << seed << ", event " << report.events << " of "
              << options_.monkeyEvents << ", launch " << report.launches << ").\n"
              << "# Fault: " << fault_ << "\n"
              << "# Reproduce: felquist --headless --script " << path.filename().string() << " --seed " << seed
              << (options_.strictAssets ? " --strict-assets" : "") << "\n";
-        for (const std::string& line : lines_) file << line << "\n";
-        file << "dump monkey-" << seed << ".json\n";
-        file.close();
-        if (file) report.scriptPath = path.string();
+        for (const std::string& line : lines_) text << line << "\n";
+        text << "dump monkey-" << seed << ".json\n";
+        std::string error;
+        const bool written = fq::writeFileAtomic(path.string(), text.str(), error);
+        if (written) report.scriptPath = path.string();
         err_ << "monkey: seed " << seed << ", event " << report.events << ": " << fault_ << "\n";
-        if (file) err_ << "monkey: the reproducing script is " << path.string() << "\n";
+        if (written) {
+            err_ << "monkey: the reproducing script is " << path.string() << "\n";
+        } else {
+            err_ << "monkey: cannot write the reproducing script: " << error << "\n";
+        }
         return assetFault_ ? kExitMissingAsset : kExitMonkeyFault;
     }
 

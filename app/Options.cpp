@@ -44,6 +44,7 @@ struct PlaySwitch {
 constexpr PlaySwitch kPlaySwitches[] = {
     {"--new-game", &Options::newGame},
     {"--verbose", &Options::verbose},
+    {"--host-keys", &Options::hostKeys},
 };
 
 const PlaySwitch* findPlaySwitch(const std::string& name) {

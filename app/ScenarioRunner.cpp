@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <unordered_map>
 #include <vector>
 
 #include "app/StateDump.h"
@@ -26,6 +26,7 @@
 #include "engine/backend/Offscreen.h"
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlSound.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -34,6 +35,7 @@
 #include "engine/host/HostBridge.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/GameState.h"
 
@@ -49,6 +51,35 @@ constexpr std::size_t kMaxTouches = 10;
 constexpr double kMaxCoordinate = 1e6;
 constexpr long long kMaxDragMoves = 10'000;
 constexpr int kDefaultDragMoves = 20;
+
+// The mixer strict runs decode sounds with, opened once for the process and never closed
+// (closing waits for the silent device's thread; the exit ends it), and what it said of
+// each file's bytes, so runs after the first decode nothing they have seen.
+struct SoundDecoding {
+    static SoundDecoding& shared() {
+        static SoundDecoding* decoding = new SoundDecoding;
+        return *decoding;
+    }
+
+    std::string check(bool music, const std::vector<unsigned char>& bytes) {
+        constexpr std::size_t kMaxRemembered = 64u << 20;
+        std::string key(1, music ? 'm' : 'e');
+        key.append(bytes.begin(), bytes.end());
+        if (const auto it = verdicts.find(key); it != verdicts.end()) return it->second;
+        std::string verdict = decoder.check(music, bytes);
+        if (remembered + key.size() > kMaxRemembered) {
+            verdicts.clear();
+            remembered = 0;
+        }
+        remembered += key.size();
+        verdicts.emplace(std::move(key), verdict);
+        return verdict;
+    }
+
+    fq::SdlSoundDecoder decoder;
+    std::unordered_map<std::string, std::string> verdicts;  // by kind and bytes
+    std::size_t remembered = 0;
+};
 
 // Thrown by a command that cannot be parsed or done; caught per line.
 struct LineError {
@@ -144,6 +175,7 @@ public:
         if (storeOk_) fq::SettingsStore::shared().open(storePath);
         fq::Assets::setRoot(options.assets.empty() ? defaultAssetDir() : options.assets);
         fq::Assets::setStrict(options.strictAssets);
+        if (options.strictAssets) checkSoundsAsTheWindowWould();
     }
     ~Session() {
         fq::Director::getInstance()->reset();
@@ -154,6 +186,7 @@ public:
         fq::Log::setCapture(false);
         fq::Log::setEcho(true);
         fq::Assets::setStrict(false);
+        fq::RecordingSound::setSoundCheck({});
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -164,6 +197,20 @@ public:
     fq::Application* app() const { return app_.get(); }
 
 private:
+    // Strict means what a window would say: each sound the game plays is decoded once by
+    // the mixer the window plays through (an MP3 cut before its first frame looks like a
+    // sound by its first bytes, and only the mixer refuses it).
+    static void checkSoundsAsTheWindowWould() {
+        SoundDecoding& decoding = SoundDecoding::shared();
+        if (!decoding.decoder.ready()) {
+            fq::Log::warn("strict assets: no sound decoder (%s); sounds are checked by their first bytes",
+                          decoding.decoder.error().c_str());
+            return;
+        }
+        fq::RecordingSound::setSoundCheck(
+            [&decoding](bool music, const std::vector<unsigned char>& bytes) { return decoding.check(music, bytes); });
+    }
+
     static void clearProcessState() {
         fq::Director::getInstance()->reset();
         felquist::resetGameState();
@@ -363,10 +410,14 @@ private:
         sources.sound = dynamic_cast<const fq::RecordingSound*>(&fq::SoundEngine::shared());
         const std::string text =
             dumpState(sources).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << text;
-        file.close();
-        if (!file) fail("cannot write " + inQuotes(path.string()));
+        std::string error;
+        if (!fq::writeFileAtomic(path.string(), text, error)) cannotWrite(path, error);
+    }
+
+    // Output files replace their target whole or not at all; what is refused, or fails,
+    // leaves the target as it was.
+    [[noreturn]] static void cannotWrite(const fs::path& path, const std::string& why) {
+        fail("cannot write " + inQuotes(path.string()) + ": " + why);
     }
 
     void shot(const Command& cmd) {
@@ -377,7 +428,8 @@ private:
             fail("cannot render the frame (offscreen drawing is unavailable)");
         }
         makeParent(path);
-        if (!fq::writePng(path.string(), image)) fail("cannot write " + inQuotes(path.string()));
+        std::string error;
+        if (!fq::writePng(path.string(), image, &error)) cannotWrite(path, error);
     }
 
     fq::Application& app_;

@@ -38,7 +38,7 @@ bool nothingToShowAWindowOn(std::string& driver) {
 
 // Windowed play on this machine: the user's store (or, for a new game, one of this
 // run only), a clock seed, and the desktop stand-ins for the host (host calls are
-// logged; B and M act as the host would).
+// logged; with --host-keys, B and M set the host's keys for this run).
 int play(const Options& options) {
     std::string storePath = options.store.empty() ? felquist::runner::userStorePath() : options.store;
     std::unique_ptr<felquist::runner::TempDir> newGameStore;
@@ -59,7 +59,9 @@ int play(const Options& options) {
     std::unique_ptr<fq::Application> app(felquist::nativeEntryPoint());
     fq::SdlBackend window;
     window.useGles = options.renderer != Options::Renderer::Sdl;
-    window.onKey = [](int keyCode) { felquist::runner::handleDesktopKey(keyCode, fq::SettingsStore::shared()); };
+    if (options.hostKeys) {  // B and M stand in for the host only when asked for
+        window.onKey = [](int keyCode) { felquist::runner::handleDesktopKey(keyCode, fq::SettingsStore::shared()); };
+    }
     if (!fq::Runtime::launch(*app, window)) {
         std::cerr << "felquist: the game did not start\n";
         return 1;

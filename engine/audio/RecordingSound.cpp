@@ -28,9 +28,15 @@ bool looksLikeSound(const std::vector<unsigned char>& b) {
     return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
 }
 
+RecordingSound::SoundCheck& soundCheck() {
+    static RecordingSound::SoundCheck check;
+    return check;
+}
+
 // Strict runs check each sound file once, as the mixer would find it: there,
-// readable, and a sound. The checks start over when the asset folder changes.
-void checkExists(const std::string& file) {
+// readable, and decodable (by the installed check, else by its first bytes). The
+// checks start over when the asset folder changes.
+void checkPlayable(const std::string& file, bool music) {
     if (!Assets::strict() || file.empty()) return;
     static unsigned generation = 0;
     static std::unordered_set<std::string> checked;
@@ -38,22 +44,30 @@ void checkExists(const std::string& file) {
         generation = Assets::generation();
         checked.clear();
     }
-    if (!checked.insert(file).second) return;
+    const char* kind = music ? "music" : "sound";
+    if (!checked.insert(std::string(kind) + ":" + file).second) return;
     std::vector<unsigned char> bytes;
-    if (!Assets::load("sound", file, SoundEngine::kMaxFileBytes, bytes)) return;
-    if (!looksLikeSound(bytes)) Assets::reportUndecodable("sound", file);
+    if (!Assets::load(kind, file, SoundEngine::kMaxFileBytes, bytes)) return;
+    if (soundCheck()) {
+        const std::string why = soundCheck()(music, bytes);
+        if (!why.empty()) Assets::reportUndecodable(kind, file, why);
+    } else if (!looksLikeSound(bytes)) {
+        Assets::reportUndecodable(kind, file);
+    }
 }
 
 }  // namespace
 
 SoundEngine& SoundEngine::shared() { return *current(); }
 
+void RecordingSound::setSoundCheck(SoundCheck check) { soundCheck() = std::move(check); }
+
 void SoundEngine::setShared(std::unique_ptr<SoundEngine> engine) {
     current() = engine ? std::move(engine) : std::make_unique<RecordingSound>();
 }
 
 void RecordingSound::playBackgroundMusic(const std::string& file, bool loop) {
-    checkExists(file);
+    checkPlayable(file, true);
     musicFile_ = file;
     musicLoop_ = loop;
     musicState_ = MusicState::Playing;
@@ -72,7 +86,7 @@ void RecordingSound::stopBackgroundMusic() {
 }
 
 unsigned RecordingSound::playEffect(const std::string& file, bool loop, float, float, float) {
-    checkExists(file);
+    checkPlayable(file, false);
     record("play", file, loop);
     return ++nextId_;
 }

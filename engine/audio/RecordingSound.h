@@ -2,6 +2,8 @@
 // time it was made at, for tests and state dumps.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/SoundEngine.h"
@@ -21,7 +23,8 @@ public:
 
     /// SoundEngine, silent: music calls update the music state below (pause only while playing,
     /// resume only while paused), volumes are kept, and effect calls are recorded. In strict mode
-    /// each file played is checked once to exist and look like a sound.
+    /// each file played is checked once by the installed sound check (by default: it exists and
+    /// looks like a sound).
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
@@ -48,6 +51,13 @@ public:
     std::vector<std::string> playedFiles() const;
     /// Forgets the recorded effect calls; music state and volumes stay.
     void clear() { effects_.clear(); }
+
+    /// How a strict run (Assets::strict) judges a sound file it is asked to play, the
+    /// first time: the reason the file would not play (`music`: as the music track, else as
+    /// an effect), or empty. The runner installs one that decodes as the window's sound
+    /// does; unset, a file is judged by its first bytes only.
+    using SoundCheck = std::function<std::string(bool music, const std::vector<unsigned char>& bytes)>;
+    static void setSoundCheck(SoundCheck check);
 
 private:
     void record(const char* op, const std::string& file, bool loop = false);

@@ -51,7 +51,9 @@ public:
     virtual Size frameSize() const = 0;
 };
 
-/// Writes `image` as a PNG file; false (and one log line) on failure.
-bool writePng(const std::string& path, const Image& image);
+/// Writes `image` as a PNG file, replacing `path` whole (see writeFileAtomic): a failure
+/// leaves what was there untouched. False (one log line, and the reason in `why` if given)
+/// on failure, as when something other than a regular file is at `path`.
+bool writePng(const std::string& path, const Image& image, std::string* why = nullptr);
 
 }  // namespace fq

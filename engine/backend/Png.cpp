@@ -1,14 +1,15 @@
 #include <png.h>
 #include <zlib.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
+#include "engine/store/AtomicFile.h"
 
 namespace fq {
 namespace {
@@ -32,9 +33,23 @@ void onError(png_structp png, png_const_charp message) {
 
 void onWarning(png_structp, png_const_charp) {}
 
-/// Writes with libpng; false with `error` filled in. Nothing here has a destructor
+// The encoded bytes go into memory; the file is written whole once they are complete.
+void onWrite(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::string*>(png_get_io_ptr(png));
+    bool full = false;
+    try {
+        out->append(reinterpret_cast<const char*>(data), length);
+    } catch (const std::bad_alloc&) {
+        full = true;
+    }
+    if (full) png_error(png, "out of memory");  // after the try block: nothing left to unwind
+}
+
+void onFlush(png_structp) {}
+
+/// Encodes with libpng; false with `error` filled in. Nothing here has a destructor
 /// that a longjmp could skip.
-bool encode(std::FILE* file, const Image& image, png_bytep* rows, ErrorText& error) {
+bool encode(std::string* out, const Image& image, png_bytep* rows, ErrorText& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, onError, onWarning);
     if (!png) {
         std::snprintf(error.text, sizeof error.text, "out of memory");
@@ -46,7 +61,7 @@ bool encode(std::FILE* file, const Image& image, png_bytep* rows, ErrorText& err
         if (!error.text[0]) std::snprintf(error.text, sizeof error.text, "out of memory");
         return false;
     }
-    png_init_io(png, file);
+    png_set_write_fn(png, out, onWrite, onFlush);
     png_set_compression_level(png, kZlibLevel);
     png_set_compression_strategy(png, kZlibStrategy);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -60,36 +75,28 @@ bool encode(std::FILE* file, const Image& image, png_bytep* rows, ErrorText& err
 
 }  // namespace
 
-bool writePng(const std::string& path, const Image& image) {
+bool writePng(const std::string& path, const Image& image, std::string* why) {
+    std::string error;
     if (image.width <= 0 || image.height <= 0 ||
         image.rgba.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) {
-        Log::error("cannot write \"%s\": empty image", path.c_str());
-        return false;
+        error = "empty image";
+    } else {
+        std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            rows[y] = const_cast<png_bytep>(image.rgba.data() + y * static_cast<std::size_t>(image.width) * 4);
+        }
+        std::string bytes;
+        ErrorText encodeError;
+        if (!encode(&bytes, image, rows.data(), encodeError)) {
+            error = encodeError.text;
+        } else {
+            writeFileAtomic(path, bytes, error);  // never leaves a truncated picture behind
+        }
     }
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        rows[y] = const_cast<png_bytep>(image.rgba.data() + y * static_cast<std::size_t>(image.width) * 4);
-    }
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        Log::error("cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
-        return false;
-    }
-    ErrorText error;
-    bool ok = encode(file, image, rows.data(), error);
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        ok = false;
-        if (!error.text[0]) std::snprintf(error.text, sizeof error.text, "%s", std::strerror(errno));
-    }
-    if (std::fclose(file) != 0 && ok) {
-        ok = false;
-        std::snprintf(error.text, sizeof error.text, "%s", std::strerror(errno));
-    }
-    if (!ok) {
-        Log::error("cannot write \"%s\": %s", path.c_str(), error.text);
-        std::remove(path.c_str());  // never leave a truncated picture behind
-    }
-    return ok;
+    if (error.empty()) return true;
+    Log::error("cannot write \"%s\": %s", path.c_str(), error.c_str());
+    if (why) *why = std::move(error);
+    return false;
 }
 
 }  // namespace fq

@@ -23,6 +23,10 @@ std::string errnoText(const std::string& what, int err) { return what + ": " + s
 
 }  // namespace
 
+std::string notRegularText(const std::string& path, mode_t mode) {
+    return path + " is " + kindOf(mode) + ", not a regular file";
+}
+
 ReadResult readRegularFile(const std::string& path, std::size_t cap) {
     ReadResult result;
     const auto tooBig = [&] {
@@ -47,7 +51,7 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap) {
         result.error = errnoText("cannot stat " + path, errno);
     } else if (!S_ISREG(st.st_mode)) {
         result.status = ReadStatus::NotRegular;
-        result.error = path + " is " + kindOf(st.st_mode) + ", not a regular file";
+        result.error = notRegularText(path, st.st_mode);
     } else if (static_cast<unsigned long long>(st.st_size) > cap) {
         tooBig();
     } else {

@@ -6,6 +6,8 @@
 // POSIX only.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 
@@ -23,5 +25,9 @@ struct ReadResult {
 /// parent is not a folder). NotRegular: a folder, pipe, device or socket; it is
 /// refused before any read.
 ReadResult readRegularFile(const std::string& path, std::size_t cap);
+
+/// "PATH is a folder, not a regular file" (a named pipe, a device, a socket), for the
+/// stat mode of something that is not a regular file.
+std::string notRegularText(const std::string& path, mode_t mode);
 
 }  // namespace fq

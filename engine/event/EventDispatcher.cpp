@@ -115,6 +115,11 @@ void EventDispatcher::dispatchQueued(Node* root) {
             }
             if (e.phase == TouchPhase::Began || e.phase == TouchPhase::Moved) {
                 if (it == activeTouches_.end()) {
+                    // Touches that never end (a host that drops them) push out the oldest.
+                    if (activeTouches_.size() >= kMaxActiveTouches) activeTouches_.erase(activeTouches_.begin());
+                    activeTouches_.push_back(t);
+                } else if (e.phase == TouchPhase::Began) {
+                    activeTouches_.erase(it);  // begun again: now the newest
                     activeTouches_.push_back(t);
                 } else {
                     *it = t;

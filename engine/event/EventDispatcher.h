@@ -117,6 +117,11 @@ public:
     void dispatchQueued(Node* root);
     /// Listeners registered now, over all nodes.
     std::size_t listenerCount() const;
+    /// Touches kept between events (where each started and was last), as many as a screen
+    /// takes; a touch beyond them drops the one that began longest ago.
+    static constexpr std::size_t kMaxActiveTouches = 10;
+    /// Touches begun and not yet ended or cancelled (at most kMaxActiveTouches).
+    std::size_t activeTouchCount() const { return activeTouches_.size(); }
 
 private:
     struct Queued {
@@ -144,7 +149,7 @@ private:
     void listenersChanged() { ++listenerVersion_; }
 
     std::unordered_map<Node*, std::vector<std::shared_ptr<EventListener>>> listeners_;
-    std::vector<Touch> activeTouches_;  // few at a time: a flat list
+    std::vector<Touch> activeTouches_;  // at most kMaxActiveTouches, oldest first: a flat list
     std::vector<Queued> queue_;
     std::vector<Touch> queuedTouches_;
     std::vector<Queued> events_;         // the batch being dispatched

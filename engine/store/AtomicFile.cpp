@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,10 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+#include <vector>
+
+#include "engine/base/SafeFile.h"
 
 namespace fq {
 namespace {
@@ -66,6 +71,41 @@ std::string followLinks(std::string path) {
     return path;
 }
 
+// False with `error` set when something other than a regular file is at `path`. Looked at
+// with lstat, never opened: opening a named pipe would wait for a reader.
+bool regularOrAbsent(const std::string& path, std::string& error) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;  // absent: created
+    error = notRegularText(path, st.st_mode);
+    return false;
+}
+
+bool makeFolder(const std::string& folder, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!ec) return true;
+    error = "cannot create folder " + folder + ": " + ec.message();
+    return false;
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+    return (folder == "/" ? "/" : folder + "/") + name;
+}
+
+// The leftover temp files of `path` (already resolved) in its folder.
+std::vector<std::string> tempsOf(const std::string& path) {
+    std::vector<std::string> found;
+    const std::string folder = folderOf(path);
+    const std::string prefix = tempPrefix(path);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return found;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) found.push_back(inFolder(folder, e->d_name));
+    }
+    ::closedir(dir);
+    return found;
+}
+
 int fsyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -86,18 +126,20 @@ std::string tempPrefix(const std::string& path) {
     return prefix;
 }
 
+std::string lockFilePath(const std::string& given) {
+    const std::string path = followLinks(given);
+    std::string name(1, '.');
+    name += baseOf(path);
+    name += ".lock";
+    return inFolder(folderOf(path), name);
+}
+
 bool writeFileAtomic(const std::string& given, std::string_view data, std::string& error) {
     const std::string path = followLinks(given);
     const std::string folder = folderOf(path);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        error = "cannot create folder " + folder + ": " + ec.message();
-        return false;
-    }
+    if (!regularOrAbsent(path, error) || !makeFolder(folder, error)) return false;
 
-    const std::string stem = (folder == "/" ? "/" : folder + "/") + tempPrefix(path) +
-                             std::to_string(::getpid()) + "-";
+    const std::string stem = inFolder(folder, tempPrefix(path)) + std::to_string(::getpid()) + "-";
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -123,13 +165,21 @@ bool writeFileAtomic(const std::string& given, std::string_view data, std::strin
         err = errno;
         what = "cannot close " + temp;
     }
-    if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        what = "cannot rename " + temp + " to " + path;
-    }
     if (err != 0) {
         ::unlink(temp.c_str());
         error = errnoText(what, err);
+        return false;
+    }
+    // Looked at again: a pipe or device may have been put there while the temp was written,
+    // and a rename would replace it.
+    if (!regularOrAbsent(path, error)) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        err = errno;
+        ::unlink(temp.c_str());
+        error = errnoText("cannot rename " + temp + " to " + path, err);
         return false;
     }
 
@@ -144,17 +194,59 @@ bool writeFileAtomic(const std::string& given, std::string_view data, std::strin
 
 void removeStaleTemps(const std::string& given) {
     const std::string path = followLinks(given);
-    const std::string folder = folderOf(path);
-    const std::string prefix = tempPrefix(path);
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (const dirent* e = ::readdir(dir)) {
-        if (std::strncmp(e->d_name, prefix.c_str(), prefix.size()) == 0) {
-            const std::string victim = (folder == "/" ? "/" : folder + "/") + e->d_name;
-            ::unlink(victim.c_str());
-        }
+    if (tempsOf(path).empty()) return;  // the usual case: no lock taken, no lock file made
+    // A writer holds the lock for one write; one that holds it longer is left alone.
+    constexpr std::chrono::milliseconds kSweepWait{100};
+    WriterLock lock;
+    std::string ignored;
+    if (!lock.acquire(path, kSweepWait, false, ignored)) return;
+    for (const std::string& victim : tempsOf(path)) ::unlink(victim.c_str());
+}
+
+bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wait, bool makeFolders,
+                         std::string& error) {
+    release();
+    const std::string path = followLinks(given);
+    if (makeFolders && !makeFolder(folderOf(path), error)) return false;
+    const std::string lockPath = lockFilePath(path);
+    // O_NONBLOCK and O_NOFOLLOW: a pipe or link put in its place is refused, not waited on.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+    if (fd < 0) {
+        error = errnoText("cannot open the lock file " + lockPath, errno);
+        return false;
     }
-    ::closedir(dir);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error =
+            S_ISREG(st.st_mode) ? errnoText("cannot stat " + lockPath, errno) : notRegularText(lockPath, st.st_mode);
+        ::close(fd);
+        return false;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            error = err == EWOULDBLOCK
+                        ? "another writer has held " + lockPath + " for " + std::to_string(wait.count()) + " ms"
+                        : errnoText("cannot lock " + lockPath, err);
+            ::close(fd);
+            return false;
+        }
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+    fd_ = fd;
+    return true;
+}
+
+void WriterLock::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // drops the lock
+    fd_ = -1;
 }
 
 }  // namespace fq

@@ -56,12 +56,16 @@ R JniSettingsBackend::withKey(std::string_view key, const char* what, R fallback
     LocalRef<jstring> javaKey(env, env->NewStringUTF(keyText.c_str()));
     if (Jni::clearException(env) || !javaKey) return fallback;
     const R result = call(env, javaKey.get());
-    // Read every frame by the screen overlay: the log text is made only for a failure.
-    if (env->ExceptionCheck() &&
-        Jni::clearAndLogException(env, std::string("settings: ") + what + "(\"" + keyText + "\")")) {
-        return fallback;
+    if (!env->ExceptionCheck()) return result;
+    // Read every frame by the screen overlay: one line for a key, then it is cleared quietly.
+    // The game's keys are few; past the cap nothing more is logged.
+    constexpr std::size_t kMaxLoggedKeys = 256;
+    if (keysThatThrew_.size() < kMaxLoggedKeys && keysThatThrew_.insert(keyText).second) {
+        Jni::clearAndLogException(env, std::string("settings: ") + what + "(\"" + keyText + "\")");
+    } else {
+        Jni::clearException(env);
     }
-    return result;
+    return fallback;
 }
 
 bool JniSettingsBackend::has(std::string_view key) {

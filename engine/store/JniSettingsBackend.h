@@ -2,13 +2,15 @@
 // host-side class "org/felquist/HostSettings" (its Java source ships in android/java), which
 // keeps the values in the host's own key-value store, where the host reads and writes the same
 // keys. The missing-key and other-type defaults are applied on the Java side; a call that
-// throws is cleared, logged in one line, and reads the default.
+// throws is cleared and reads the default, logged in one line the first time a key throws
+// (the game reads some keys every frame).
 #pragma once
 
 #include <jni.h>
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "engine/store/SettingsBackend.h"
 
@@ -48,6 +50,7 @@ private:
 
     jclass class_;  // global reference
     Methods methods_;
+    std::unordered_set<std::string> keysThatThrew_;  // logged once each
 };
 
 }  // namespace fq

@@ -149,6 +149,14 @@ void appendFloat(std::string& out, float f) {
 
 }  // namespace
 
+struct SettingsStore::Parsed {
+    bool ok = false;
+    std::string failure;  // why not ok
+    Map values;
+    std::size_t ignored = 0;
+    std::string firstIgnored;
+};
+
 SettingsStore& SettingsStore::shared() {
     static SettingsStore store;
     return store;
@@ -168,6 +176,26 @@ std::string SettingsStore::defaultPath(const std::string& appFolder) {
         base = (home && *home) ? std::string(home) + "/.local/share" : std::string(".");
     }
     return base + "/" + appFolder + "/settings.json";
+}
+
+SettingsStore::Admit SettingsStore::Table::put(std::string_view key, const Value& value, bool reserved) {
+    if (const auto it = values.find(key); it != values.end()) {
+        it->second = value;
+        return Admit::Taken;
+    }
+    const std::size_t cost = entryBytes(key);
+    if (!reserved) {
+        if (values.size() >= kMaxKeys) return Admit::TooManyKeys;
+        if (bytes + cost > kForeignBytes) return Admit::TooManyBytes;
+    }
+    values.emplace(std::string(key), value);
+    bytes += cost;
+    return Admit::Taken;
+}
+
+void SettingsStore::Table::recount() {
+    bytes = 0;
+    for (const auto& entry : values) bytes += entryBytes(entry.first);
 }
 
 void SettingsStore::open(const std::string& path) {
@@ -192,15 +220,19 @@ bool SettingsStore::reserved(std::string_view key) const {
 }
 
 void SettingsStore::close() {
-    values_.clear();
-    bytes_ = 0;
+    table_ = Table{};
+    dirty_.clear();
+    session_.clear();
     path_.clear();
     flushBlocked_ = false;
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
-    const auto it = values_.find(key);
-    return it == values_.end() ? nullptr : &it->second;
+    if (!session_.empty()) {
+        if (const auto it = session_.find(key); it != session_.end()) return &it->second;
+    }
+    const auto it = table_.values.find(key);
+    return it == table_.values.end() ? nullptr : &it->second;
 }
 
 bool SettingsStore::has(std::string_view key) const {
@@ -241,57 +273,84 @@ void SettingsStore::setInt(std::string_view key, int value) {
 
 void SettingsStore::setFloat(std::string_view key, float value) {
     if (backend_) return backend_->setFloat(key, value);
-    if (!std::isfinite(value)) {
-        // JSON has no spelling for these.
-        Log::warn("settings: refused non-finite value for \"%.*s\"", static_cast<int>(key.size()), key.data());
-        return;
-    }
     set(key, value);
 }
 
-void SettingsStore::set(std::string_view key, Value value) {
+void SettingsStore::setForSession(std::string_view key, Value value) {
+    if (backend_) {
+        if (const bool* b = std::get_if<bool>(&value)) return backend_->setBool(key, *b);
+        if (const int* i = std::get_if<int>(&value)) return backend_->setInt(key, *i);
+        return backend_->setFloat(key, std::get<float>(value));
+    }
+    if (refusedKey(key, value)) return;
+    if (const auto it = session_.find(key); it != session_.end()) {
+        it->second = value;
+    } else if (session_.size() >= kMaxKeys) {
+        Log::warn("settings: refused session key \"%.*s\": %zu held", static_cast<int>(key.size()), key.data(),
+                  kMaxKeys);
+    } else {
+        session_.emplace(std::string(key), value);
+    }
+}
+
+// Refusals every set shares: keys too long to reload, floats JSON cannot spell.
+bool SettingsStore::refusedKey(std::string_view key, const Value& value) const {
     if (key.size() > kMaxKeyLength) {
         Log::warn("settings: refused a key of %zu bytes (limit %zu)", key.size(), kMaxKeyLength);
-        return;
+        return true;
     }
-    if (const auto it = values_.find(key); it != values_.end()) {
-        it->second = value;
-        return;
+    if (const float* f = std::get_if<float>(&value); f && !std::isfinite(*f)) {
+        Log::warn("settings: refused non-finite value for \"%.*s\"", static_cast<int>(key.size()), key.data());
+        return true;
     }
-    const std::size_t cost = entryBytes(key);
-    if (!reserved(key)) {
-        if (values_.size() >= kMaxKeys) {
+    return false;
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+    if (refusedKey(key, value)) return;
+    switch (table_.put(key, value, reserved(key))) {
+        case Admit::Taken:
+            break;
+        case Admit::TooManyKeys:
             Log::warn("settings: refused new key \"%.*s\": store holds %zu keys", static_cast<int>(key.size()),
                       key.data(), kMaxKeys);
             return;
-        }
-        if (bytes_ + cost > kForeignBytes) {
+        case Admit::TooManyBytes:
             Log::warn("settings: refused new key \"%.*s\": the file would pass %zu bytes",
                       static_cast<int>(key.size()), key.data(), kForeignBytes);
             return;
-        }
     }
-    values_.emplace(std::string(key), value);
-    bytes_ += cost;
+    if (!session_.empty()) session_.erase(std::string(key));
+    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
 }
 
 std::vector<SettingsStore::Entry> SettingsStore::entries() const {
     std::vector<Entry> out;
-    out.reserve(values_.size());
-    for (const auto& [key, value] : values_) out.push_back({key, value});
+    out.reserve(table_.values.size() + session_.size());
+    for (const auto& [key, value] : table_.values) {
+        if (session_.find(key) == session_.end()) out.push_back({key, value});
+    }
+    for (const auto& [key, value] : session_) out.push_back({key, value});
     std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
     return out;
 }
 
 std::string SettingsStore::serialize() const {
-    const std::vector<Entry> all = entries();
+    return serialize(table_.values);
+}
+
+std::string SettingsStore::serialize(const Map& values) {
+    std::vector<const Map::value_type*> all;
+    all.reserve(values.size());
+    for (const auto& entry : values) all.push_back(&entry);
+    std::sort(all.begin(), all.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
     if (all.empty()) return "{}\n";
     std::string out = "{\n";
     for (std::size_t i = 0; i < all.size(); ++i) {
         out += "  ";
-        out += Json(all[i].key).dump(-1, ' ', false, Json::error_handler_t::replace);
+        out += Json(all[i]->first).dump(-1, ' ', false, Json::error_handler_t::replace);
         out += ": ";
-        const Value& v = all[i].value;
+        const Value& v = all[i]->second;
         if (const bool* b = std::get_if<bool>(&v)) {
             out += *b ? "true" : "false";
         } else if (const int* n = std::get_if<int>(&v)) {
@@ -315,18 +374,90 @@ bool SettingsStore::flush() {
         Log::error("settings: not saving %s: the file there could not be read or moved aside", path_.c_str());
         return false;
     }
-    const std::string text = serialize();
+    std::string error;
+    WriterLock lock;
+    if (!lock.acquire(path_, WriterLock::kFlushWait, true, error)) {
+        Log::error("settings: flush to %s failed, old file kept: %s", path_.c_str(), error.c_str());
+        return false;
+    }
+    Table merged;
+    if (!readCurrent(merged)) return false;
+    std::size_t dropped = 0;
+    const std::string* firstDropped = nullptr;
+    for (const std::string& key : dirty_) {
+        if (merged.put(key, table_.values.at(key), reserved(key)) != Admit::Taken && dropped++ == 0) {
+            firstDropped = &key;
+        }
+    }
+    if (dropped > 0) {
+        Log::warn(
+            "settings: %s: %zu key(s) set here no longer fit beside the file's own and are dropped (first: \"%s\")",
+            path_.c_str(), dropped, firstDropped->c_str());
+    }
+    const std::string text = serialize(merged.values);
     if (text.size() > kMaxFileBytes) {
         Log::error("settings: not saving %s: %zu bytes is over the %zu byte limit", path_.c_str(), text.size(),
                    kMaxFileBytes);
         return false;
     }
-    std::string error;
     if (!writeFileAtomic(path_, text, error)) {
         Log::error("settings: flush to %s failed, old file kept: %s", path_.c_str(), error.c_str());
         return false;
     }
+    table_ = std::move(merged);
+    dirty_.clear();
     return true;
+}
+
+// The file as it is now, under the writers' lock, as the base a flush writes its keys over.
+// With no file (or one just moved aside) the base is what this store holds. False, with one
+// log line, when nothing may be written.
+bool SettingsStore::readCurrent(Table& into) {
+    const ReadResult file = readRegularFile(path_, kMaxFileBytes);
+    switch (file.status) {
+        case ReadStatus::Missing:
+            into = table_;
+            return true;
+        case ReadStatus::NotRegular:
+        case ReadStatus::Failed:
+            Log::error("settings: not saving over %s", file.error.c_str());
+            return false;
+        case ReadStatus::TooBig:
+            if (!moveAside("larger than " + std::to_string(kMaxFileBytes) + " bytes", "saving this game's values")) {
+                return false;
+            }
+            into = table_;
+            return true;
+        case ReadStatus::Ok:
+            break;
+    }
+    Parsed parsed = parse(file.data);
+    if (!parsed.ok) {
+        if (!moveAside(parsed.failure, "saving this game's values")) return false;
+        into = table_;
+        return true;
+    }
+    into.values = std::move(parsed.values);  // other types were reported when the store was opened
+    into.recount();
+    return true;
+}
+
+SettingsStore::Parsed SettingsStore::parse(const std::string& text) {
+    Parsed parsed;
+    LoadHandler<Map> handler(parsed.values);
+    try {
+        parsed.ok = Json::sax_parse(text.begin(), text.end(), &handler);
+    } catch (const Json::exception& e) {
+        parsed.ok = false;
+        if (handler.failure().empty()) handler.parse_error(0, "", e);
+    }
+    if (!parsed.ok) {
+        parsed.failure = handler.failure().empty() ? std::string("parse error") : handler.failure();
+        parsed.values.clear();
+    }
+    parsed.ignored = handler.ignored();
+    parsed.firstIgnored = handler.firstIgnored();
+    return parsed;
 }
 
 void SettingsStore::load() {
@@ -341,52 +472,44 @@ void SettingsStore::load() {
             flushBlocked_ = true;
             return;
         case ReadStatus::TooBig:
-            moveAside("larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            moveAside("larger than " + std::to_string(kMaxFileBytes) + " bytes", "starting empty");
             return;
         case ReadStatus::Ok:
             break;
     }
-
-    Map loaded;
-    LoadHandler<Map> handler(loaded);
-    bool ok = false;
-    try {
-        ok = Json::sax_parse(file.data.begin(), file.data.end(), &handler);
-    } catch (const Json::exception& e) {
-        ok = false;
-        if (handler.failure().empty()) handler.parse_error(0, "", e);
-    }
-    if (!ok) {
-        moveAside(handler.failure().empty() ? std::string("parse error") : handler.failure());
+    Parsed parsed = parse(file.data);
+    if (!parsed.ok) {
+        moveAside(parsed.failure, "starting empty");
         return;
     }
-    values_ = std::move(loaded);
-    for (const auto& entry : values_) bytes_ += entryBytes(entry.first);
-    if (handler.ignored() > 0) {
-        Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")",
-                  path_.c_str(), handler.ignored(), handler.firstIgnored().c_str());
+    table_.values = std::move(parsed.values);
+    table_.recount();
+    if (parsed.ignored > 0) {
+        Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")", path_.c_str(),
+                  parsed.ignored, parsed.firstIgnored.c_str());
     }
 }
 
-void SettingsStore::moveAside(const std::string& reason) {
-    values_.clear();
-    bytes_ = 0;
+// Renames the unreadable file to the first free "<path>.corrupt-<n>" and logs one line that
+// ends with `after`. If it cannot be moved, flushes are refused from now on.
+bool SettingsStore::moveAside(const std::string& reason, const char* after) {
     int err = EEXIST;  // every candidate name taken
     for (int n = 1; n <= 1000; ++n) {
         const std::string aside = path_ + ".corrupt-" + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;
         if (errno == ENOENT && ::rename(path_.c_str(), aside.c_str()) == 0) {
-            Log::error("settings: cannot load %s (%s); kept it as %s, starting empty", path_.c_str(), reason.c_str(),
-                       aside.c_str());
-            return;
+            Log::error("settings: cannot load %s (%s); kept it as %s, %s", path_.c_str(), reason.c_str(), aside.c_str(),
+                       after);
+            return true;
         }
         err = errno;
         break;
     }
-    Log::error("settings: cannot load %s (%s) nor move it aside (%s); starting empty and not saving over it",
-               path_.c_str(), reason.c_str(), std::strerror(err));
+    Log::error("settings: cannot load %s (%s) nor move it aside (%s); not saving over it", path_.c_str(),
+               reason.c_str(), std::strerror(err));
     flushBlocked_ = true;
+    return false;
 }
 
 }  // namespace fq

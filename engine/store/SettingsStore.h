@@ -7,11 +7,19 @@
 //   so the store never writes a file it would refuse to load.
 // - The application's own keys (reserveKeys) are taken even when the store is full of other
 //   keys: room for them is held back in the key count and the file size.
-// - flush() replaces the file atomically (see AtomicFile.h). A failed flush keeps the old file
-//   and the values in memory, logs one error and returns false.
+// - Several processes may share the file (two games on one desktop). flush() takes the
+//   writers' lock beside the file (WriterLock in AtomicFile.h), reads the file as it is now,
+//   writes the keys this store has set since it last read them over that, and replaces the
+//   file atomically; the store then holds what it wrote, other writers' keys included. A key
+//   set elsewhere is thus kept unless this store set it too (then the later flush wins).
+//   A failed flush keeps the old file and the values in memory, logs one error and returns
+//   false; the keys stay to be written by the next flush.
+// - setForSession() values are this process's only: read like any other, never written, and
+//   the file's own value for the key stays as it is.
 // - open() loads the file. A missing file gives an empty store. A file that cannot be parsed,
 //   is not a JSON object, or is over the size / depth / key caps is renamed to
-//   "<path>.corrupt-<n>" (first free n) and the store starts empty. If the file can be neither
+//   "<path>.corrupt-<n>" (first free n) and the store starts empty; a flush that finds such a
+//   file does the same and writes what this store holds. If the file can be neither
 //   read nor moved aside, flushes are refused so it is never overwritten unread.
 // - Values of other JSON types (strings, null, arrays, objects, ints beyond 32 bits) are skipped
 //   with one log line for the whole file; the rest loads.
@@ -28,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -89,14 +98,20 @@ public:
     void setInt(std::string_view key, int value);
     void setFloat(std::string_view key, float value);
 
-    /// Writes every value to the file (to the backend's store when one is installed). False (with
-    /// one log line) when not open, when the unread file must be kept, or on failure.
+    /// Sets `key` for this process only: reads give `value` until close() or a set of the
+    /// key, and no flush writes it. With a backend the value goes to the backend as a set.
+    void setForSession(std::string_view key, Value value);
+
+    /// Writes the keys set since the file was last read over the file's current content (see
+    /// above); to the backend's store when one is installed. False (with one log line) when not
+    /// open, when the unread file must be kept, or on failure.
     bool flush();
 
-    /// Every key with its value, sorted by key (for state dumps); the store's own map, not a backend's.
+    /// Every key with its value, session values included, sorted by key (for state dumps); the
+    /// store's own map, not a backend's.
     std::vector<Entry> entries() const;
 
-    /// The JSON text flush() writes, of the store's own map.
+    /// The JSON text of the store's own map as it alone would write it (all but session values).
     std::string serialize() const;
 
     /// Hands the values over to `backend` (null returns them to this store's own map and file).
@@ -112,16 +127,32 @@ private:
         }
     };
     using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
+
+    enum class Admit { Taken, TooManyKeys, TooManyBytes };
+    // Values with the bytes they take in the file, under the store's caps.
+    struct Table {
+        Map values;
+        std::size_t bytes = 0;  // an upper bound of the size serialize() gives
+        Admit put(std::string_view key, const Value& value, bool reserved);
+        void recount();
+    };
+    struct Parsed;
 
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     bool reserved(std::string_view key) const;
+    bool refusedKey(std::string_view key, const Value& value) const;
     void load();
-    void moveAside(const std::string& reason);
+    static Parsed parse(const std::string& text);
+    bool readCurrent(Table& into);
+    bool moveAside(const std::string& reason, const char* after);
+    static std::string serialize(const Map& values);
 
-    Map values_;
+    Table table_;     // what was read from the file, with this store's sets
+    KeySet dirty_;    // keys set since the file was last read
+    Map session_;     // setForSession values, over table_
     std::vector<std::string> reserved_;
-    std::size_t bytes_ = 0;  // an upper bound of the size serialize() gives
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
     std::unique_ptr<SettingsBackend> backend_;

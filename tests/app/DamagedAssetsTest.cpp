@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -70,6 +73,33 @@ TEST_F(RunnerTest, GamePlaysOnWithADamagedAssetFolder) {
     EXPECT_EQ(runner::runScript("demo.script", script, options_, strictErr, runner::makeGameApp),
               runner::kExitMissingAsset);
     EXPECT_NE(strictErr.str().find("the game loaded a file"), std::string::npos) << strictErr.str();
+}
+
+// The game's music cut to 100 bytes, before its first frame: it starts like an MP3, so only
+// decoding it, as the window's mixer does, shows it would not play.
+TEST_F(RunnerTest, StrictRunOfTheProgramFailsOnMusicCutBeforeItsFirstFrame) {
+    const fs::path assets = dir() / "cut";
+    fs::create_directories(assets);
+    for (const auto& entry : fs::directory_iterator(runner::defaultAssetDir())) {
+        if (entry.is_regular_file()) fs::create_symlink(fs::absolute(entry.path()), assets / entry.path().filename());
+    }
+    fs::remove(assets / "bg_music.mp3");
+    fs::copy_file(fs::path(runner::defaultAssetDir()) / "bg_music.mp3", assets / "bg_music.mp3");
+    fs::resize_file(assets / "bg_music.mp3", 100);
+    std::ofstream(dir() / "t.script") << "wait 1\n";
+
+    const std::string run = std::string(FELQUIST_BINARY) + " --headless --script " + (dir() / "t.script").string() +
+                            " --assets " + assets.string();
+    const fs::path err = dir() / "err.txt";
+    auto status = [&](const std::string& command) {
+        const int raw = std::system((command + " 2>" + err.string()).c_str());
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    };
+    EXPECT_EQ(status(run + " --strict-assets"), runner::kExitMissingAsset);
+    std::ifstream in(err);
+    const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(message.find("cannot decode: \"bg_music.mp3\""), std::string::npos) << message;
+    EXPECT_EQ(status(run), 0) << "without strict the game plays on";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -141,32 +143,64 @@ TEST(Program, ExitStatusTwoForBadOptionsAndScripts) {
     EXPECT_EQ(exitStatus("--help"), 0);
 }
 
-TEST(DesktopKeys, BannerAndMoreButtonToggleStoredKeysAndFlush) {
-    const auto path = std::filesystem::temp_directory_path() / ("felquist-app-tests-desktop-keys-" + std::to_string(::getpid()) + ".json");
-    std::filesystem::remove(path);
+TEST(Options, HostKeysAreForWindowPlayOnly) {
+    EXPECT_FALSE(parseOptions({}).options->hostKeys);
+    const auto p = parseOptions({"--host-keys", "--seed", "3"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_EQ(p.options->mode, Options::Mode::Play);
+    EXPECT_TRUE(p.options->hostKeys);
+    const std::pair<Args, const char*> refused[] = {
+        {{"--host-keys", "--demo"}, "--host-keys is for window play only"},
+        {{"--headless", "--script", "s", "--host-keys"}, "--host-keys is for window play only"},
+        {{"--host-keys=on"}, "--host-keys takes no value"},
+        {{"--host-keys", "--host-keys"}, "--host-keys given twice"},
+    };
+    for (const auto& [args, error] : refused) {
+        EXPECT_EQ(parseOptions(args).error, error) << args.back();
+    }
+}
+
+// The host keys last for the run: a file that holds host keys keeps them, the store's other
+// keys are written as ever.
+TEST(DesktopKeys, BannerAndMoreButtonToggleForTheRunOnly) {
+    char tmpl[] = "/tmp/felquist-desktop-keys-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::filesystem::path path = std::filesystem::path(tmpl) / "settings.json";
+    const std::string saved = "{\n  \"scaleRate\": 0.5,\n  \"viewScale\": true\n}\n";
+    {
+        std::ofstream(path) << saved;
+    }
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.open(path.string());
 
     EXPECT_TRUE(runner::handleDesktopKey('b', store));
     EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
-    EXPECT_TRUE(store.getBool(kKeyViewScale));
-    EXPECT_TRUE(store.getBool(kKeyBannerTop));
-    EXPECT_TRUE(runner::handleDesktopKey('b', store));
     EXPECT_FALSE(store.getBool(kKeyViewScale));
-    EXPECT_FALSE(store.getBool(kKeyBannerTop));
-    EXPECT_TRUE(runner::handleDesktopKey('b', store));
-    EXPECT_TRUE(runner::handleDesktopKey('m', store));
-    EXPECT_FALSE(runner::handleDesktopKey('x', store));
-
-    store.open(path.string());  // what was flushed
-    EXPECT_TRUE(store.getBool(kKeyViewScale));
     EXPECT_TRUE(store.getBool(kKeyBannerTop));
-    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.9f);
-    EXPECT_TRUE(store.getBool(kKeyMoreShow));
+    EXPECT_TRUE(runner::handleDesktopKey('b', store));
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_FALSE(store.getBool(kKeyBannerTop));
     EXPECT_TRUE(runner::handleDesktopKey('m', store));
-    EXPECT_FALSE(store.getBool(kKeyMoreShow));
+    EXPECT_TRUE(store.getBool(kKeyMoreShow));
+    EXPECT_FALSE(runner::handleDesktopKey('x', store));
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(store.getBool(kKeyMoreShow)) << "a flush keeps the run's values";
+    auto fileText = [&] {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(fileText(), saved);
+
+    store.setInt(kKeyTotalLevel, 3);
+    ASSERT_TRUE(store.flush());
+    store.open(path.string());  // the next launch
+    EXPECT_EQ(store.getInt(kKeyTotalLevel), 3);
+    EXPECT_FLOAT_EQ(store.getFloat(kKeyScaleRate), 0.5f);
+    EXPECT_TRUE(store.getBool(kKeyViewScale));
+    EXPECT_FALSE(store.has(kKeyMoreShow));
+    EXPECT_FALSE(store.has(kKeyBannerTop));
     store.close();
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(tmpl);
 }
 
 }  // namespace

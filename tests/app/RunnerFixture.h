@@ -29,6 +29,9 @@ struct RunResult {
 
 class RunnerTest : public ::testing::Test {
 protected:
+    /// A short sound of the built assets.
+    static constexpr const char* kRealSound = "Button_Click.mp3";
+
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(info->test_suite_name()) + "_" + info->name();
@@ -43,10 +46,12 @@ protected:
         image.height = 20;
         image.rgba.assign(40 * 20 * 4, 200);
         ASSERT_TRUE(fq::writePng((dir_ / "assets" / "box.png").string(), image));
-        // The sounds the test application plays are here (strict runs check that they
-        // look like sounds), and its particle file is present but malformed, which
-        // gives an empty system (and fails a strict run).
-        for (const char* sound : {"tune.mp3", "pop.mp3"}) std::ofstream(dir_ / "assets" / sound) << "ID3";
+        // The sounds the test application plays are here, real ones (strict runs decode
+        // them), and its particle file is present but malformed, which gives an empty
+        // system (and fails a strict run).
+        for (const char* sound : {"tune.mp3", "pop.mp3"}) {
+            fs::copy_file(fs::path(runner::defaultAssetDir()) / kRealSound, dir_ / "assets" / sound);
+        }
         std::ofstream(dir_ / "assets" / "none.plist") << "not a plist";
         options_.mode = runner::Options::Mode::Headless;
         options_.assets = (dir_ / "assets").string();

@@ -72,6 +72,13 @@ TEST_F(RunnerTest, StrictAssetsFailTheRunAtItsLineOthersPlayOn) {
         {"folder", [&] { fs::create_directory(pop); }, "the game loaded a file the asset folder lacks: \"pop.mp3\""},
         {"named pipe", [&] { ASSERT_EQ(::mkfifo(pop.c_str(), 0644), 0); },
          "the game loaded a file the asset folder lacks: \"pop.mp3\""},
+        // Its first bytes still look like a sound; only decoding it tells.
+        {"cut before its first frame",
+         [&] {
+             fs::copy_file(fs::path(runner::defaultAssetDir()) / kRealSound, pop);
+             fs::resize_file(pop, 100);
+         },
+         "the game loaded a file it cannot decode: \"pop.mp3\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -159,6 +159,32 @@ TEST_F(DispatchTest, MovedTouchesCarryStartAndPreviousLocations) {
     }
 }
 
+// A host that begins touches and never ends them: only the newest ten are kept, so the
+// oldest is forgotten (its next move starts afresh) and the list never grows.
+TEST_F(DispatchTest, AtMostTenTouchesAreKeptDroppingTheOldest) {
+    Node* node = addNode();
+    auto l = TouchAllAtOnceListener::create();
+    std::vector<Touch> moved;
+    l->onTouchesMoved = [&](const Touches& touches) { moved.insert(moved.end(), touches.begin(), touches.end()); };
+    events()->addEventListenerWithSceneGraphPriority(l, node);
+
+    for (int id = 0; id <= static_cast<int>(EventDispatcher::kMaxActiveTouches); ++id) {
+        touch(TouchPhase::Began, {static_cast<float>(id), 0}, id);
+    }
+    runFrames(1);
+    EXPECT_EQ(events()->activeTouchCount(), EventDispatcher::kMaxActiveTouches);
+    touch(TouchPhase::Moved, {100, 100}, 1);
+    touch(TouchPhase::Moved, {100, 100}, 0);  // the oldest, dropped
+    runFrames(1);
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_EQ(moved[0].getStartLocation(), (Vec2{1, 0}));
+    EXPECT_EQ(moved[1].getStartLocation(), (Vec2{100, 100}));
+
+    for (int id = 1000; id < 201000; ++id) touch(TouchPhase::Began, {0, 0}, id);
+    runFrames(1);
+    EXPECT_EQ(events()->activeTouchCount(), EventDispatcher::kMaxActiveTouches);
+}
+
 // ------------------------------------------------------------ the set of listeners is fixed per event
 
 TEST_F(DispatchTest, ListenerAddedDuringAnEventHearsOnlyTheNext) {

@@ -59,12 +59,16 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // Names in the folder other than the store file and files kept aside: leftover temps.
+    // Names in the folder other than the store file, its writers' lock file and files kept
+    // aside: leftover temps.
     std::vector<std::string> strayFiles() const {
         std::vector<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) {
             const std::string name = e.path().filename();
-            if (name != "settings.json" && name.rfind("settings.json.corrupt-", 0) != 0) out.push_back(name);
+            if (name != "settings.json" && name != ".settings.json.lock" &&
+                name.rfind("settings.json.corrupt-", 0) != 0) {
+                out.push_back(name);
+            }
         }
         return out;
     }
@@ -317,6 +321,167 @@ TEST_F(SettingsCrash, KilledWriterLeavesPreviousOrNewestCompleteSet) {
     RecordProperty("generations", lastGen);
 }
 
+// ---- several writers on one file ----
+
+using SettingsSharing = StoreTest;
+
+// Two processes flushing their own keys at the same moments, as two games on one desktop.
+TEST_F(SettingsSharing, TwoWritersAtOnceLoseNoKey) {
+    constexpr int kKeysEach = 150;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            ::close(start[1]);
+            SettingsStore s;
+            s.open(path_);
+            char go = 0;
+            if (::read(start[0], &go, 1) != 0) ::_exit(2);  // both start when the pipe closes
+            const std::string prefix = w == 0 ? "a" : "b";
+            for (int i = 0; i < kKeysEach; ++i) {
+                s.setInt(prefix + std::to_string(i), i);
+                s.setInt("both", w);
+                if (!s.flush()) ::_exit(3);
+            }
+            ::_exit(0);
+        }
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t writer : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+    SettingsStore r;
+    r.open(path_);
+    EXPECT_EQ(r.entries().size(), 2u * kKeysEach + 1);
+    for (int i = 0; i < kKeysEach; ++i) {
+        EXPECT_EQ(r.getInt("a" + std::to_string(i)), i);
+        EXPECT_EQ(r.getInt("b" + std::to_string(i)), i);
+    }
+    EXPECT_TRUE(r.has("both"));
+    EXPECT_TRUE(strayFiles().empty());
+}
+
+TEST_F(SettingsSharing, FlushWritesOnlyWhatThisStoreSetOverTheFile) {
+    writeBytes(path_, R"({"Total_Level": 1, "BOOL_coins": true, "note": "text"})");
+    SettingsStore title;  // sits on the title screen
+    title.open(path_);
+    SettingsStore playing;
+    playing.open(path_);
+    ASSERT_EQ(logLines(), 2u);  // each opening skips the string once
+
+    playing.setInt("Total_Level", 2);
+    ASSERT_TRUE(playing.flush());
+    title.setBool("rectads", true);
+    ASSERT_TRUE(title.flush());
+    EXPECT_EQ(title.getInt("Total_Level"), 2) << "a flush reads what others wrote";
+
+    SettingsStore r;
+    r.open(path_);
+    const std::vector<SettingsStore::Entry> want = {{"BOOL_coins", true}, {"Total_Level", 2}, {"rectads", true}};
+    EXPECT_EQ(r.entries(), want);
+
+    // Both set the same key: the later flush wins; then nothing is left to write.
+    playing.setInt("Total_Level", 3);
+    title.setInt("Total_Level", 4);
+    ASSERT_TRUE(title.flush());
+    ASSERT_TRUE(playing.flush());
+    ASSERT_TRUE(title.flush());
+    r.open(path_);
+    EXPECT_EQ(r.getInt("Total_Level"), 3);
+    EXPECT_EQ(logLines(), 2u) << lastLog();  // the flushes had nothing to say
+}
+
+TEST_F(SettingsSharing, SessionValuesAreReadButNeverWritten) {
+    writeBytes(path_, R"({"viewScale": false, "scaleRate": 0.5})");
+    SettingsStore s;
+    s.open(path_);
+    s.setForSession("viewScale", true);
+    s.setForSession("isMoreShow", true);
+    s.setForSession("scaleRate", 0.9f);
+    s.setForSession("bad", NAN);
+    s.setInt("level", 3);
+    ASSERT_TRUE(s.flush());
+    EXPECT_TRUE(s.getBool("viewScale"));
+    EXPECT_TRUE(s.getBool("isMoreShow"));
+    EXPECT_FLOAT_EQ(s.getFloat("scaleRate"), 0.9f);
+    EXPECT_FALSE(s.has("bad"));
+    const std::vector<SettingsStore::Entry> shown = {
+        {"isMoreShow", true}, {"level", 3}, {"scaleRate", 0.9f}, {"viewScale", true}};
+    EXPECT_EQ(s.entries(), shown);
+
+    SettingsStore r;
+    r.open(path_);
+    const std::vector<SettingsStore::Entry> stored = {{"level", 3}, {"scaleRate", 0.5f}, {"viewScale", false}};
+    EXPECT_EQ(r.entries(), stored);
+
+    s.setBool("viewScale", true);  // a plain set is stored again
+    ASSERT_TRUE(s.flush());
+    r.open(path_);
+    EXPECT_TRUE(r.getBool("viewScale"));
+    EXPECT_FALSE(r.has("isMoreShow"));
+    s.close();
+    EXPECT_FALSE(s.has("isMoreShow"));
+}
+
+TEST_F(SettingsSharing, OpeningSparesTheTempOfALiveWriter) {
+    const std::string temp = dir_ + "/" + fq::tempPrefix(path_) + "999999-0";
+    writeBytes(temp, "being written");
+    {
+        fq::WriterLock writer;
+        std::string error;
+        ASSERT_TRUE(writer.acquire(path_, std::chrono::milliseconds(0), false, error)) << error;
+        SettingsStore s;
+        s.open(path_);
+        EXPECT_TRUE(fs::exists(temp));
+    }
+    SettingsStore s;
+    s.open(path_);
+    EXPECT_FALSE(fs::exists(temp)) << "nobody holds the lock: the temp was left by a killed writer";
+}
+
+TEST_F(SettingsSharing, BusyLockFailsTheFlushAndKeepsTheValues) {
+    SettingsStore s;
+    s.open(path_);
+    s.setInt("level", 9);
+    {
+        fq::WriterLock other;
+        std::string error;
+        ASSERT_TRUE(other.acquire(path_, std::chrono::milliseconds(0), false, error)) << error;
+        Log::clearCaptured();
+        EXPECT_FALSE(s.flush());
+        ASSERT_EQ(logLines(), 1u);
+        EXPECT_NE(lastLog().find("another writer has held " + fq::lockFilePath(path_)), std::string::npos)
+            << lastLog();
+        EXPECT_FALSE(fs::exists(path_));
+        EXPECT_EQ(s.getInt("level"), 9);
+    }
+    ASSERT_TRUE(s.flush());
+    SettingsStore r;
+    r.open(path_);
+    EXPECT_EQ(r.getInt("level"), 9);
+}
+
+TEST_F(SettingsSharing, FlushFindingABrokenFileKeepsItAsideAndWritesWhatItHolds) {
+    writeBytes(path_, R"({"level": 1, "coins": 2})");
+    SettingsStore s;
+    s.open(path_);
+    writeBytes(path_, "{broken");  // written by something else meanwhile
+    s.setInt("level", 5);
+    ASSERT_TRUE(s.flush());
+    EXPECT_EQ(readBytes(path_ + ".corrupt-1"), "{broken");
+    EXPECT_NE(lastLog().find("kept it as"), std::string::npos) << lastLog();
+    SettingsStore r;
+    r.open(path_);
+    const std::vector<SettingsStore::Entry> want = {{"coins", 2}, {"level", 5}};
+    EXPECT_EQ(r.entries(), want);
+}
+
 // ---- unreadable files ----
 
 using SettingsCorrupt = StoreTest;
@@ -551,8 +716,10 @@ TEST_F(SettingsLimits, SymlinkedStoreKeepsItsLink) {
     SettingsStore reloaded;
     reloaded.open(target);
     EXPECT_EQ(reloaded.getInt("level"), 5);
+    EXPECT_EQ(fq::lockFilePath(path_), dir_ + "/real/.settings-target.json.lock");  // beside the file itself
     for (const auto& e : fs::directory_iterator(dir_ + "/real")) {
-        EXPECT_EQ(e.path().filename(), "settings-target.json");  // no temp left behind
+        const std::string name = e.path().filename();
+        EXPECT_TRUE(name == "settings-target.json" || name == ".settings-target.json.lock") << name;  // no temp
     }
 }
 

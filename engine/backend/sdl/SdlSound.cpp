@@ -32,6 +32,12 @@ SDL_RWops* openSound(const char* kind, const std::string& file, std::vector<unsi
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The two ways the mixer takes a file, shared by play and the decoder that checks files.
+// An effect is decoded at once (the bytes may go); music decodes from the bytes as it
+// plays, so they must outlive the track.
+Mix_Chunk* loadEffect(SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); }
+Mix_Music* loadMusic(SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); }
+
 }  // namespace
 
 struct SdlSound::Impl {
@@ -51,7 +57,7 @@ struct SdlSound::Impl {
         Mix_Chunk* loaded = nullptr;
         std::vector<unsigned char> bytes;
         if (SDL_RWops* rw = file.empty() ? nullptr : openSound("sound", file, bytes)) {
-            loaded = Mix_LoadWAV_RW(rw, 1);  // decoded at once; the bytes may go
+            loaded = loadEffect(rw);
             if (!loaded) Assets::reportUndecodable("sound", file, Mix_GetError());
         }
         chunks.emplace(file, loaded);
@@ -63,7 +69,7 @@ struct SdlSound::Impl {
         Mix_Music* loaded = nullptr;
         std::vector<unsigned char>& bytes = musicBytes[file];
         if (SDL_RWops* rw = file.empty() ? nullptr : openSound("music", file, bytes)) {
-            loaded = Mix_LoadMUS_RW(rw, 1);
+            loaded = loadMusic(rw);
             if (!loaded) Assets::reportUndecodable("music", file, Mix_GetError());
         }
         if (!loaded) musicBytes.erase(file);
@@ -181,6 +187,55 @@ void SdlSound::setEffectsVolume(float volume) {
     impl_->effectsVolume = volume;
     if (!impl_->open) return;
     for (int channel = 0; channel < kChannels; ++channel) Mix_Volume(channel, impl_->channelVolume(channel));
+}
+
+SdlSoundDecoder::SdlSoundDecoder() {
+    // The driver is picked here only if audio is not up already; the hint goes back at once
+    // so a window opened later in the process gets the driver it would have had.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool audio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!audio) {
+        error_ = SDL_GetError();
+        return;
+    }
+    // The mixer opened as SdlSound opens it, so files decode as in play.
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        error_ = Mix_GetError();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    open_ = true;
+}
+
+SdlSoundDecoder::~SdlSoundDecoder() {
+    if (!open_) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::string SdlSoundDecoder::check(bool music, const std::vector<unsigned char>& bytes) const {
+    if (!open_) return {};
+    if (bytes.empty()) return "an empty file";
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    bool ok = false;
+    if (!rw) {
+        ok = false;
+    } else if (music) {
+        Mix_Music* track = loadMusic(rw);
+        ok = track != nullptr;
+        if (track) Mix_FreeMusic(track);
+    } else {
+        Mix_Chunk* chunk = loadEffect(rw);
+        ok = chunk != nullptr;
+        if (chunk) Mix_FreeChunk(chunk);
+    }
+    if (ok) return {};
+    const std::string why = Mix_GetError();
+    return why.empty() ? std::string("the mixer cannot decode it") : why;
 }
 
 }  // namespace fq

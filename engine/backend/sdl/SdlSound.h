@@ -13,6 +13,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/audio/SoundEngine.h"
 
@@ -49,6 +51,29 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
+};
+
+/// Decodes sound files as SdlSound loads them (effects whole, music as the track opens),
+/// for runs that play no sound but must know what the window would refuse. It opens the
+/// mixer on SDL's silent "dummy" audio driver, never a sound card.
+class SdlSoundDecoder {
+public:
+    SdlSoundDecoder();
+    ~SdlSoundDecoder();
+    SdlSoundDecoder(const SdlSoundDecoder&) = delete;
+    SdlSoundDecoder& operator=(const SdlSoundDecoder&) = delete;
+
+    /// False when the mixer could not be opened; error() says why.
+    bool ready() const { return open_; }
+    const std::string& error() const { return error_; }
+
+    /// The mixer's reason for refusing `bytes` as the music track (`music`) or an effect;
+    /// empty when they decode (or when not ready).
+    std::string check(bool music, const std::vector<unsigned char>& bytes) const;
+
+private:
+    bool open_ = false;
+    std::string error_;
 };
 
 }  // namespace fq

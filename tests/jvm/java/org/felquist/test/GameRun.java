@@ -501,12 +501,22 @@ public final class GameRun {
             @Override public boolean flush() { return false; }
         });
         if (JniProbe.storeFlush()) fail("probe: a failed host flush was reported as saved");
+        // The library logs the first throw of each key only (a screen reads some keys every
+        // frame), so only those are counted against its "threw" lines.
+        final java.util.Set<String> keysThatThrew = java.util.concurrent.ConcurrentHashMap.newKeySet();
         HostSettings.install(new HostSettings.Storage() {
-            @Override public Object get(String key) { HostCalls.recordThrow(); throw new IllegalStateException("broken"); }
-            @Override public void put(String key, Object value) { HostCalls.recordThrow(); throw new IllegalStateException("broken"); }
+            private RuntimeException broken(String key) {
+                if (keysThatThrew.add(key)) HostCalls.recordThrow();
+                return new IllegalStateException("broken");
+            }
+            @Override public Object get(String key) { throw broken(key); }
+            @Override public void put(String key, Object value) { throw broken(key); }
             @Override public boolean flush() { return true; }
         });
-        if (JniProbe.storeGetInt("Total_Level") != 0) fail("probe: a throwing host store did not read 0");
+        for (int frame = 0; frame < 100; ++frame) {
+            if (JniProbe.storeGetInt("Total_Level") != 0) fail("probe: a throwing host store did not read 0");
+            JniProbe.storeGetBool("rectads");
+        }
         JniProbe.storeSetInt("Total_Level", 3);
         HostSettings.install(values);
         expectStored("probe, after a throwing store", "Total_Level", 7);
