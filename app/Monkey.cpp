@@ -29,7 +29,7 @@ constexpr float kDesignHeight = 768.0f;
 constexpr unsigned long long kLaunchEvents = 2000;  // keeps a reproducing script short
 constexpr double kStuckCheckChance = 1.0 / 400.0;   // per event
 constexpr int kStuckCheckSteps = 40;                // back presses, taps and waits
-constexpr unsigned long long kInputOffLimit = 10 * 60;  // frames
+constexpr unsigned long long kInputOffLimit = 10ULL * 60;  // frames
 constexpr double kPreludeChance = 0.5;                  // per launch, when there is a prelude
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
@@ -357,6 +357,7 @@ private:
     bool multiTouch() {
         const int fingers = between(2, 3);
         std::vector<fq::Vec2> at;
+        at.reserve(static_cast<std::size_t>(fingers));
         for (int i = 0; i < fingers; ++i) at.push_back(aim());
         auto line = [&](const char* verb) {
             std::string s = verb;

@@ -123,7 +123,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                                                     "--store", "--assets",   "--out",    "--demo",
                                                     "--monkey", "--strict-assets", "--renderer"};
         if (!known.count(name)) {
-            if (name.rfind("-", 0) == 0) return refuse("unknown option \"" + args[i] + "\"");
+            if (name.rfind('-', 0) == 0) return refuse("unknown option \"" + args[i] + "\"");
             return refuse("unexpected argument \"" + args[i] + "\"");
         }
         if (!seen.insert(name).second) return refuse(name + " given twice");
@@ -135,7 +135,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             demo = true;
             if (inlineValue) {
                 o.demoDir = *inlineValue;
-            } else if (i + 1 < args.size() && args[i + 1].rfind("-", 0) != 0) {
+            } else if (i + 1 < args.size() && args[i + 1].rfind('-', 0) != 0) {
                 o.demoDir = args[++i];
             }
             if (inlineValue && o.demoDir.empty()) return refuse("--demo: empty folder name");

@@ -387,7 +387,7 @@ private:
     }
 
     fs::path target(std::string_view given) const {
-        const fs::path p{std::string(given)};
+        fs::path p{std::string(given)};
         if (p.is_absolute() || out_.empty()) return p;
         return out_ / p;
     }

@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils file
   fonts-dejavu-core
   openjdk-17-jdk-headless
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-tidy clang-format
 )
 
 missing=()

@@ -15,6 +15,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+echo "== clang-tidy (.clang-tidy: bug-prone, performance and static-analyzer checks; any finding fails)"
+run-clang-tidy -p build -j"$jobs" -quiet "$PWD/(engine|game|app|android)/" > build/clang-tidy.log 2>&1 || {
+  grep -E "(warning|error):" build/clang-tidy.log | grep -v "warnings generated" | sort -u
+  echo "clang-tidy: findings above (the whole log is build/clang-tidy.log)"
+  exit 1
+}
+
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DFELQUIST_SANITIZE=ON -DFELQUIST_BENCH=OFF \
   -DFELQUIST_PREBUILT_ASSETS="$PWD/build/assets"

@@ -4,9 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <string_view>
-
 #include <pugixml.hpp>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/base/SafeFile.h"
@@ -21,7 +20,8 @@ struct FloatKey {
     FloatField field;
 };
 
-#define FQ_FIELD(expr) [](ParticleConfig& c) -> float& { return c.expr; }
+// A member path, so it cannot be parenthesised.
+#define FQ_FIELD(expr) [](ParticleConfig& c) -> float& { return c.expr; }  // NOLINT(bugprone-macro-parentheses)
 
 const FloatKey kFloatKeys[] = {
     {"duration", FQ_FIELD(duration)},
@@ -63,7 +63,9 @@ const FloatKey kFloatKeys[] = {
 
 #undef FQ_FIELD
 
-bool isSpace(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+bool isSpace(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r';
+}
 
 // Reads a <real> or <integer> element. Locale-independent; rejects trailing
 // junk and values that do not fit a finite double.
@@ -80,7 +82,9 @@ bool readNumber(const pugi::xml_node& value, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-bool fitsFloat(double v) { return std::fabs(v) <= 3.0e38; }
+bool fitsFloat(double v) {
+    return std::fabs(v) <= 3.0e38;
+}
 
 bool readInt(const pugi::xml_node& value, int& out) {
     double v = 0.0;

@@ -76,7 +76,7 @@ void MRN_level_1::touchRoom(Vec2 p) {
         if (step == 0 || step == 3) act();
     } else if (lampB->getBoundingBox().containsPoint(p) && !touchGate) {
         if (step == 1 || step == 4) act();
-    } else if (curtain->getBoundingBox().containsPoint(p) && !touchGate && step == 2) {
+    } else if (curtain->getBoundingBox().containsPoint(p) && !touchGate && step == 2) {  // NOLINT(bugprone-branch-clone)
         act();
     } else if (blanket->getBoundingBox().containsPoint(p) && !touchGate && step == 5) {
         act();

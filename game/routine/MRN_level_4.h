@@ -36,7 +36,9 @@ private:
     void selectCategory(int c);
     void chooseItem(int c, int j);
     void setArrows(fq::Sprite* enabled, fq::Sprite* disabled);
-    fq::Sprite*& itemIcon(int c, int j) { return itemIcons[static_cast<std::size_t>((c - 1) * kItems + (j - 1))]; }
+    fq::Sprite*& itemIcon(int c, int j) {
+        return itemIcons[static_cast<std::size_t>(c - 1) * kItems + static_cast<std::size_t>(j - 1)];
+    }
 
     static const LayoutRow<MRN_level_4> kLayout[];
     static const LayoutRow<MRN_level_4> kLayoutAfterCategories[];
@@ -48,7 +50,7 @@ private:
     fq::Sprite* panel = nullptr;
     std::array<fq::Sprite*, kCategories> categoryIcons{};
     std::array<fq::Sprite*, kCategories> wornPieces{};
-    std::array<fq::Sprite*, kCategories * kItems> itemIcons{};
+    std::array<fq::Sprite*, static_cast<std::size_t>(kCategories) * kItems> itemIcons{};
     fq::Sprite* nextPageArrow = nullptr;
     fq::Sprite* prevPageArrow = nullptr;
     fq::Sprite* boy = nullptr;

@@ -13,7 +13,9 @@ Routes& installed() {
 
 }  // namespace
 
-void installRoutes(const Routes& routes) { installed() = routes; }
+void installRoutes(const Routes& routes) {
+    installed() = routes;
+}
 
 const Activity* findActivity(int number) {
     for (const Activity& a : installed().activities) {
@@ -33,8 +35,15 @@ void startActivity(int number) {
     director->replaceScene(activity->createScene());
 }
 
-fq::Scene* createTitleScene() { return installed().createTitleScene(); }
+// Null before the routes are installed; the director ignores a null scene.
+fq::Scene* createTitleScene() {
+    const Routes& routes = installed();
+    return routes.createTitleScene ? routes.createTitleScene() : nullptr;
+}
 
-fq::Scene* createMapScene() { return installed().createMapScene(); }
+fq::Scene* createMapScene() {
+    const Routes& routes = installed();
+    return routes.createMapScene ? routes.createMapScene() : nullptr;
+}
 
 }  // namespace felquist

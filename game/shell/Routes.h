@@ -18,7 +18,7 @@ struct Activity {
     bool interstitialFirst;
 };
 
-/// The screens the routes lead to; every function must be set.
+/// The screens the routes lead to.
 struct Routes {
     std::span<const Activity> activities;
     fq::Scene* (*createTitleScene)();

@@ -17,6 +17,11 @@
 namespace fq {
 namespace {
 
+// GL takes an offset into the bound buffer as a pointer.
+const void* bufferOffset(std::uintptr_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // Quads one draw call may hold: 16-bit indices reach 65536 vertices.
 constexpr std::size_t kMaxQuadsPerCall = 16384;
 
@@ -264,7 +269,8 @@ GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
     // The copy's deleter hands the name back to be deleted in the drawing
     // thread's next frame, unless its context was lost or the renderer is gone.
     auto* copy = new GlTexture{name};
-    copies.add(generation, std::shared_ptr<GlTexture>(copy, [owner = std::weak_ptr<Generation>(generation)](GlTexture* t) {
+    copies.add(generation,
+               std::shared_ptr<GlTexture>(copy, [owner = std::weak_ptr<Generation>(generation)](GlTexture* t) {
                    if (const std::shared_ptr<Generation> g = owner.lock(); g && t->name) {
                        std::lock_guard lock(g->mutex);
                        std::erase(g->live, t->name);
@@ -277,9 +283,13 @@ GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
 
 GlesRenderer::GlesRenderer() : context_(std::make_unique<Context>()) {}
 
-GlesRenderer::~GlesRenderer() { context_->destroy(); }
+GlesRenderer::~GlesRenderer() {
+    context_->destroy();
+}
 
-void GlesRenderer::contextLost() { context_->forget(); }
+void GlesRenderer::contextLost() {
+    context_->forget();
+}
 
 void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
     Context& c = *context_;
@@ -315,15 +325,19 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
             const bool snap = batch.source != DrawBatch::Source::Particles;
             for (std::size_t i = 0; i < batch.count; ++i) {
                 const DrawQuad& q = c.list.quad(batch, i);
-                Vec2 p[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
-                             {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
+                Vec2 p[4] = {{q.quad.minX(), q.quad.minY()},
+                             {q.quad.maxX(), q.quad.minY()},
+                             {q.quad.maxX(), q.quad.maxY()},
+                             {q.quad.minX(), q.quad.maxY()}};
                 for (Vec2& corner : p) {
                     const Vec2 d = q.world.apply(corner);
                     corner = {d.x * sx, fh - d.y * sy};
                 }
                 if (snap) snapToPixels(p);
-                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
+                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()},
+                                        {q.uv.maxX(), q.uv.maxY()},
+                                        {q.uv.maxX(), q.uv.minY()},
+                                        {q.uv.minX(), q.uv.minY()}};
                 for (int k = 0; k < 4; ++k) {
                     c.vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k][0], uv[k][1],
                                           q.color.r, q.color.g, q.color.b, q.color.a});
@@ -369,11 +383,11 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
                     const std::size_t n = std::min(kMaxQuadsPerCall, call.quads - done);
                     const auto offset = static_cast<std::uintptr_t>((call.firstQuad + done) * 4 * sizeof(Vertex));
                     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+                                          bufferOffset(offset + offsetof(Vertex, x)));
                     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+                                          bufferOffset(offset + offsetof(Vertex, u)));
                     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                          reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+                                          bufferOffset(offset + offsetof(Vertex, r)));
                     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
                     ++stats_.drawCalls;
                     stats_.quads += static_cast<int>(n);

@@ -44,7 +44,7 @@ std::optional<Rect> usableArea(int left = 0, int top = 0, int right = 0, int bot
 
 SdlBackend::SdlBackend() = default;
 
-SdlBackend::~SdlBackend() { close(); }
+SdlBackend::~SdlBackend() { SdlBackend::close(); }
 
 bool SdlBackend::open(const std::string& title, Size size) {
     close();
