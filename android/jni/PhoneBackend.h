@@ -23,13 +23,18 @@ public:
     /// The host made a new GL context: every GL object of the old one is gone.
     void contextCreated() { renderer_.contextLost(); }
 
+    /// The host owns the window: opening always succeeds and, like closing, does nothing.
     bool open(const std::string&, fq::Size) override { return true; }
     void close() override {}
+    /// The engine setSoundEngine gave (null once handed over, or if none was given).
     std::unique_ptr<fq::SoundEngine> createSoundEngine() override { return std::move(sound_); }
+    /// Input comes through the natives: nothing to poll; always true.
     bool pollEvents(fq::Application&) override { return true; }
     /// Draws `scene` over the whole surface if a GL context is current.
     void present(const fq::Node* scene) override;
+    /// No offscreen drawing here: always false.
     bool renderToImage(const fq::Node*, fq::Image&) override { return false; }
+    /// The size setSurfaceSize gave; 1024 x 768 before.
     fq::Size frameSize() const override { return size_; }
 
 private:

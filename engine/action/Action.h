@@ -29,6 +29,7 @@ public:
 
     /// What the action does, step by step.
     const Plan& plan() const { return plan_; }
+    /// A number the caller may label the action with; the engine never reads it.
     void setTag(int tag) { tag_ = tag; }
     /// The tag set with setTag (default -1).
     int getTag() const { return tag_; }

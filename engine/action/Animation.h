@@ -14,6 +14,7 @@ namespace fq {
 /// Does nothing to a node that is not a sprite.
 class Animate : public ActionInterval {
 public:
+    /// The pictures `frames` (loaded now through the texture cache), `delayPerFrame` seconds each.
     static std::shared_ptr<Animate> create(const std::vector<std::string>& frames, float delayPerFrame);
     /// The frames' file names, in order.
     const std::vector<std::string>& files() const { return files_; }
@@ -30,6 +31,7 @@ protected:
 /// a small overshoot before it settles.
 class EaseBackOut : public ActionInterval {
 public:
+    /// `action` eased, over its duration; a null action does nothing and lasts 0.
     static std::shared_ptr<EaseBackOut> create(IntervalPtr action) {
         return makeAction<EaseBackOut>(std::move(action));
     }
@@ -45,6 +47,7 @@ protected:
 /// percentage it has when the action starts) to `to`.
 class ProgressFromTo : public ActionInterval {
 public:
+    /// Moves the percentage from `from` to `to` over `duration` seconds.
     static std::shared_ptr<ProgressFromTo> create(float duration, float from, float to) {
         return makeAction<ProgressFromTo>(duration, from, to, true);
     }
@@ -57,6 +60,7 @@ protected:
 
 class ProgressTo : public ProgressFromTo {
 public:
+    /// Moves the percentage from the bar's value at the start to `to` over `duration` seconds.
     static std::shared_ptr<ProgressTo> create(float duration, float to) { return makeAction<ProgressTo>(duration, to); }
 
 protected:

@@ -16,6 +16,7 @@ namespace fq {
 /// holds the rest until it is back. Done once every action has run.
 class Sequence : public ActionInterval {
 public:
+    /// `actions` (null ones dropped) one after another, lasting the sum of their durations.
     static std::shared_ptr<Sequence> create(std::vector<FiniteActionPtr> actions);
     template <class... A>
     static std::shared_ptr<Sequence> create(A... actions) {
@@ -30,6 +31,7 @@ protected:
 /// Runs its actions together; lasts as long as the longest, the others finish early and hold.
 class Spawn : public ActionInterval {
 public:
+    /// `actions` (null ones dropped) all at once, lasting the longest of their durations.
     static std::shared_ptr<Spawn> create(std::vector<FiniteActionPtr> actions);
     template <class... A>
     static std::shared_ptr<Spawn> create(A... actions) {
@@ -44,6 +46,7 @@ protected:
 /// Runs an action n times, each time restarted from the target's current values.
 class Repeat : public ActionInterval {
 public:
+    /// `action` run `times` times, lasting times x its duration; a null action or 0 times does nothing.
     static std::shared_ptr<Repeat> create(FiniteActionPtr action, unsigned times) {
         return makeAction<Repeat>(std::move(action), times);
     }
@@ -57,6 +60,7 @@ protected:
 /// time; the time that ran past the end of one run goes into the next.
 class RepeatForever : public Action {
 public:
+    /// `action` for ever; a null action runs for ever doing nothing.
     static std::shared_ptr<RepeatForever> create(FiniteActionPtr action) {
         return makeAction<RepeatForever>(std::move(action));
     }

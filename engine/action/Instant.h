@@ -10,6 +10,7 @@ namespace fq {
 
 class Show : public ActionInstant {
 public:
+    /// Makes the target visible.
     static std::shared_ptr<Show> create() { return makeAction<Show>(); }
 
 protected:
@@ -18,6 +19,7 @@ protected:
 
 class Hide : public ActionInstant {
 public:
+    /// Makes the target hidden.
     static std::shared_ptr<Hide> create() { return makeAction<Hide>(); }
 
 protected:
@@ -27,6 +29,7 @@ protected:
 /// Calls `fn` once; the target is kept alive during the call.
 class CallFunc : public ActionInstant {
 public:
+    /// Calls `fn` when reached; an empty `fn` does nothing.
     static std::shared_ptr<CallFunc> create(std::function<void()> fn) { return makeAction<CallFunc>(std::move(fn)); }
     /// Calls the function with `target` kept alive during the call.
     void call(Node* target) const;

@@ -18,6 +18,7 @@ protected:
 
 class MoveTo : public Tween {
 public:
+    /// Moves the position linearly to `to` over `duration` seconds.
     static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
         return makeAction<MoveTo>(duration, to, StepKind::MoveTo);
     }
@@ -28,6 +29,7 @@ protected:
 
 class MoveBy : public MoveTo {
 public:
+    /// Moves the position linearly by `by` over `duration` seconds.
     static std::shared_ptr<MoveBy> create(float duration, Vec2 by) { return makeAction<MoveBy>(duration, by); }
 
 protected:
@@ -36,6 +38,7 @@ protected:
 
 class ScaleTo : public Tween {
 public:
+    /// Moves both scales to `s` (or each to `sx`, `sy`) linearly over `duration` seconds.
     static std::shared_ptr<ScaleTo> create(float duration, float s) { return create(duration, s, s); }
     static std::shared_ptr<ScaleTo> create(float duration, float sx, float sy) {
         return makeAction<ScaleTo>(duration, sx, sy);
@@ -50,6 +53,7 @@ protected:
 /// or taking 360 once.
 class RotateTo : public Tween {
 public:
+    /// Turns to `degrees` over `duration` seconds.
     static std::shared_ptr<RotateTo> create(float duration, float degrees) {
         return makeAction<RotateTo>(duration, degrees);
     }
@@ -60,6 +64,7 @@ protected:
 
 class RotateBy : public Tween {
 public:
+    /// Turns by `degrees` (clockwise positive) over `duration` seconds.
     static std::shared_ptr<RotateBy> create(float duration, float degrees) {
         return makeAction<RotateBy>(duration, degrees);
     }
@@ -71,6 +76,7 @@ protected:
 /// Opacity moves linearly, rounded to a whole value in 0..255.
 class FadeTo : public Tween {
 public:
+    /// Fades to `opacity` (0..255) over `duration` seconds.
     static std::shared_ptr<FadeTo> create(float duration, int opacity) { return makeAction<FadeTo>(duration, opacity); }
 
 protected:
@@ -79,6 +85,7 @@ protected:
 
 class FadeIn : public FadeTo {
 public:
+    /// FadeTo 255.
     static std::shared_ptr<FadeIn> create(float duration) { return makeAction<FadeIn>(duration); }
 
 protected:
@@ -87,6 +94,7 @@ protected:
 
 class FadeOut : public FadeTo {
 public:
+    /// FadeTo 0.
     static std::shared_ptr<FadeOut> create(float duration) { return makeAction<FadeOut>(duration); }
 
 protected:
@@ -95,6 +103,7 @@ protected:
 
 class DelayTime : public Tween {
 public:
+    /// Does nothing for `duration` seconds.
     static std::shared_ptr<DelayTime> create(float duration) { return makeAction<DelayTime>(duration); }
 
 protected:
@@ -106,6 +115,7 @@ protected:
 /// ends or is stopped.
 class Blink : public ActionInterval {
 public:
+    /// `blinks` blinks (at least 1) over `duration` seconds.
     static std::shared_ptr<Blink> create(float duration, int blinks) { return makeAction<Blink>(duration, blinks); }
 
 protected:

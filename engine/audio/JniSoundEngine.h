@@ -25,14 +25,17 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniSoundEngine> create(JNIEnv* env);
+    /// Drops the class reference, unless called on a thread the VM does not know (exit).
     ~JniSoundEngine() override;
 
+    /// SoundEngine, handed to the host's player by file name; nothing without an environment.
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
     void resumeBackgroundMusic() override;
     void stopBackgroundMusic() override;
     void setBackgroundMusicVolume(float volume) override;
 
+    /// Returns the id the player gives, 0 when it gives none, refuses the file or throws.
     unsigned playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void pauseAllEffects() override;
     void resumeAllEffects() override;

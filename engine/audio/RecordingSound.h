@@ -57,6 +57,7 @@ public:
     /// an effect), or empty. The runner installs one that decodes as the window's sound
     /// does; unset, a file is judged by its first bytes only.
     using SoundCheck = std::function<std::string(bool music, const std::vector<unsigned char>& bytes)>;
+    /// Installs `check` for every recorder; an empty one goes back to judging by the first bytes.
     static void setSoundCheck(SoundCheck check);
 
 private:

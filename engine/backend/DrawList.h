@@ -57,10 +57,13 @@ class DrawList {
 public:
     /// Walks `scene` (null: nothing) under its parent's world transform.
     void build(const Node* scene);
+    /// Empties the list; build starts with this.
     void clear();
 
+    /// The batches in drawing order, and every quad of them in the same order.
     const std::vector<DrawBatch>& batches() const { return batches_; }
     const std::vector<DrawQuad>& quads() const { return quads_; }
+    /// Quad `i` of `batch`; unchecked, `i` must be below its count.
     const DrawQuad& quad(const DrawBatch& batch, std::size_t i) const { return quads_[batch.first + i]; }
 
 private:

@@ -21,11 +21,13 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniAssetSource> create(JNIEnv* env);
+    /// Drops the class reference, unless called on a thread the VM does not know (exit).
     ~JniAssetSource() override;
 
     /// Whether the host installed a source of its own; without one the folder serves.
     bool hostInstalled(JNIEnv* env) const;
 
+    /// Asks the host for `name`: Missing when it hands back nothing, TooBig over `cap`, Failed on a throw.
     ReadResult read(const std::string& name, std::size_t cap) override;
 
 private:

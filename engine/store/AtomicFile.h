@@ -38,6 +38,7 @@ class WriterLock {
 public:
     static constexpr std::chrono::milliseconds kFlushWait{2000};
 
+    /// Holds nothing until acquire(); the destructor releases.
     WriterLock() = default;
     ~WriterLock() { release(); }
     WriterLock(const WriterLock&) = delete;
@@ -46,7 +47,9 @@ public:
     /// Waits up to `wait` for the lock, creating the lock file (and with `makeFolder` the
     /// missing folders on its way). False with `error` set when it cannot be had in time.
     bool acquire(const std::string& path, std::chrono::milliseconds wait, bool makeFolder, std::string& error);
+    /// Drops the lock (acquire does this first); nothing when not held.
     void release();
+    /// True between a successful acquire() and release().
     bool held() const { return fd_ >= 0; }
 
 private:

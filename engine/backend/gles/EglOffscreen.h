@@ -15,6 +15,7 @@ class Node;
 class EglOffscreen {
 public:
     EglOffscreen() = default;
+    /// Closes.
     ~EglOffscreen();
     EglOffscreen(const EglOffscreen&) = delete;
     EglOffscreen& operator=(const EglOffscreen&) = delete;
@@ -24,6 +25,7 @@ public:
     bool open(int width = 1024, int height = 768);
     /// Destroys the context and its surface (the display stays for the process).
     void close();
+    /// True between a successful open and close.
     bool isOpen() const { return context_ != nullptr; }
     /// Destroys the context and makes a new one current, as a phone does after a
     /// pause: every GL object of the old one is gone.
@@ -33,6 +35,7 @@ public:
     /// The pbuffer's pixels, rows top to bottom; false with one log line.
     bool read(Image& out) const;
 
+    /// The size asked of the last open (0 x 0 before any).
     int width() const { return width_; }
     int height() const { return height_; }
 

@@ -56,6 +56,7 @@ public:
         int quads = 0;           // quads drawn
         int textureUploads = 0;  // textures uploaded in that frame
     };
+    /// The figures of the last drawFrame (all 0 before one).
     const Stats& lastFrame() const { return stats_; }
 
 private:

@@ -85,6 +85,7 @@ public:
     /// Drivers whose windows no one can see.
     static bool driverShowsNothing(std::string_view driver);
 
+    /// Whether the window is fullscreen (false when not open), and switching it, as F11 does.
     bool isFullscreen() const;
     void toggleFullscreen();
 

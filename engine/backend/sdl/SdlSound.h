@@ -58,12 +58,14 @@ private:
 /// mixer on SDL's silent "dummy" audio driver, never a sound card.
 class SdlSoundDecoder {
 public:
+    /// Starts SDL audio on the dummy driver and opens the mixer as SdlSound does; see ready().
     SdlSoundDecoder();
+    /// Closes the mixer and SDL audio, if they opened.
     ~SdlSoundDecoder();
     SdlSoundDecoder(const SdlSoundDecoder&) = delete;
     SdlSoundDecoder& operator=(const SdlSoundDecoder&) = delete;
 
-    /// False when the mixer could not be opened; error() says why.
+    /// False when the mixer could not be opened; error() says why ("" when ready).
     bool ready() const { return open_; }
     const std::string& error() const { return error_; }
 

@@ -11,7 +11,9 @@ namespace fq {
 
 class StderrToLog {
 public:
+    /// Sends stderr to a scratch file; if that cannot be made, stderr stays as it is. `tag` must outlive this.
     explicit StderrToLog(const char* tag);
+    /// Gives stderr back and logs each non-empty line written meanwhile as a debug line under the tag.
     ~StderrToLog();
     StderrToLog(const StderrToLog&) = delete;
     StderrToLog& operator=(const StderrToLog&) = delete;
