@@ -1,6 +1,6 @@
 #include "engine/base/RecordClock.h"
 
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 
 namespace fq {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Assets.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 
 namespace fq {
 

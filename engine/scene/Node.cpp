@@ -5,8 +5,8 @@
 #include <numbers>
 
 #include "engine/action/ActionManager.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
 namespace fq {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "game/shell/Routes.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/lunchbox/PKD_PlayArea.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 
