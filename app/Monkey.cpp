@@ -13,8 +13,8 @@
 
 #include "app/Demo.h"
 #include "app/StateDump.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/AtomicFile.h"

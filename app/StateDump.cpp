@@ -4,10 +4,10 @@
 
 #include "engine/audio/RecordingSound.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/HostBridge.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"

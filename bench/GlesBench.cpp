@@ -25,7 +25,7 @@
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/gles/GlesRenderer.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/ScenarioRunner.h"
 #include "engine/app/Application.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "fuzz/FuzzScratch.h"
 

@@ -8,7 +8,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/backend/Backend.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 
 namespace fq {

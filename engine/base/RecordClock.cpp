@@ -1,10 +1,12 @@
 #include "engine/base/RecordClock.h"
 
-#include "engine/scene/Director.h"
-
 namespace fq {
 namespace {
 std::function<double()>& source() {
+    static std::function<double()> s;
+    return s;
+}
+std::function<double()>& defaultSource() {
     static std::function<double()> s;
     return s;
 }
@@ -12,9 +14,13 @@ std::function<double()>& source() {
 
 double RecordClock::now() {
     const auto& s = source();
-    return s ? s() : Director::getInstance()->getTotalTime();
+    if (s) return s();
+    const auto& fallback = defaultSource();
+    return fallback ? fallback() : 0.0;
 }
 
 void RecordClock::set(std::function<double()> clock) { source() = std::move(clock); }
+
+void RecordClock::setDefault(std::function<double()> clock) { defaultSource() = std::move(clock); }
 
 }  // namespace fq

@@ -13,6 +13,8 @@ public:
     static double now();
     /// Installs `source`; an empty function restores the director's clock.
     static void set(std::function<double()> source);
+    /// The clock used when none is set (the director installs its frame clock); 0 before.
+    static void setDefault(std::function<double()> source);
 };
 
 }  // namespace fq

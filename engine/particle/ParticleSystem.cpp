@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/base/Assets.h"
-#include "engine/scene/Director.h"
+#include "engine/particle/ParticleRegistry.h"
 
 namespace fq {
 
 ParticleSystem::~ParticleSystem() {
-    if (registered_) Director::getInstance()->removeParticleSystem(this);
+    if (registered_) ParticleRegistry::current()->remove(this);
 }
 
 bool ParticleSystem::init(const std::string& file) {
@@ -37,14 +37,14 @@ void ParticleSystem::onEnter() {
     Node::onEnter();
     if (!registered_) {
         registered_ = true;
-        Director::getInstance()->addParticleSystem(this);
+        ParticleRegistry::current()->add(this);
     }
 }
 
 void ParticleSystem::onExit() {
     if (registered_) {
         registered_ = false;
-        Director::getInstance()->removeParticleSystem(this);
+        ParticleRegistry::current()->remove(this);
     }
     Node::onExit();
 }

@@ -1,6 +1,6 @@
 #include "engine/scene/Layer.h"
 
-#include "engine/scene/Director.h"
+#include "engine/scene/Stage.h"
 
 namespace fq {
 
@@ -8,7 +8,7 @@ namespace {
 void coverWindow(Node* node) {
     node->setIgnoreAnchorPointForPosition(true);
     node->setAnchorPoint({0.5f, 0.5f});
-    node->setContentSize(Director::getInstance()->getWinSize());
+    node->setContentSize(Stage::current()->winSize());
 }
 }  // namespace
 

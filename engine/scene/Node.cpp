@@ -4,23 +4,22 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/action/ActionManager.h"
-#include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
 
 namespace fq {
 namespace {
 unsigned long long nextArrival = 0;
-}
+
+Stage& stage() { return *Stage::current(); }
+}  // namespace
 
 Node::~Node() {
     ++treeVersion_;
     // Nothing may keep pointing at a dead node.
-    Director* director = Director::getInstance();
-    if (actionCount_ > 0) director->getActionManager()->removeAllFromTarget(this);
-    if (timerCount_ > 0 || hasUpdate_) director->getScheduler()->unscheduleAll(this);
-    if (listenerCount_ > 0) director->getEventDispatcher()->removeEventListenersForTarget(this);
+    if (actionCount_ > 0) stage().stopAllActions(this);
+    if (timerCount_ > 0 || hasUpdate_) stage().scheduler().unscheduleAll(this);
+    if (listenerCount_ > 0) stage().removeListeners(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -123,45 +122,45 @@ Rect Node::getBoundingBox() const {
 
 Action* Node::runAction(ActionPtr action) {
     Action* raw = action.get();
-    Director::getInstance()->getActionManager()->add(this, std::move(action));
+    stage().runAction(this, std::move(action));
     return raw;
 }
 
-void Node::stopAllActions() { Director::getInstance()->getActionManager()->removeAllFromTarget(this); }
+void Node::stopAllActions() { stage().stopAllActions(this); }
 
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->remove(this, action); }
+void Node::stopAction(Action* action) { stage().stopAction(this, action); }
 
 // --- timers -----------------------------------------------------------------
 
 void Node::scheduleOnce(TimerCallback fn, float delay, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(this, std::move(fn), 0.0f, delay, true, key);
+    stage().scheduler().schedule(this, std::move(fn), 0.0f, delay, true, key);
 }
 
 void Node::schedule(TimerCallback fn, float interval, const std::string& key) {
-    Director::getInstance()->getScheduler()->schedule(this, std::move(fn), interval, 0.0f, false, key);
+    stage().scheduler().schedule(this, std::move(fn), interval, 0.0f, false, key);
 }
 
-void Node::unschedule(const std::string& key) { Director::getInstance()->getScheduler()->unschedule(this, key); }
+void Node::unschedule(const std::string& key) { stage().scheduler().unschedule(this, key); }
 
-void Node::unscheduleAllCallbacks() { Director::getInstance()->getScheduler()->unscheduleAllTimers(this); }
+void Node::unscheduleAllCallbacks() { stage().scheduler().unscheduleAllTimers(this); }
 
 void Node::scheduleUpdate() {
     if (hasUpdate_) return;
     hasUpdate_ = true;
-    Director::getInstance()->getScheduler()->scheduleUpdate(this);
+    stage().scheduler().scheduleUpdate(this);
 }
 
 void Node::unscheduleUpdate() {
     if (!hasUpdate_) return;
     hasUpdate_ = false;
-    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    stage().scheduler().unscheduleUpdate(this);
 }
 
 // --- stage ------------------------------------------------------------------
 
 void Node::onEnter() {
     running_ = true;
-    if (timerCount_ > 0) Director::getInstance()->getScheduler()->resumeTarget(this);
+    if (timerCount_ > 0) stage().scheduler().resumeTarget(this);
     // Children added by a child's onEnter get their own onEnter from addChild.
     const std::vector<Node*> children = children_;
     for (Node* child : children) {
@@ -171,7 +170,7 @@ void Node::onEnter() {
 
 void Node::onExit() {
     running_ = false;
-    if (timerCount_ > 0) Director::getInstance()->getScheduler()->pauseTarget(this);
+    if (timerCount_ > 0) stage().scheduler().pauseTarget(this);
     const std::vector<Node*> children = children_;
     for (Node* child : children) {
         if (child->parent_ == this && child->running_) child->onExit();
@@ -182,7 +181,7 @@ void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    if (listenerCount_ > 0) Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(this);
+    if (listenerCount_ > 0) stage().removeListeners(this);
     const std::vector<Node*> children = children_;
     for (Node* child : children) child->cleanup();
 }

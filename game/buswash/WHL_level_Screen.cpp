@@ -4,7 +4,7 @@
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"

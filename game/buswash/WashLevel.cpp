@@ -5,7 +5,7 @@
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/Routes.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"

@@ -7,7 +7,7 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/shell/Bursts.h"

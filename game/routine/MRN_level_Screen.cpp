@@ -4,7 +4,7 @@
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"

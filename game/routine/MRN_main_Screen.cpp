@@ -5,7 +5,7 @@
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
 

@@ -4,7 +4,7 @@
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
 #include "engine/action/Animation.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/DragDrop.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/GameState.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/audio/SoundEngine.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Routes.h"

@@ -1,6 +1,6 @@
 #include "game/shell/Routes.h"
 
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/HostCalls.h"
 
 namespace felquist {

@@ -6,7 +6,7 @@
 #include "engine/action/Interval.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/ViewScale.h"
 

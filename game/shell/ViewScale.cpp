@@ -1,8 +1,8 @@
 #include "game/shell/ViewScale.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "engine/store/SettingsStore.h"
 #include "game/shell/GameState.h"
 

@@ -241,5 +241,25 @@ TEST_F(Animation, TotalTimeIsTheSumOfFrames) {
     EXPECT_EQ(director()->getFrameCount(), 120u);
 }
 
+// Nodes reach the director through what it installs before main, so a scene may be
+// built before anything asked for the director (ctest runs each test in a process
+// of its own, where this one comes first).
+TEST(Seams, NodesMayBeBuiltBeforeAnythingAsksForTheDirector) {
+    Scene* scene = Scene::create();
+    Node* node = Node::create();
+    scene->addChild(node);
+    bool fired = false;
+    node->scheduleOnce([&fired](float) { fired = true; }, 0.0f, "fire");
+    node->runAction(MoveTo::create(0.0f, {5, 6}));
+
+    director()->runWithScene(scene);
+    runFrames(1);
+    EXPECT_EQ(scene->getContentSize().width, 1024);
+    EXPECT_EQ(scene->getContentSize().height, 768);
+    EXPECT_TRUE(fired);
+    EXPECT_TRUE(near(node->getPosition(), {5, 6}));
+    director()->reset();
+}
+
 }  // namespace
 }  // namespace fq::test

@@ -13,7 +13,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 

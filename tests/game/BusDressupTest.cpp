@@ -9,8 +9,8 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/director/Director.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "game/buswash/WHL_bus_Dressup.h"
 #include "game/shell/GameState.h"
 

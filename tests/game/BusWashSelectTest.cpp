@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "GameFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_Screen.h"
 #include "game/shell/GameState.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/RoutineLevel.h"
 #include "game/shell/DragDrop.h"
 #include "game/shell/ScreenClass.h"

@@ -8,8 +8,8 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "game/shell/GameState.h"
 #include "game/Main.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "GameFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/ScreenClass.h"
 
 namespace felquist::test {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/shell/GameState.h"
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "RoomLevelFixture.h"
+#include "engine/director/Director.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/shell/GameState.h"
 

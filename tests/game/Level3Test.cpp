@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "RoomLevelFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/MRN_level_3.h"
 #include "game/shell/GameState.h"
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "RoomLevelFixture.h"
+#include "engine/director/Director.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "game/routine/MRN_level_4.h"
 #include "game/shell/GameState.h"
 

@@ -8,7 +8,7 @@
 
 #include "RoomLevelFixture.h"
 #include "engine/base/Random.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/MRN_level_5.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"

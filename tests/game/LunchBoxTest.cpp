@@ -7,9 +7,10 @@
 #include <string>
 
 #include "GameFixture.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"

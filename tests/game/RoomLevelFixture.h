@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "engine/director/Director.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/scene/Director.h"
 #include "game/shell/GameState.h"
 
 namespace felquist::test {

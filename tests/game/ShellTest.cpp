@@ -7,7 +7,7 @@
 
 #include "GameFixture.h"
 #include "engine/app/Runtime.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"

@@ -1,6 +1,6 @@
 #include "WashFixture.h"
 
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WashFixture.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "game/shell/GameState.h"
 
 namespace felquist::test {

@@ -14,7 +14,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/DrawList.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 
 namespace fq::test {
 

@@ -11,7 +11,7 @@
 #include "engine/backend/DrawList.h"
 #include "engine/backend/TextureCopies.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {

@@ -14,8 +14,8 @@
 #include "engine/backend/sdl/SdlSound.h"
 #include "engine/backend/sdl/StderrToLog.h"
 #include "engine/base/Log.h"
+#include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/scene/Director.h"
 
 namespace fq {
 namespace {

@@ -8,7 +8,9 @@
 
 #include "engine/backend/TextureCopies.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
+#include "engine/particle/ParticleSystem.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {

@@ -1,13 +1,16 @@
-#include "engine/scene/Director.h"
+#include "engine/director/Director.h"
 
 #include <algorithm>
 
 #include "engine/action/ActionManager.h"
+#include "engine/base/RecordClock.h"
 #include "engine/base/Ref.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/particle/ParticleRegistry.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Stage.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {
@@ -20,6 +23,38 @@ Vec2 View::windowToDesign(Vec2 pixel) const {
     return {pixel.x * design.width / frameSize_.width,
             design.height - pixel.y * design.height / frameSize_.height};
 }
+
+namespace {
+// The director as the layers below it see it. It holds nothing: each call goes
+// to the one director, created on first use as ever.
+class DirectorSeams final : public Stage, public ParticleRegistry {
+public:
+    void runAction(Node* target, ActionPtr action) override { actions()->add(target, std::move(action)); }
+    void stopAction(Node* target, Action* action) override { actions()->remove(target, action); }
+    void stopAllActions(Node* target) override { actions()->removeAllFromTarget(target); }
+    void removeListeners(Node* target) override {
+        Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(target);
+    }
+    Scheduler& scheduler() override { return *Director::getInstance()->getScheduler(); }
+    Size winSize() const override { return Director::getInstance()->getWinSize(); }
+
+    void add(ParticleSystem* system) override { Director::getInstance()->addParticleSystem(system); }
+    void remove(ParticleSystem* system) override { Director::getInstance()->removeParticleSystem(system); }
+
+private:
+    static ActionManager* actions() { return Director::getInstance()->getActionManager(); }
+};
+
+// Installed before main, so that nodes may be made before anything asks for the
+// director. Holding no state, it needs no teardown.
+DirectorSeams seams;
+[[maybe_unused]] const bool seamsInstalled = [] {
+    Stage::install(&seams);
+    ParticleRegistry::install(&seams);
+    RecordClock::setDefault([] { return Director::getInstance()->getTotalTime(); });
+    return true;
+}();
+}  // namespace
 
 Director* Director::getInstance() {
     static Director* director = new Director();  // lives for the process

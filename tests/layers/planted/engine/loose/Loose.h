@@ -1,0 +1,2 @@
+// Wrong: a folder the order does not name.
+#include "engine/base/Low.h"

@@ -1,0 +1,2 @@
+#include "engine/base/Low.h"
+#include "engine/scene/High.h"
