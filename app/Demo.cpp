@@ -24,7 +24,9 @@ constexpr const char* kStateNote =
 
 }  // namespace
 
-std::string_view demoScript() { return kDemoScript; }
+std::string_view demoScript() {
+    return kDemoScript;
+}
 
 std::string numberShots(std::string_view script) {
     static const std::regex shot(R"(^(\s*shot\s+)(\S+)\.png(.*)$)");

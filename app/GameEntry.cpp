@@ -5,6 +5,8 @@
 
 namespace felquist::runner {
 
-fq::Application* makeGameApp() { return felquist::nativeEntryPoint(); }
+fq::Application* makeGameApp() {
+    return felquist::nativeEntryPoint();
+}
 
 }  // namespace felquist::runner

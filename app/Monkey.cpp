@@ -26,11 +26,11 @@ namespace {
 
 constexpr float kDesignWidth = 1024.0f;
 constexpr float kDesignHeight = 768.0f;
-constexpr unsigned long long kLaunchEvents = 2000;  // keeps a reproducing script short
-constexpr double kStuckCheckChance = 1.0 / 400.0;   // per event
-constexpr int kStuckCheckSteps = 40;                // back presses, taps and waits
+constexpr unsigned long long kLaunchEvents = 2000;         // keeps a reproducing script short
+constexpr double kStuckCheckChance = 1.0 / 400.0;          // per event
+constexpr int kStuckCheckSteps = 40;                       // back presses, taps and waits
 constexpr unsigned long long kInputOffLimit = 10ULL * 60;  // frames
-constexpr double kPreludeChance = 0.5;                  // per launch, when there is a prelude
+constexpr double kPreludeChance = 0.5;                     // per launch, when there is a prelude
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -192,7 +192,8 @@ private:
         const std::string screen = runningScreen();
         seen_.insert(screen);
         if (!contains(rules_.screens, screen)) {
-            return failWith("the running scene holds " + (screen.empty() ? std::string("no screen") : "\"" + screen + "\"") +
+            return failWith("the running scene holds " +
+                            (screen.empty() ? std::string("no screen") : "\"" + screen + "\"") +
                             ", not a known screen");
         }
         if (!fq::Director::getInstance()->getEventDispatcher()->isEnabled()) {
@@ -253,8 +254,8 @@ private:
             bool ok = true;
             if (leave) {
                 const fq::Rect box = worldBox(*leave);
-                ok = sendAll({"tap " + point(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2),
-                              "wait 0.5"});
+                ok = sendAll(
+                    {"tap " + point(box.minX() + box.size.width / 2, box.minY() + box.size.height / 2), "wait 0.5"});
             } else if (!rules_.loadingScreen.empty() && findVisible(scene, rules_.loadingScreen)) {
                 ok = send("wait 1");
             } else {
@@ -286,9 +287,7 @@ private:
         if (chance(0.5)) return {box.minX() + box.size.width / 2, box.minY() + box.size.height / 2};
         return inside(box);
     }
-    fq::Vec2 inside(const fq::Rect& box) {
-        return {uniform(box.minX(), box.maxX()), uniform(box.minY(), box.maxY())};
-    }
+    fq::Vec2 inside(const fq::Rect& box) { return {uniform(box.minX(), box.maxX()), uniform(box.minY(), box.maxY())}; }
     fq::Vec2 anywhere() { return {uniform(0.0f, kDesignWidth), uniform(0.0f, kDesignHeight)}; }
 
     std::string pause() {
@@ -315,11 +314,12 @@ private:
             case 2: {
                 const fq::Vec2 from = aim();
                 const fq::Vec2 to = chance(0.6) ? aim() : anywhere();
-                return sendAll({"drag " + point(from.x, from.y) + " " + point(to.x, to.y) + " " +
-                                    std::to_string(between(2, 30)),
-                                pause()});
+                return sendAll(
+                    {"drag " + point(from.x, from.y) + " " + point(to.x, to.y) + " " + std::to_string(between(2, 30)),
+                     pause()});
             }
-            case 3: return multiTouch();
+            case 3:
+                return multiTouch();
             case 4: {
                 const fq::Vec2 p = aim();
                 const fq::Vec2 q = anywhere();
@@ -331,10 +331,14 @@ private:
                 std::snprintf(buf, sizeof buf, "wait %.2f", static_cast<double>(uniform(0.0f, 2.0f)));
                 return send(buf);
             }
-            case 6: return sendAll({"back", pause()});
-            case 7: return sendAll({"background", pause(), "foreground", pause()});
-            case 8: return hostKey();
-            default: return scrub();
+            case 6:
+                return sendAll({"back", pause()});
+            case 7:
+                return sendAll({"background", pause(), "foreground", pause()});
+            case 8:
+                return hostKey();
+            default:
+                return scrub();
         }
     }
 
@@ -449,10 +453,10 @@ private:
 MonkeyRules gameMonkeyRules() {
     MonkeyRules rules;
     // Every screen class of the game, built or coming.
-    rules.screens = {"MRN_main_Screen", "MRN_level_Screen", "MRN_level_1",    "MRN_level_2",     "MRN_level_3",
-                     "MRN_level_4",     "MRN_level_5",      "PKD_PlayArea",   "PKD_DoneScreen",  "WHL_level_Screen",
-                     "WHL_level_1",     "WHL_level_2",      "WHL_level_3",    "WHL_level_4",     "WHL_bus_Dressup",
-                     "WHL_setting_penal"};
+    rules.screens = {"MRN_main_Screen", "MRN_level_Screen", "MRN_level_1",     "MRN_level_2",
+                     "MRN_level_3",     "MRN_level_4",      "MRN_level_5",     "PKD_PlayArea",
+                     "PKD_DoneScreen",  "WHL_level_Screen", "WHL_level_1",     "WHL_level_2",
+                     "WHL_level_3",     "WHL_level_4",      "WHL_bus_Dressup", "WHL_setting_penal"};
     rules.homeScreens = {"MRN_main_Screen", "MRN_level_Screen"};
     rules.titleScreen = "MRN_main_Screen";
     rules.waysOut = {"exit_yes.png", "close_decoration.png"};

@@ -53,11 +53,11 @@ struct MonkeyRules {
         std::string key;
         int lo, hi;
     };
-    std::vector<std::string> boolKeys;     // the game's stored keys that must stay bools
-    std::vector<IntKey> intKeys;           // ... that must stay ints within lo..hi
-    std::vector<std::string> hostBoolKeys; // the host's bools, written at random
-    std::string hostRateKey;               // the host's float, written within (0, 1]
-    std::string hostRateSwitch;            // the bool that applies it: the host writes the rate first
+    std::vector<std::string> boolKeys;      // the game's stored keys that must stay bools
+    std::vector<IntKey> intKeys;            // ... that must stay ints within lo..hi
+    std::vector<std::string> hostBoolKeys;  // the host's bools, written at random
+    std::string hostRateKey;                // the host's float, written within (0, 1]
+    std::string hostRateSwitch;             // the bool that applies it: the host writes the rate first
     // Scripted walks a launch may first play, so random play also begins deep in the
     // game: the first (the demo's whole morning) for a random stretch from its start,
     // the others (ways to screens the morning does not pass) whole. Lines that write

@@ -34,7 +34,9 @@ std::optional<std::uint32_t> parseSeed(const std::string& text) {
 
 constexpr std::uint32_t kMaxMonkeyEvents = 1'000'000'000;
 
-ParsedOptions refuse(std::string why) { return {std::nullopt, std::move(why)}; }
+ParsedOptions refuse(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 // Switches that only window play takes, each with the field it sets.
 struct PlaySwitch {
@@ -83,7 +85,9 @@ std::string defaultAssetDir() {
     return installed.string();
 }
 
-std::string userStorePath() { return fq::SettingsStore::defaultPath("felquist"); }
+std::string userStorePath() {
+    return fq::SettingsStore::defaultPath("felquist");
+}
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -119,8 +123,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return std::nullopt;
         };
 
-        static const std::set<std::string> known = {"--help",  "--headless", "--script", "--seed",
-                                                    "--store", "--assets",   "--out",    "--demo",
+        static const std::set<std::string> known = {"--help",   "--headless",      "--script",  "--seed",
+                                                    "--store",  "--assets",        "--out",     "--demo",
                                                     "--monkey", "--strict-assets", "--renderer"};
         if (!known.count(name)) {
             if (name.rfind('-', 0) == 0) return refuse("unknown option \"" + args[i] + "\"");
@@ -196,12 +200,22 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
 
 std::string usage(const std::string& program) {
     return "Usage:\n"
-           "  " + program + " [--new-game] [--verbose] [--host-keys] [--seed N] [--store PATH] [--assets DIR]\n"
+           "  " +
+           program +
+           " [--new-game] [--verbose] [--host-keys] [--seed N] [--store PATH] [--assets DIR]\n"
            "                   play in a window\n"
-           "  " + program + " --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]\n"
-           "  " + program + " --headless --monkey N [--seed S] [--assets DIR] [--out DIR]\n"
-           "  " + program + " --demo [DIR]    run the demo headless; screenshots go into DIR\n"
-           "  " + program + " --help\n"
+           "  " +
+           program +
+           " --headless --script FILE [--seed N] [--store PATH] [--assets DIR] [--out DIR]\n"
+           "  " +
+           program +
+           " --headless --monkey N [--seed S] [--assets DIR] [--out DIR]\n"
+           "  " +
+           program +
+           " --demo [DIR]    run the demo headless; screenshots go into DIR\n"
+           "  " +
+           program +
+           " --help\n"
            "\n"
            "Controls in the window:\n"
            "  mouse (left button) or finger   touch\n"
@@ -210,7 +224,9 @@ std::string usage(const std::string& program) {
            "  B, M (with --host-keys)         the host's banner and more-games keys\n"
            "\n"
            "Progress (which activities are open) is kept for each user in the settings file\n"
-           "  " + userStorePath() + "\n"
+           "  " +
+           userStorePath() +
+           "\n"
            "--new-game starts as on a first launch and leaves that file untouched; to forget\n"
            "the progress for good, delete the file.\n"
            "Without a display to open a window on, play runs the demo instead.\n"
@@ -233,7 +249,9 @@ std::string usage(const std::string& program) {
            "  --store PATH     the settings file (default: a new temporary store headless,\n"
            "                   the user's file above in play)\n"
            "  --assets DIR     where pictures, sounds and particle files are found\n"
-           "                   (default: " + defaultAssetDir() + ")\n"
+           "                   (default: " +
+           defaultAssetDir() +
+           ")\n"
            "  --out DIR        where relative dump and shot paths go (default: the current folder)\n"
            "  --renderer gles|sdl\n"
            "                   how frames are drawn: in a window GL ES 2.0 (default; SDL_Renderer\n"

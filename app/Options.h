@@ -26,18 +26,18 @@ struct Options {
     enum class Renderer { Default, Sdl, Gles };
     Mode mode = Mode::Play;
     Renderer renderer = Renderer::Default;  // --renderer
-    std::string script;                 // --script (headless)
-    unsigned long long monkeyEvents = 0;  // --monkey N (headless, instead of a script)
-    bool strictAssets = false;          // --strict-assets: a file not had fails the run (exit 3)
-    bool hostKeys = false;              // --host-keys (play): B and M stand in for the host, for the run
-    unsigned long long frameLimit = 0;  // frames a run may last; 0: the runner's cap (no option; fuzzers)
-    std::optional<std::uint32_t> seed;  // unset: 1 headless, the clock in play
-    std::string store;                  // empty: a temporary store (headless, demo), the user's (play)
-    std::string assets;                 // empty: defaultAssetDir()
-    std::string out;                    // empty: the current folder (headless)
-    std::string demoDir;                // empty: a new temporary folder (demo)
-    bool newGame = false;               // --new-game: play from a first launch in a store of this run only
-    bool verbose = false;               // --verbose: debug lines and the sound library's messages on stderr
+    std::string script;                     // --script (headless)
+    unsigned long long monkeyEvents = 0;    // --monkey N (headless, instead of a script)
+    bool strictAssets = false;              // --strict-assets: a file not had fails the run (exit 3)
+    bool hostKeys = false;                  // --host-keys (play): B and M stand in for the host, for the run
+    unsigned long long frameLimit = 0;      // frames a run may last; 0: the runner's cap (no option; fuzzers)
+    std::optional<std::uint32_t> seed;      // unset: 1 headless, the clock in play
+    std::string store;                      // empty: a temporary store (headless, demo), the user's (play)
+    std::string assets;                     // empty: defaultAssetDir()
+    std::string out;                        // empty: the current folder (headless)
+    std::string demoDir;                    // empty: a new temporary folder (demo)
+    bool newGame = false;                   // --new-game: play from a first launch in a store of this run only
+    bool verbose = false;                   // --verbose: debug lines and the sound library's messages on stderr
 };
 
 struct ParsedOptions {

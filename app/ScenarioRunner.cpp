@@ -20,7 +20,6 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/audio/RecordingSound.h"
-#include "engine/base/RecordClock.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/Offscreen.h"
@@ -30,6 +29,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecordClock.h"
 #include "engine/base/SafeFile.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
@@ -86,7 +86,9 @@ struct LineError {
     std::string reason;
 };
 
-[[noreturn]] void fail(std::string reason) { throw LineError{std::move(reason)}; }
+[[noreturn]] void fail(std::string reason) {
+    throw LineError{std::move(reason)};
+}
 
 std::string inQuotes(std::string_view s) {
     std::string quoted(1, '"');
@@ -230,7 +232,10 @@ class Player {
 public:
     Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out,
            unsigned long long frameLimit)
-        : app_(app), backend_(backend), host_(host), out_(std::move(out)),
+        : app_(app),
+          backend_(backend),
+          host_(host),
+          out_(std::move(out)),
           frameLimit_(frameLimit == 0 ? kMaxFramesPerRun : std::min(frameLimit, kMaxFramesPerRun)) {
         // Recorded sounds and host calls carry the run's virtual time, which keeps
         // counting in the background while the director stands still.
@@ -497,7 +502,9 @@ int ScriptRun::play(std::string_view line, std::ostream& err) {
     return 0;
 }
 
-unsigned long long ScriptRun::frames() const { return impl_ && impl_->player ? impl_->player->frames() : 0; }
+unsigned long long ScriptRun::frames() const {
+    return impl_ && impl_->player ? impl_->player->frames() : 0;
+}
 
 int runScript(const std::string& name, std::string_view text, const Options& options, std::ostream& err,
               const AppFactory& makeApp) {

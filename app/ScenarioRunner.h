@@ -25,8 +25,8 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 

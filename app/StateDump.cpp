@@ -19,30 +19,44 @@ namespace {
 
 const char* kindName(fq::NodeKind kind) {
     switch (kind) {
-        case fq::NodeKind::Scene: return "Scene";
-        case fq::NodeKind::Layer: return "Layer";
-        case fq::NodeKind::Sprite: return "Sprite";
-        case fq::NodeKind::Particles: return "Particles";
-        case fq::NodeKind::ProgressBar: return "ProgressBar";
-        case fq::NodeKind::Node: break;
+        case fq::NodeKind::Scene:
+            return "Scene";
+        case fq::NodeKind::Layer:
+            return "Layer";
+        case fq::NodeKind::Sprite:
+            return "Sprite";
+        case fq::NodeKind::Particles:
+            return "Particles";
+        case fq::NodeKind::ProgressBar:
+            return "ProgressBar";
+        case fq::NodeKind::Node:
+            break;
     }
     return "Node";
 }
 
-Json number(double v) { return round4(v); }
+Json number(double v) {
+    return round4(v);
+}
 
 Json rect(const fq::Rect& r) {
     return Json::array({number(r.origin.x), number(r.origin.y), number(r.size.width), number(r.size.height)});
 }
 
-Json fileOrNull(const std::string& file) { return file.empty() ? Json(nullptr) : Json(file); }
+Json fileOrNull(const std::string& file) {
+    return file.empty() ? Json(nullptr) : Json(file);
+}
 
 const char* musicStateName(fq::RecordingSound::MusicState state) {
     switch (state) {
-        case fq::RecordingSound::MusicState::Playing: return "playing";
-        case fq::RecordingSound::MusicState::Paused: return "paused";
-        case fq::RecordingSound::MusicState::Stopped: return "stopped";
-        case fq::RecordingSound::MusicState::None: break;
+        case fq::RecordingSound::MusicState::Playing:
+            return "playing";
+        case fq::RecordingSound::MusicState::Paused:
+            return "paused";
+        case fq::RecordingSound::MusicState::Stopped:
+            return "stopped";
+        case fq::RecordingSound::MusicState::None:
+            break;
     }
     return "none";
 }

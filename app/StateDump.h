@@ -29,8 +29,8 @@ Json dumpNode(const fq::Node& node);
 Json screenClass(const fq::Scene* scene);
 
 struct DumpSources {
-    unsigned long long frames = 0;          // frames the runner has run
-    const fq::HostRecorder* host = nullptr;  // null: no host calls
+    unsigned long long frames = 0;              // frames the runner has run
+    const fq::HostRecorder* host = nullptr;     // null: no host calls
     const fq::RecordingSound* sound = nullptr;  // null: no sounds, music "none"
 };
 

@@ -1,4 +1,6 @@
 // The felquist program: play in a window, or run a scenario or the demo headless.
+#include "game/Main.h"
+
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +23,6 @@
 #include "engine/base/Random.h"
 #include "engine/host/HostBridge.h"
 #include "engine/store/SettingsStore.h"
-#include "game/Main.h"
 
 namespace {
 

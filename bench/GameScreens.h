@@ -49,10 +49,25 @@ inline const std::vector<Screen>& screens() {
     static const std::vector<Screen> list = {
         {"title", {{{-1, 0}, 3}}},
         {"map", {{{-1, 0}, 3}, {{678, 202}, 2}}},
-        {"wake-up-lamps", {{{-1, 0}, 3}, {{678, 202}, 2}, {{215, 487}, 2}, {{262, 342}, 2}, {{628, 373}, 2},
-                           {{809, 447}, 2}, {{262, 342}, 2}, {{628, 373}, 2}}},
-        {"awake", {{{-1, 0}, 3}, {{678, 202}, 2}, {{215, 487}, 2}, {{262, 342}, 2}, {{628, 373}, 2},
-                   {{809, 447}, 2}, {{262, 342}, 2}, {{628, 373}, 2}, {{575, 248}, 1}}},
+        {"wake-up-lamps",
+         {{{-1, 0}, 3},
+          {{678, 202}, 2},
+          {{215, 487}, 2},
+          {{262, 342}, 2},
+          {{628, 373}, 2},
+          {{809, 447}, 2},
+          {{262, 342}, 2},
+          {{628, 373}, 2}}},
+        {"awake",
+         {{{-1, 0}, 3},
+          {{678, 202}, 2},
+          {{215, 487}, 2},
+          {{262, 342}, 2},
+          {{628, 373}, 2},
+          {{809, 447}, 2},
+          {{262, 342}, 2},
+          {{628, 373}, 2},
+          {{575, 248}, 1}}},
     };
     return list;
 }
@@ -79,7 +94,8 @@ public:
                     Director::getInstance()->step(1.0f / 60.0f);
                 }
             }
-            for (int f = 0; f < static_cast<int>(std::lround(wait * 60)); ++f) Director::getInstance()->step(1.0f / 60.0f);
+            for (int f = 0; f < static_cast<int>(std::lround(wait * 60)); ++f)
+                Director::getInstance()->step(1.0f / 60.0f);
         }
     }
     ~GameSession() {
@@ -164,7 +180,8 @@ private:
     Vec2 toPixels(const Affine& world, Vec2 p) const {
         const Size design = Director::getInstance()->getWinSize();
         const Vec2 d = world.apply(p);
-        return {d.x * static_cast<float>(outW_) / design.width, static_cast<float>(outH_) - d.y * static_cast<float>(outH_) / design.height};
+        return {d.x * static_cast<float>(outW_) / design.width,
+                static_cast<float>(outH_) - d.y * static_cast<float>(outH_) / design.height};
     }
     void add(SDL_Texture* texture, const Affine& world, Rect quad, SDL_Rect source, SDL_Color tint,
              SDL_BlendMode blend) {
@@ -176,10 +193,13 @@ private:
         const float cx = (p0.x + p2.x) / 2, cy = (p0.y + p2.y) / 2;
         const float left = std::round(cx - w / 2), top = std::round(cy - h / 2);
         const bool mirrored = (p1.x - p0.x) * (p3.y - p0.y) - (p1.y - p0.y) * (p3.x - p0.x) > 0;
-        copies_.push_back({texture, source,
+        copies_.push_back({texture,
+                           source,
                            {left, top, std::round(cx + w / 2) - left, std::round(cy + h / 2) - top},
                            std::atan2(p1.y - p0.y, p1.x - p0.x) * 180.0 / std::numbers::pi,
-                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, tint, blend});
+                           mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE,
+                           tint,
+                           blend});
     }
     void visit(const Node* node, const Affine& parent, int parentAlpha) {
         if (!node->isVisible()) return;
@@ -219,12 +239,19 @@ private:
                 system->emitter().config().blendFuncDestination == 1 ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
             for (const Particle& p : system->emitter().particles()) {
                 if (!t || p.size <= 0) continue;
-                const auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-                const SDL_Color tint{channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                                     static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
+                const auto channel = [](float v) {
+                    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+                };
+                const SDL_Color tint{
+                    channel(p.color.r), channel(p.color.g), channel(p.color.b),
+                    static_cast<Uint8>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
                 const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
-                const Affine local{std::cos(radians) * p.size, -std::sin(radians) * p.size,
-                                   std::sin(radians) * p.size, std::cos(radians) * p.size, p.position.x, p.position.y};
+                const Affine local{std::cos(radians) * p.size,
+                                   -std::sin(radians) * p.size,
+                                   std::sin(radians) * p.size,
+                                   std::cos(radians) * p.size,
+                                   p.position.x,
+                                   p.position.y};
                 int tw = 0, th = 0;
                 SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
                 add(t, parent * local, {-0.5f, -0.5f, 1, 1}, {0, 0, tw, th}, tint, blend);

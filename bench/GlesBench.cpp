@@ -89,10 +89,14 @@ public:
             const std::size_t first = vertices.size() / 4;
             for (std::size_t i = 0; i < batch.count; ++i) {
                 const DrawQuad& q = list.quad(batch, i);
-                const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
-                                        {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
-                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
+                const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()},
+                                        {q.quad.maxX(), q.quad.minY()},
+                                        {q.quad.maxX(), q.quad.maxY()},
+                                        {q.quad.minX(), q.quad.maxY()}};
+                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()},
+                                        {q.uv.maxX(), q.uv.maxY()},
+                                        {q.uv.maxX(), q.uv.minY()},
+                                        {q.uv.minX(), q.uv.minY()}};
                 for (int k = 0; k < 4; ++k) {
                     const Vec2 d = q.world.apply(corner[k]);
                     vertices.push_back({d.x * 2 / design.width - 1, d.y * 2 / design.height - 1, uv[k][0], uv[k][1],
@@ -132,8 +136,10 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, x)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, x)));
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offsetof(Vertex, u)));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, r)));
         glEnable(GL_BLEND);

@@ -3,9 +3,8 @@
 // the same places (built once from the screen's tree), on the same kind of
 // software target. `mean_diff` checks that both drew the same pixels (mean
 // difference per channel, 0..255). Also: a whole shot (draw, read back, PNG).
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +71,8 @@ void BM_Shot(benchmark::State& state, const Screen& screen) {
             break;
         }
     }
-    state.counters["png_bytes"] = static_cast<double>(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
+    state.counters["png_bytes"] =
+        static_cast<double>(std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0);
     std::filesystem::remove(path);
 }
 
@@ -88,8 +88,10 @@ void BM_WritePng(benchmark::State& state, const Screen& screen) {
 const bool registered = [] {
     for (const Screen& s : screens()) {
         const std::string name = s.name;
-        benchmark::RegisterBenchmark(("BM_SoftwareDraw/" + name).c_str(), BM_SoftwareDraw, s)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_BareCopyLoop/" + name).c_str(), BM_BareCopyLoop, s)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_SoftwareDraw/" + name).c_str(), BM_SoftwareDraw, s)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_BareCopyLoop/" + name).c_str(), BM_BareCopyLoop, s)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("BM_Shot/" + name).c_str(), BM_Shot, s)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("BM_WritePng/wake-up-lamps", BM_WritePng, screens()[2])->Unit(benchmark::kMillisecond);

@@ -12,9 +12,9 @@ namespace felquist::fuzz {
 inline const std::filesystem::path& scratchFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                           : std::filesystem::temp_directory_path();
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         std::filesystem::path f = base / ("felquist-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(f, ec);
         return f;

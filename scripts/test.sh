@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds Felquist and runs the whole test suite twice: in a normal build, then in a
+# Checks the formatting, builds Felquist (every warning an error) and runs the whole
+# test suite twice: in a normal build, followed by clang-tidy over the code, then in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails); the
 # suite includes a bounded monkey over the game. Then runs each fuzzer briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+
+echo "== formatting (clang-format with the project's .clang-format)"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy

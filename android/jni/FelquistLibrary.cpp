@@ -30,7 +30,6 @@
 #include "engine/host/Jni.h"
 #include "engine/host/JniAssetSource.h"
 #include "engine/host/JniHostBridge.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"

@@ -5,12 +5,16 @@ namespace {
 Application* instance = nullptr;
 }
 
-Application::Application() { instance = this; }
+Application::Application() {
+    instance = this;
+}
 
 Application::~Application() {
     if (instance == this) instance = nullptr;
 }
 
-Application* Application::getInstance() { return instance; }
+Application* Application::getInstance() {
+    return instance;
+}
 
 }  // namespace fq

@@ -45,7 +45,9 @@ void Runtime::enterForeground(Application& app) {
     app.willEnterForeground();
 }
 
-bool Runtime::inBackground() { return background; }
+bool Runtime::inBackground() {
+    return background;
+}
 
 int Runtime::runLoop(Application& app, Backend& backend) {
     using Clock = std::chrono::steady_clock;

@@ -58,9 +58,13 @@ void checkPlayable(const std::string& file, bool music) {
 
 }  // namespace
 
-SoundEngine& SoundEngine::shared() { return *current(); }
+SoundEngine& SoundEngine::shared() {
+    return *current();
+}
 
-void RecordingSound::setSoundCheck(SoundCheck check) { soundCheck() = std::move(check); }
+void RecordingSound::setSoundCheck(SoundCheck check) {
+    soundCheck() = std::move(check);
+}
 
 void SoundEngine::setShared(std::unique_ptr<SoundEngine> engine) {
     current() = engine ? std::move(engine) : std::make_unique<RecordingSound>();

@@ -56,8 +56,10 @@ void DrawList::addNode(const Node* node, const Affine& world, const Affine& pare
             const float tw = static_cast<float>(texture->width());
             const float th = static_cast<float>(texture->height());
             batches_.push_back({texture.get(), DrawBlend::Alpha, DrawBatch::Source::Sprite, quads_.size(), 1});
-            quads_.push_back({world, {0, 0, size.width, size.height},
-                              {r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th}, white});
+            quads_.push_back({world,
+                              {0, 0, size.width, size.height},
+                              {r.minX() / tw, r.minY() / th, r.size.width / tw, r.size.height / th},
+                              white});
             return;
         }
         case NodeKind::ProgressBar: {
@@ -76,7 +78,8 @@ void DrawList::addNode(const Node* node, const Affine& world, const Affine& pare
             for (const Particle& p : particles) {
                 if (p.size <= 0) continue;
                 const Color4B color{channel(p.color.r), channel(p.color.g), channel(p.color.b),
-                                    static_cast<std::uint8_t>(std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
+                                    static_cast<std::uint8_t>(
+                                        std::lround(std::clamp(p.color.a, 0.0f, 1.0f) * static_cast<float>(alpha)))};
                 if (color.a == 0) continue;
                 // Clockwise rotation in a y-up space, as for nodes.
                 const float radians = p.rotation * std::numbers::pi_v<float> / 180.0f;
@@ -88,8 +91,8 @@ void DrawList::addNode(const Node* node, const Affine& world, const Affine& pare
             if (quads_.size() == first) return;
             const DrawBlend blend =
                 system.emitter().config().blendFuncDestination == kGlOne ? DrawBlend::Additive : DrawBlend::Alpha;
-            batches_.push_back({system.getTexture().get(), blend, DrawBatch::Source::Particles, first,
-                                quads_.size() - first});
+            batches_.push_back(
+                {system.getTexture().get(), blend, DrawBatch::Source::Particles, first, quads_.size() - first});
             return;
         }
         default:

@@ -38,8 +38,8 @@ enum class DrawBlend {
 /// bottom, so the bottom edge takes uv's larger v.
 struct DrawQuad {
     Affine world;
-    Rect quad;   // node space
-    Rect uv;     // fractions of the picture, v from the top row
+    Rect quad;      // node space
+    Rect uv;        // fractions of the picture, v from the top row
     Color4B color;  // multiplies the picture (straight alpha)
 };
 

@@ -36,9 +36,13 @@ void Assets::setRoot(const std::string& folder) {
     state().root = folder.empty() ? "." : folder;
     ++state().generation;
 }
-const std::string& Assets::root() { return state().root; }
+const std::string& Assets::root() {
+    return state().root;
+}
 
-std::string Assets::path(const std::string& name) { return state().root + "/" + name; }
+std::string Assets::path(const std::string& name) {
+    return state().root + "/" + name;
+}
 
 void Assets::setSource(std::unique_ptr<AssetSource> source) {
     state().source = std::move(source);
@@ -62,8 +66,12 @@ bool Assets::load(const char* kind, const std::string& name, std::size_t cap, st
     return true;
 }
 
-void Assets::setStrict(bool on) { state().strict = on; }
-bool Assets::strict() { return state().strict; }
+void Assets::setStrict(bool on) {
+    state().strict = on;
+}
+bool Assets::strict() {
+    return state().strict;
+}
 
 void Assets::reportMissing(const char* kind, const std::string& name, const std::string& why) {
     report("load", kind, name, why, false);
@@ -73,7 +81,9 @@ void Assets::reportUndecodable(const char* kind, const std::string& name, const 
     report("decode", kind, name, why, true);
 }
 
-const std::vector<Assets::Problem>& Assets::problems() { return state().problems; }
+const std::vector<Assets::Problem>& Assets::problems() {
+    return state().problems;
+}
 std::vector<std::string> Assets::missing() {
     std::vector<std::string> names;
     for (const Problem& p : state().problems) names.push_back(p.file);
@@ -83,6 +93,8 @@ void Assets::clearMissing() {
     state().problems.clear();
     ++state().generation;
 }
-unsigned Assets::generation() { return state().generation; }
+unsigned Assets::generation() {
+    return state().generation;
+}
 
 }  // namespace fq

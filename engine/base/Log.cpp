@@ -24,11 +24,16 @@ LogState& state() {
 
 [[maybe_unused]] const char* priorityName(LogPriority p) {  // not on Android
     switch (p) {
-        case LogPriority::Verbose: return "V";
-        case LogPriority::Debug: return "D";
-        case LogPriority::Info: return "I";
-        case LogPriority::Warn: return "W";
-        case LogPriority::Error: return "E";
+        case LogPriority::Verbose:
+            return "V";
+        case LogPriority::Debug:
+            return "D";
+        case LogPriority::Info:
+            return "I";
+        case LogPriority::Warn:
+            return "W";
+        case LogPriority::Error:
+            return "E";
     }
     return "?";
 }
@@ -78,10 +83,20 @@ void Log::error(const char* fmt, ...) {
     va_end(args);
 }
 
-void Log::setCapture(bool on) { state().capture = on; }
-const std::vector<std::string>& Log::captured() { return state().lines; }
-void Log::clearCaptured() { state().lines.clear(); }
-void Log::setEcho(bool on) { state().echo = on; }
-void Log::setEchoThreshold(LogPriority lowest) { state().echoThreshold = lowest; }
+void Log::setCapture(bool on) {
+    state().capture = on;
+}
+const std::vector<std::string>& Log::captured() {
+    return state().lines;
+}
+void Log::clearCaptured() {
+    state().lines.clear();
+}
+void Log::setEcho(bool on) {
+    state().echo = on;
+}
+void Log::setEchoThreshold(LogPriority lowest) {
+    state().echoThreshold = lowest;
+}
 
 }  // namespace fq

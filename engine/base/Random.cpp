@@ -10,8 +10,14 @@ std::mt19937& engine() {
 }
 }  // namespace
 
-void Random::seed(std::uint32_t value) { engine().seed(value); }
-std::uint32_t Random::next() { return static_cast<std::uint32_t>(engine()()); }
-float Random::unit() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
+void Random::seed(std::uint32_t value) {
+    engine().seed(value);
+}
+std::uint32_t Random::next() {
+    return static_cast<std::uint32_t>(engine()());
+}
+float Random::unit() {
+    return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f);
+}
 
 }  // namespace fq

@@ -19,8 +19,12 @@ double RecordClock::now() {
     return fallback ? fallback() : 0.0;
 }
 
-void RecordClock::set(std::function<double()> clock) { source() = std::move(clock); }
+void RecordClock::set(std::function<double()> clock) {
+    source() = std::move(clock);
+}
 
-void RecordClock::setDefault(std::function<double()> clock) { defaultSource() = std::move(clock); }
+void RecordClock::setDefault(std::function<double()> clock) {
+    defaultSource() = std::move(clock);
+}
 
 }  // namespace fq

@@ -79,4 +79,3 @@ T* createWithInit(Args&&... args) {
 }
 
 }  // namespace fq
-

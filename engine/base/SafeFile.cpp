@@ -19,7 +19,9 @@ const char* kindOf(mode_t mode) {
     return "not a plain file";
 }
 
-std::string errnoText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
+std::string errnoText(const std::string& what, int err) {
+    return what + ": " + std::strerror(err);
+}
 
 }  // namespace
 

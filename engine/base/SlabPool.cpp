@@ -42,7 +42,7 @@ public:
             c.free = c.free->next;
         } else {
             if (static_cast<std::size_t>(c.freshEnd - c.fresh) < slot) {
-                void* chunk = ::operator new(kChunkBytes, std::align_val_t{kLine}, std::nothrow);
+                void* chunk = ::operator new (kChunkBytes, std::align_val_t{kLine}, std::nothrow);
                 if (!chunk) return nullptr;
                 c.fresh = static_cast<char*>(chunk);
                 c.freshEnd = c.fresh + kChunkBytes - kChunkBytes % slot;
@@ -112,8 +112,12 @@ void deallocate(void* block, std::size_t size) noexcept {
     }
 }
 
-std::size_t slotsInUse() noexcept { return pool().inUse(); }
+std::size_t slotsInUse() noexcept {
+    return pool().inUse();
+}
 
-bool pooling() noexcept { return classOf(1) != kClasses; }
+bool pooling() noexcept {
+    return classOf(1) != kClasses;
+}
 
 }  // namespace fq::slab

@@ -77,7 +77,7 @@ struct Affine {
 
     /// this ∘ inner: apply `inner` first, then this.
     constexpr Affine operator*(const Affine& in) const {
-        return {a * in.a + c * in.b, b * in.a + d * in.b, a * in.c + c * in.d,
+        return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
                 b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
     }
 
@@ -94,8 +94,8 @@ struct Affine {
 
     /// Axis-aligned hull of `r` transformed.
     Rect applyRect(const Rect& r) const {
-        const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}),
-                           apply({r.minX(), r.maxY()}), apply({r.maxX(), r.maxY()})};
+        const Vec2 p[4] = {apply({r.minX(), r.minY()}), apply({r.maxX(), r.minY()}), apply({r.minX(), r.maxY()}),
+                           apply({r.maxX(), r.maxY()})};
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (const Vec2& q : p) {
             x0 = std::min(x0, q.x);

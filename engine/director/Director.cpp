@@ -15,13 +15,14 @@
 
 namespace fq {
 
-void View::setDesignResolutionSize(float width, float height, Policy) { designSize_ = {width, height}; }
+void View::setDesignResolutionSize(float width, float height, Policy) {
+    designSize_ = {width, height};
+}
 
 Vec2 View::windowToDesign(Vec2 pixel) const {
     const Size design = hasDesignSize() ? designSize_ : frameSize_;
     if (frameSize_.width <= 0 || frameSize_.height <= 0) return {};
-    return {pixel.x * design.width / frameSize_.width,
-            design.height - pixel.y * design.height / frameSize_.height};
+    return {pixel.x * design.width / frameSize_.width, design.height - pixel.y * design.height / frameSize_.height};
 }
 
 namespace {
@@ -175,7 +176,9 @@ void Director::advanceParticles(float dt) {
     std::erase(particles_, nullptr);
 }
 
-void Director::addParticleSystem(ParticleSystem* system) { particles_.push_back(system); }
+void Director::addParticleSystem(ParticleSystem* system) {
+    particles_.push_back(system);
+}
 
 void Director::removeParticleSystem(ParticleSystem* system) {
     auto it = std::find(particles_.begin(), particles_.end(), system);

@@ -170,10 +170,18 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) 
     dispatchTo<TouchAllAtOnceListener>(EventListener::Kind::Touch, [&](TouchAllAtOnceListener& listener) {
         const TouchAllAtOnceListener::Handler* handler = nullptr;
         switch (phase) {
-            case TouchPhase::Began: handler = &listener.onTouchesBegan; break;
-            case TouchPhase::Moved: handler = &listener.onTouchesMoved; break;
-            case TouchPhase::Ended: handler = &listener.onTouchesEnded; break;
-            case TouchPhase::Cancelled: handler = &listener.onTouchesCancelled; break;
+            case TouchPhase::Began:
+                handler = &listener.onTouchesBegan;
+                break;
+            case TouchPhase::Moved:
+                handler = &listener.onTouchesMoved;
+                break;
+            case TouchPhase::Ended:
+                handler = &listener.onTouchesEnded;
+                break;
+            case TouchPhase::Cancelled:
+                handler = &listener.onTouchesCancelled;
+                break;
         }
         if (handler && *handler) (*handler)(touches);
     });

@@ -152,12 +152,12 @@ private:
     std::vector<Touch> activeTouches_;  // at most kMaxActiveTouches, oldest first: a flat list
     std::vector<Queued> queue_;
     std::vector<Touch> queuedTouches_;
-    std::vector<Queued> events_;         // the batch being dispatched
+    std::vector<Queued> events_;  // the batch being dispatched
     std::vector<Touch> eventTouches_;
-    Touches touches_;                    // the one event's touches handed to handlers
-    std::vector<Node*> order_;           // scratch: listener nodes in drawing order
-    std::vector<Target> hearing_;        // cached hearing order
-    std::vector<Target> snapshot_;       // the current event's listeners
+    Touches touches_;               // the one event's touches handed to handlers
+    std::vector<Node*> order_;      // scratch: listener nodes in drawing order
+    std::vector<Target> hearing_;   // cached hearing order
+    std::vector<Target> snapshot_;  // the current event's listeners
     std::vector<std::shared_ptr<EventListener>> retired_;
     const Node* cachedRoot_ = nullptr;
     unsigned long long cachedTree_ = ~0ull;

@@ -11,7 +11,9 @@ std::unique_ptr<HostBridge>& current() {
 }
 }  // namespace
 
-HostBridge& HostBridge::shared() { return *current(); }
+HostBridge& HostBridge::shared() {
+    return *current();
+}
 
 void HostBridge::setShared(std::unique_ptr<HostBridge> bridge) {
     current() = bridge ? std::move(bridge) : std::make_unique<DesktopHost>();

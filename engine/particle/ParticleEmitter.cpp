@@ -11,9 +11,13 @@ namespace {
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 
-float vary(float base, float variance) { return base + variance * Random::signedUnit(); }
+float vary(float base, float variance) {
+    return base + variance * Random::signedUnit();
+}
 
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
 Color4F varyColor(const Color4F& base, const Color4F& variance) {
     Color4F c;

@@ -11,7 +11,9 @@ namespace fq {
 namespace {
 unsigned long long nextArrival = 0;
 
-Stage& stage() { return *Stage::current(); }
+Stage& stage() {
+    return *Stage::current();
+}
 }  // namespace
 
 Node::~Node() {
@@ -28,7 +30,9 @@ Node::~Node() {
 
 // --- tree -------------------------------------------------------------------
 
-void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->tag_ : -1); }
+void Node::addChild(Node* child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : -1);
+}
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child || child == this || child->parent_) return;
@@ -44,8 +48,7 @@ void Node::addChild(Node* child, int localZOrder, int tag) {
 
 void Node::insertChild(Node* child) {
     auto pos = std::upper_bound(children_.begin(), children_.end(), child, [](const Node* a, const Node* b) {
-        return a->localZOrder_ < b->localZOrder_ ||
-               (a->localZOrder_ == b->localZOrder_ && a->arrival_ < b->arrival_);
+        return a->localZOrder_ < b->localZOrder_ || (a->localZOrder_ == b->localZOrder_ && a->arrival_ < b->arrival_);
     });
     children_.insert(pos, child);
 }
@@ -126,9 +129,13 @@ Action* Node::runAction(ActionPtr action) {
     return raw;
 }
 
-void Node::stopAllActions() { stage().stopAllActions(this); }
+void Node::stopAllActions() {
+    stage().stopAllActions(this);
+}
 
-void Node::stopAction(Action* action) { stage().stopAction(this, action); }
+void Node::stopAction(Action* action) {
+    stage().stopAction(this, action);
+}
 
 // --- timers -----------------------------------------------------------------
 
@@ -140,9 +147,13 @@ void Node::schedule(TimerCallback fn, float interval, const std::string& key) {
     stage().scheduler().schedule(this, std::move(fn), interval, 0.0f, false, key);
 }
 
-void Node::unschedule(const std::string& key) { stage().scheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    stage().scheduler().unschedule(this, key);
+}
 
-void Node::unscheduleAllCallbacks() { stage().scheduler().unscheduleAllTimers(this); }
+void Node::unscheduleAllCallbacks() {
+    stage().scheduler().unscheduleAllTimers(this);
+}
 
 void Node::scheduleUpdate() {
     if (hasUpdate_) return;

@@ -84,7 +84,10 @@ public:
     Size getContentSize() const { return size_; }
     /// Scale of both axes, or of each; 1 by default, pivoting on the anchor.
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     /// The x scale (the uniform scale when both axes agree).

@@ -57,6 +57,8 @@ bool ProgressBar::init(const std::string& file) {
     return true;
 }
 
-void ProgressBar::setPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressBar::setPercentage(float percentage) {
+    percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 }  // namespace fq

@@ -32,7 +32,8 @@ namespace {
 // catches truncated pictures at load without decoding them.
 bool endsWithIend(const std::vector<unsigned char>& bytes) {
     static constexpr unsigned char kIend[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
-    return bytes.size() >= sizeof kIend && std::memcmp(bytes.data() + bytes.size() - sizeof kIend, kIend, sizeof kIend) == 0;
+    return bytes.size() >= sizeof kIend &&
+           std::memcmp(bytes.data() + bytes.size() - sizeof kIend, kIend, sizeof kIend) == 0;
 }
 
 }  // namespace
@@ -75,8 +76,7 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
     return pixels_;
 }
 
-std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int height,
-                                             std::vector<std::uint8_t> rgba) {
+std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
     auto texture = std::make_shared<Texture>(std::move(name), width, height);
     texture->pixels_ = std::move(rgba);
     texture->decoded_ = true;

@@ -25,8 +25,7 @@ public:
     /// failed (reported once) or the decoded size differs from the header's.
     const std::vector<std::uint8_t>& pixels() const;
     /// Builds a texture from pixels in memory (tests, generated textures).
-    static std::shared_ptr<Texture> fromPixels(std::string name, int width, int height,
-                                               std::vector<std::uint8_t> rgba);
+    static std::shared_ptr<Texture> fromPixels(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
 
     /// Opaque slot for a backend's own copy of the texture (e.g. a GPU texture).
     mutable std::shared_ptr<void> backendData;
@@ -43,8 +42,7 @@ using TexturePtr = std::shared_ptr<Texture>;
 /// Reads the size of PNG data; false if it is not a PNG or too large.
 bool readPngSize(const unsigned char* data, std::size_t length, int& width, int& height);
 /// Decodes PNG data into RGBA8; false on any error.
-bool decodePng(const unsigned char* data, std::size_t length, int& width, int& height,
-               std::vector<std::uint8_t>& rgba);
+bool decodePng(const unsigned char* data, std::size_t length, int& width, int& height, std::vector<std::uint8_t>& rgba);
 
 class TextureCache {
 public:

@@ -1,9 +1,5 @@
 #include "engine/store/SettingsStore.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/SafeFile.h"
-#include "engine/store/AtomicFile.h"
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,8 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/base/SafeFile.h"
+#include "engine/store/AtomicFile.h"
 
 namespace fq {
 namespace {
@@ -316,8 +315,8 @@ void SettingsStore::set(std::string_view key, Value value) {
                       key.data(), kMaxKeys);
             return;
         case Admit::TooManyBytes:
-            Log::warn("settings: refused new key \"%.*s\": the file would pass %zu bytes",
-                      static_cast<int>(key.size()), key.data(), kForeignBytes);
+            Log::warn("settings: refused new key \"%.*s\": the file would pass %zu bytes", static_cast<int>(key.size()),
+                      key.data(), kForeignBytes);
             return;
     }
     if (!session_.empty()) session_.erase(std::string(key));

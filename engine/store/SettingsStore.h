@@ -122,9 +122,7 @@ public:
 private:
     struct KeyHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept {
-            return std::hash<std::string_view>{}(s);
-        }
+        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
     };
     using Map = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
     using KeySet = std::unordered_set<std::string, KeyHash, std::equal_to<>>;
@@ -149,9 +147,9 @@ private:
     bool moveAside(const std::string& reason, const char* after);
     static std::string serialize(const Map& values);
 
-    Table table_;     // what was read from the file, with this store's sets
-    KeySet dirty_;    // keys set since the file was last read
-    Map session_;     // setForSession values, over table_
+    Table table_;   // what was read from the file, with this store's sets
+    KeySet dirty_;  // keys set since the file was last read
+    Map session_;   // setForSession values, over table_
     std::vector<std::string> reserved_;
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced

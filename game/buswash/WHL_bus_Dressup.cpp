@@ -17,9 +17,8 @@ using namespace fq;
 namespace {
 
 // Design-space slots of the ten panel icons.
-constexpr Vec2 kPanelSlots[WHL_bus_Dressup::kPanelIcons] = {{380, 555}, {560, 555}, {740, 555}, {380, 400},
-                                                            {560, 400}, {740, 400}, {380, 245}, {560, 245},
-                                                            {740, 245}, {560, 90}};
+constexpr Vec2 kPanelSlots[WHL_bus_Dressup::kPanelIcons] = {{380, 555}, {560, 555}, {740, 555}, {380, 400}, {560, 400},
+                                                            {740, 400}, {380, 245}, {560, 245}, {740, 245}, {560, 90}};
 constexpr Vec2 kItemDropAt{550, 415};
 
 // Where each washed bus stands, with its two tyres under the wheel arches.
@@ -53,7 +52,6 @@ constexpr float kVoiceGap = 5.0f;
 constexpr float kPanelOpenTime = 0.5f;
 constexpr float kIconShowTime = 0.5f;
 constexpr float kIconHideTime = 0.2f;
-
 
 }  // namespace
 
@@ -128,7 +126,8 @@ void WHL_bus_Dressup::placeBus() {
 void WHL_bus_Dressup::onTouchesBegan(const Touches& touches) {
     if (isExitShow) return;
     if (layer_bool) {
-        touchPanel(touches.empty() ? Vec2{-1.0e6f, -1.0e6f} : panelLayer->convertToNodeSpace(touches.front().getLocation()));
+        touchPanel(touches.empty() ? Vec2{-1.0e6f, -1.0e6f}
+                                   : panelLayer->convertToNodeSpace(touches.front().getLocation()));
         return;
     }
     const Vec2 p = touchPoint(touches);
@@ -213,7 +212,8 @@ void WHL_bus_Dressup::touchPanel(Vec2 p) {
 bool WHL_bus_Dressup::placeItem(int set, int number) {
     std::vector<Sprite*>& items = placedItems[set - 1];
     if (static_cast<int>(items.size()) >= kMaxPlacedItems) return false;
-    items.push_back(addSprite(numberedFile("WHL_main_item_%d_%d.png", set, number), kItemDropAt.x, kItemDropAt.y, 1.0f, 9));
+    items.push_back(
+        addSprite(numberedFile("WHL_main_item_%d_%d.png", set, number), kItemDropAt.x, kItemDropAt.y, 1.0f, 9));
     return true;
 }
 

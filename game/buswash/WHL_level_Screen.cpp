@@ -5,7 +5,6 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"
@@ -13,6 +12,7 @@
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 

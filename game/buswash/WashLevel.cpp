@@ -1,17 +1,17 @@
 #include "game/buswash/WashLevel.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/director/Director.h"
-#include "game/shell/Routes.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 

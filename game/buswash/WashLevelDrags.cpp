@@ -1,9 +1,9 @@
 // The wash level's hand tools (the water pipe, the brush, the sponge, the towel
 // and the polisher): picking one up, dragging it with its working end over the
 // targets, and letting it go. The rest of the level is in WashLevel.cpp.
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "game/buswash/WashLevel.h"
 

@@ -1,9 +1,9 @@
 #include "game/routine/MRN_level_1.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "game/shell/HostCalls.h"
 
 namespace felquist {
@@ -28,9 +28,12 @@ struct Hint {
     const char* voice;
     Vec2 at;
 };
-constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}}, {nullptr, {628, 373}},
-                            {"Open the curtain.mp3", {809, 447}}, {nullptr, {262, 342}},
-                            {nullptr, {628, 373}},                {"Fold the blanket.mp3", {575, 248}}};
+constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}},
+                            {nullptr, {628, 373}},
+                            {"Open the curtain.mp3", {809, 447}},
+                            {nullptr, {262, 342}},
+                            {nullptr, {628, 373}},
+                            {"Fold the blanket.mp3", {575, 248}}};
 
 }  // namespace
 
@@ -76,7 +79,8 @@ void MRN_level_1::touchRoom(Vec2 p) {
         if (step == 0 || step == 3) act();
     } else if (lampB->getBoundingBox().containsPoint(p) && !touchGate) {
         if (step == 1 || step == 4) act();
-    } else if (curtain->getBoundingBox().containsPoint(p) && !touchGate && step == 2) {  // NOLINT(bugprone-branch-clone)
+    } else if (curtain->getBoundingBox().containsPoint(p) && !touchGate &&
+               step == 2) {  // NOLINT(bugprone-branch-clone)
         act();
     } else if (blanket->getBoundingBox().containsPoint(p) && !touchGate && step == 5) {
         act();

@@ -1,9 +1,9 @@
 #include "game/routine/MRN_level_3.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 
 namespace felquist {

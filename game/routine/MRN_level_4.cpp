@@ -34,7 +34,9 @@ constexpr float kItemGate = 0.5f;
 constexpr float kPopInDelay = 0.5f;
 constexpr float kPopInTime = 0.2f;
 
-std::size_t index(int oneBased) { return static_cast<std::size_t>(oneBased - 1); }
+std::size_t index(int oneBased) {
+    return static_cast<std::size_t>(oneBased - 1);
+}
 
 }  // namespace
 
@@ -163,8 +165,8 @@ void MRN_level_4::penal_effect() {
     const int first = page == 0 ? 1 : kItems;
     const int last = page == 0 ? kItems - 1 : kItems;
     for (int j = first; j <= last; ++j) {
-        itemIcon(category, j)->runAction(
-            Sequence::create(DelayTime::create(kPopInDelay), ScaleTo::create(kPopInTime, scalefactor)));
+        itemIcon(category, j)
+            ->runAction(Sequence::create(DelayTime::create(kPopInDelay), ScaleTo::create(kPopInTime, scalefactor)));
     }
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/base/Random.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"

@@ -111,8 +111,7 @@ void MRN_level_Screen::buildClosingScene() {
 }
 
 void MRN_level_Screen::spinTyre(Sprite* tyre, float delay, unsigned turns) {
-    tyre->runAction(
-        Sequence::create(DelayTime::create(delay), Repeat::create(RotateTo::create(1.0f, 720.0f), turns)));
+    tyre->runAction(Sequence::create(DelayTime::create(delay), Repeat::create(RotateTo::create(1.0f, 720.0f), turns)));
 }
 
 void MRN_level_Screen::tyer_effect() {
@@ -151,9 +150,13 @@ void MRN_level_Screen::onTouchesBegan(const Touches& touches) {
     }
 }
 
-void MRN_level_Screen::play_area() { startActivity(chosenActivity); }
+void MRN_level_Screen::play_area() {
+    startActivity(chosenActivity);
+}
 
-void MRN_level_Screen::playaera() { Director::getInstance()->replaceScene(createTitleScene()); }
+void MRN_level_Screen::playaera() {
+    Director::getInstance()->replaceScene(createTitleScene());
+}
 
 void MRN_level_Screen::onTouchesEnded(const Touches& touches) {
     const Vec2 p = touchPoint(touches);

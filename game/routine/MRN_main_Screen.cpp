@@ -1,9 +1,9 @@
 #include "game/routine/MRN_main_Screen.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/director/Director.h"
 #include "game/routine/MRN_level_Screen.h"
@@ -45,9 +45,9 @@ bool MRN_main_Screen::init() {
         Spawn::create(MoveTo::create(6.0f, toScreen({1500, 331})), RotateTo::create(6.0f, 230.0f)),
         DelayTime::create(1.0f), RotateTo::create(0.0f, 0.0f), MoveTo::create(0.0f, toScreen({792, 252})))));
 
-    eyes->runAction(RepeatForever::create(
-        Sequence::create(Show::create(), Animate::create({"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"}, 0.1f),
-                         Hide::create(), DelayTime::create(2.0f))));
+    eyes->runAction(RepeatForever::create(Sequence::create(
+        Show::create(), Animate::create({"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"}, 0.1f),
+        Hide::create(), DelayTime::create(2.0f))));
 
     callAfter(1.0f, FQ_CALL(first_effect));
     registerListeners();

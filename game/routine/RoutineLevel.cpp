@@ -1,9 +1,9 @@
 #include "game/routine/RoutineLevel.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/director/Director.h"
 #include "game/shell/DragDrop.h"
 #include "game/shell/ExitPopoupView.h"
@@ -24,32 +24,74 @@ constexpr Vec2 kCompletionBurstAt{503, 642};
 
 // How the levels differ, one row a level, in level order.
 constexpr RoutineLevelLook kLooks[5] = {
-    {.gateCallback = "touch_true", .nextButtonImage = "arrow.png", .nextButtonZ = 1, .reloadButtonZ = 1,
-     .totalLevelAtEnd = 2, .praiseVoice = false, .praiseMovesLips = false, .hintZ = 1,
-     .hintStyle = HintStyle::Blink, .firstHintDelay = 2.0f, .voicePrompt = nullptr},
-    {.gateCallback = "touch_true", .nextButtonImage = "arrow.png", .nextButtonZ = 15, .reloadButtonZ = 15,
-     .totalLevelAtEnd = 3, .praiseVoice = false, .praiseMovesLips = false, .hintZ = 20,
-     .hintStyle = HintStyle::Move, .firstHintDelay = 2.0f, .voicePrompt = "Help him to fresh up !.mp3"},
-    {.gateCallback = "touch_ture", .nextButtonImage = "btn_next_new.png", .nextButtonZ = 1, .reloadButtonZ = 1,
-     .totalLevelAtEnd = 4, .praiseVoice = false, .praiseMovesLips = false, .hintZ = 10,
-     .hintStyle = HintStyle::Move, .firstHintDelay = 2.0f, .voicePrompt = "lets Have some yummy breakfast.mp3"},
-    {.gateCallback = "touch_ture", .nextButtonImage = "btn_next_new.png", .nextButtonZ = 1, .reloadButtonZ = 1,
-     .totalLevelAtEnd = 6, .praiseVoice = true, .praiseMovesLips = true, .hintZ = 0,
-     .hintStyle = HintStyle::None, .firstHintDelay = 0.0f, .voicePrompt = "Help him get ready for the school.mp3"},
-    {.gateCallback = "touch_ture", .nextButtonImage = "btn_next_new.png", .nextButtonZ = 1, .reloadButtonZ = 1,
-     .totalLevelAtEnd = 7, .praiseVoice = true, .praiseMovesLips = false, .hintZ = 0,
-     .hintStyle = HintStyle::None, .firstHintDelay = 0.0f, .voicePrompt = "Help him pack his school bag.mp3"},
+    {.gateCallback = "touch_true",
+     .nextButtonImage = "arrow.png",
+     .nextButtonZ = 1,
+     .reloadButtonZ = 1,
+     .totalLevelAtEnd = 2,
+     .praiseVoice = false,
+     .praiseMovesLips = false,
+     .hintZ = 1,
+     .hintStyle = HintStyle::Blink,
+     .firstHintDelay = 2.0f,
+     .voicePrompt = nullptr},
+    {.gateCallback = "touch_true",
+     .nextButtonImage = "arrow.png",
+     .nextButtonZ = 15,
+     .reloadButtonZ = 15,
+     .totalLevelAtEnd = 3,
+     .praiseVoice = false,
+     .praiseMovesLips = false,
+     .hintZ = 20,
+     .hintStyle = HintStyle::Move,
+     .firstHintDelay = 2.0f,
+     .voicePrompt = "Help him to fresh up !.mp3"},
+    {.gateCallback = "touch_ture",
+     .nextButtonImage = "btn_next_new.png",
+     .nextButtonZ = 1,
+     .reloadButtonZ = 1,
+     .totalLevelAtEnd = 4,
+     .praiseVoice = false,
+     .praiseMovesLips = false,
+     .hintZ = 10,
+     .hintStyle = HintStyle::Move,
+     .firstHintDelay = 2.0f,
+     .voicePrompt = "lets Have some yummy breakfast.mp3"},
+    {.gateCallback = "touch_ture",
+     .nextButtonImage = "btn_next_new.png",
+     .nextButtonZ = 1,
+     .reloadButtonZ = 1,
+     .totalLevelAtEnd = 6,
+     .praiseVoice = true,
+     .praiseMovesLips = true,
+     .hintZ = 0,
+     .hintStyle = HintStyle::None,
+     .firstHintDelay = 0.0f,
+     .voicePrompt = "Help him get ready for the school.mp3"},
+    {.gateCallback = "touch_ture",
+     .nextButtonImage = "btn_next_new.png",
+     .nextButtonZ = 1,
+     .reloadButtonZ = 1,
+     .totalLevelAtEnd = 7,
+     .praiseVoice = true,
+     .praiseMovesLips = false,
+     .hintZ = 0,
+     .hintStyle = HintStyle::None,
+     .firstHintDelay = 0.0f,
+     .voicePrompt = "Help him pack his school bag.mp3"},
 };
 
 }  // namespace
 
-const RoutineLevelLook& routineLook(int level) { return kLooks[level - 1]; }
+const RoutineLevelLook& routineLook(int level) {
+    return kLooks[level - 1];
+}
 
 const BoyFace kBoyOnBoyPng{"eye_Close_3.png", {197, 487}, {"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"},
                            "lip_1.png",       {196, 397}, true};
-const BoyFace kDressedBoy{"dressup_eye_1.png", {145, 341},
-                          {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
-                          "dressup_lip_1.png", {143, 341}, false};
+const BoyFace kDressedBoy{
+    "dressup_eye_1.png", {145, 341}, {"dressup_eye_1.png", "dressup_eye_2.png", "dressup_eye_3.png"},
+    "dressup_lip_1.png", {143, 341}, false};
 
 bool RoutineLevel::buildFrame() {
     if (!Layer::init()) return false;
@@ -101,9 +143,9 @@ void RoutineLevel::first_Sound() {
 }
 
 void RoutineLevel::blinkForever(Sprite* eye, const char* const (&frames)[3]) {
-    eye->runAction(RepeatForever::create(Sequence::create(
-        Show::create(), Animate::create({frames[0], frames[1], frames[2]}, 0.1f), Hide::create(),
-        DelayTime::create(2.0f))));
+    eye->runAction(
+        RepeatForever::create(Sequence::create(Show::create(), Animate::create({frames[0], frames[1], frames[2]}, 0.1f),
+                                               Hide::create(), DelayTime::create(2.0f))));
 }
 
 void RoutineLevel::addBoyFace(Sprite* boy, const BoyFace& face) {

@@ -25,10 +25,10 @@ struct RoutineLevelLook {
     const char* nextButtonImage;  // "arrow.png" or "btn_next_new.png"
     int nextButtonZ;
     int reloadButtonZ;
-    int totalLevelAtEnd;  // stored in "Total_Level" when the level is finished
-    bool praiseVoice;     // `complate_partical` also speaks a random praise line
-    bool praiseMovesLips; // the praise voice also moves the boy's lips
-    int hintZ;            // z of the hint hand (when the style is not None)
+    int totalLevelAtEnd;   // stored in "Total_Level" when the level is finished
+    bool praiseVoice;      // `complate_partical` also speaks a random praise line
+    bool praiseMovesLips;  // the praise voice also moves the boy's lips
+    int hintZ;             // z of the hint hand (when the style is not None)
     HintStyle hintStyle;
     float firstHintDelay;     // `hand_indigation` this long after the build; 0 = none
     const char* voicePrompt;  // `first_Sound` plays it 1.0 s after the build; null = none

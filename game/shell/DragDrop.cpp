@@ -5,13 +5,21 @@
 
 namespace felquist {
 
-bool isEnabled(const fq::Node* node) { return node && node->getOpacity() == kEnabledOpacity; }
+bool isEnabled(const fq::Node* node) {
+    return node && node->getOpacity() == kEnabledOpacity;
+}
 
-void setEnabled(fq::Node* node, bool enabled) { node->setOpacity(enabled ? kEnabledOpacity : kDisabledOpacity); }
+void setEnabled(fq::Node* node, bool enabled) {
+    node->setOpacity(enabled ? kEnabledOpacity : kDisabledOpacity);
+}
 
-bool meets(const fq::Node* a, const fq::Node* b) { return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox()); }
+bool meets(const fq::Node* a, const fq::Node* b) {
+    return a && b && a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
 
-bool meets(const fq::Node* a, const fq::Rect& box) { return a && a->getBoundingBox().intersectsRect(box); }
+bool meets(const fq::Node* a, const fq::Rect& box) {
+    return a && a->getBoundingBox().intersectsRect(box);
+}
 
 bool hitsShown(const fq::Node* node, fq::Vec2 point) {
     if (!node) return false;
@@ -25,7 +33,9 @@ int stepOpacity(fq::Node* node, int delta) {
     return node->getOpacity();
 }
 
-void DragDrop::pick(const Tool& tool) { heldTool = tool; }
+void DragDrop::pick(const Tool& tool) {
+    heldTool = tool;
+}
 
 bool DragDrop::follow(fq::Vec2 touch) {
     if (heldTool.id == 0) return false;
@@ -41,11 +51,17 @@ bool DragDrop::follow(fq::Vec2 touch) {
     return true;
 }
 
-bool DragDrop::probeMeets(const fq::Node* target) const { return probeSprite && meets(probeSprite, target); }
+bool DragDrop::probeMeets(const fq::Node* target) const {
+    return probeSprite && meets(probeSprite, target);
+}
 
-bool DragDrop::probeMeets(const fq::Rect& box) const { return probeSprite && meets(probeSprite, box); }
+bool DragDrop::probeMeets(const fq::Rect& box) const {
+    return probeSprite && meets(probeSprite, box);
+}
 
-void DragDrop::finish() { heldTool = {}; }
+void DragDrop::finish() {
+    heldTool = {};
+}
 
 bool DragDrop::release() {
     if (heldTool.id == 0) return false;
@@ -62,6 +78,8 @@ bool DragDrop::release() {
     return true;
 }
 
-void DragDrop::park(fq::Sprite* sprite, fq::Vec2 designPoint) const { sprite->setPosition(scaled(designPoint)); }
+void DragDrop::park(fq::Sprite* sprite, fq::Vec2 designPoint) const {
+    sprite->setPosition(scaled(designPoint));
+}
 
 }  // namespace felquist

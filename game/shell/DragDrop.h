@@ -47,13 +47,13 @@ class DragDrop {
 public:
     /// What picking one tool means.
     struct Tool {
-        int id = 0;                        // the screen's own number for the tool (> 0)
-        fq::Sprite* inHand = nullptr;      // follows the finger
-        fq::Sprite* panelPiece = nullptr;  // hidden while held and shown again on release, or null
-        fq::Vec2 handOffset{};             // design offset of `inHand` from the finger
+        int id = 0;                           // the screen's own number for the tool (> 0)
+        fq::Sprite* inHand = nullptr;         // follows the finger
+        fq::Sprite* panelPiece = nullptr;     // hidden while held and shown again on release, or null
+        fq::Vec2 handOffset{};                // design offset of `inHand` from the finger
         std::optional<fq::Vec2> probeOffset;  // design offset of the probe from the finger, or no probe
-        std::optional<fq::Vec2> home;      // design point `inHand` returns to on release, or stays put
-        float homeDuration = 0.0f;         // 0: at once; else a move of this long
+        std::optional<fq::Vec2> home;         // design point `inHand` returns to on release, or stays put
+        float homeDuration = 0.0f;            // 0: at once; else a move of this long
     };
 
     void setLayoutScale(float sx, float sy) {

@@ -1,14 +1,14 @@
 #include "game/shell/ExitPopoupView.h"
 
+#include "engine/action/Animation.h"
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
-#include "engine/action/Animation.h"
 #include "engine/audio/SoundEngine.h"
 #include "engine/director/Director.h"
 #include "engine/store/SettingsStore.h"
-#include "game/shell/Routes.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Routes.h"
 #include "game/shell/ViewScale.h"
 
 namespace felquist {
@@ -61,7 +61,9 @@ void ExitPopoupView::showOver(Node* screen, int z) {
     isExitShow = true;
 }
 
-void ExitPopoupView::TouchOn() { ViewScale::TouchOn(); }
+void ExitPopoupView::TouchOn() {
+    ViewScale::TouchOn();
+}
 
 void ExitPopoupView::pressAnimation(Sprite* button, std::function<void()> then) {
     const float scale = button->getScaleX();
@@ -97,6 +99,8 @@ void ExitPopoupView::onExit() {
     isExitShow = false;
 }
 
-void ExitPopoupView::onBackKey() { SoundEngine::shared().stopAllEffects(); }
+void ExitPopoupView::onBackKey() {
+    SoundEngine::shared().stopAllEffects();
+}
 
 }  // namespace felquist

@@ -10,7 +10,9 @@
 
 namespace felquist {
 
-fq::SurfaceAttributes FelquistApp::surfaceAttributes() { return {8, 8, 8, 8, 24, 8}; }
+fq::SurfaceAttributes FelquistApp::surfaceAttributes() {
+    return {8, 8, 8, 8, 24, 8};
+}
 
 bool FelquistApp::launchFinished() {
     fq::Director* director = fq::Director::getInstance();

@@ -78,9 +78,9 @@ bool LoadingScreen::init() {
                          RotateBy::create(0.5f, 180.0f), RotateTo::create(0.0f, 0.0f))));
     for (std::size_t k = 0; k < dots.size(); ++k) {
         const float wait = static_cast<float>(k + 1);
-        dots[k]->runAction(RepeatForever::create(
-            Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 1.0f), DelayTime::create(4.0f - wait),
-                             CallFunc::create([this] { dotAction(); }))));
+        dots[k]->runAction(RepeatForever::create(Sequence::create(DelayTime::create(wait), ScaleTo::create(0.1f, 1.0f),
+                                                                  DelayTime::create(4.0f - wait),
+                                                                  CallFunc::create([this] { dotAction(); }))));
     }
     progressBar->runAction(ProgressFromTo::create(6.0f, 0.0f, 100.0f));
     callAfter(6.0f, FQ_CALL(levelRedirect));

@@ -115,8 +115,8 @@ void Screen::pressButton(fq::Sprite* button, const char* sound, NamedCall then) 
     touchGate = true;
     button->stopAllActions();
     playEffect(sound);
-    button->runAction(fq::Sequence::create(fq::ScaleTo::create(0.1f, scalefactor * 0.9f),
-                                           fq::ScaleTo::create(0.1f, scalefactor)));
+    button->runAction(
+        fq::Sequence::create(fq::ScaleTo::create(0.1f, scalefactor * 0.9f), fq::ScaleTo::create(0.1f, scalefactor)));
     callAfter(0.3f, std::move(then));
 }
 
@@ -142,7 +142,9 @@ void Screen::reopenTouchGate(float delay) {
     scheduleOnce([this](float) { touchGate = false; }, delay, gateCallbackName);
 }
 
-void Screen::playEffect(const char* file) { fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+void Screen::playEffect(const char* file) {
+    fq::SoundEngine::shared().playEffect(file, false, 1.0f, 0.0f, 1.0f);
+}
 
 void Screen::playPraiseVoice() {
     // The lowest two bits of a random draw pick the line.

@@ -84,11 +84,11 @@ protected:
         for (const LayoutRow<Owner>& row : table.rows) {
             // The table's check makes the parent an earlier row's slot, filled by now.
             fq::Node* parent = row.parent ? row.parent.in(*owner) : (root ? root : this);
-            fq::Sprite* sprite = row.piece != kNoPiece ? buildPiece(row.piece)
-                                                       : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit,
-                                                                 row.anchor, row.opacity, row.visible, row.rotation,
-                                                                 row.tag, row.shift},
-                                                                parent);
+            fq::Sprite* sprite = row.piece != kNoPiece
+                                     ? buildPiece(row.piece)
+                                     : addRow({row.file, row.at, row.k, row.ky, row.z, row.fit, row.anchor, row.opacity,
+                                               row.visible, row.rotation, row.tag, row.shift},
+                                              parent);
             if (row.slot) row.slot.in(*owner) = sprite;
         }
     }

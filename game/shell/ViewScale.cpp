@@ -32,7 +32,9 @@ bool ViewScale::init() {
     return true;
 }
 
-void ViewScale::TouchOn() { fq::Director::getInstance()->getEventDispatcher()->setEnabled(true); }
+void ViewScale::TouchOn() {
+    fq::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+}
 
 void ViewScale::update(float) {
     if (!target) return;

@@ -22,8 +22,9 @@ TEST_F(RunnerTest, BusDressupFromTheMapToTheClosingScene) {
         const char* scene;
         int whichLevel;
     };
-    for (const HandOver& h : {HandOver{"01-select.json", "WHL_level_Screen", 7}, HandOver{"02-wash.json", "WHL_level_2", 7},
-                              HandOver{"03-dressup.json", "WHL_bus_Dressup", 8}}) {
+    for (const HandOver& h :
+         {HandOver{"01-select.json", "WHL_level_Screen", 7}, HandOver{"02-wash.json", "WHL_level_2", 7},
+          HandOver{"03-dressup.json", "WHL_bus_Dressup", 8}}) {
         const Json d = dump(h.file);
         EXPECT_EQ(d["scene"], h.scene) << h.file;
         EXPECT_EQ(d["globals"]["whichLevel"], h.whichLevel) << h.file;

@@ -1,16 +1,14 @@
 // The game played along the demo (the whole-morning scenario) on a damaged copy of
 // its asset folder: pictures, sounds and particle files cut short, overwritten with
-// garbage, emptied, turned into folders or named pipes. Without strict assets the run must play the demo's whole walk to its
-// end, with one log line per broken file and no crash; with strict assets it stops
-// naming the first one.
+// garbage, emptied, turned into folders or named pipes. Without strict assets the run must play the demo's whole walk
+// to its end, with one log line per broken file and no crash; with strict assets it stops naming the first one.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -41,11 +39,21 @@ void damageCopy(const fs::path& from, const fs::path& to) {
                 fs::resize_file(target, fs::file_size(files[i]) / 2);
                 break;
             }
-            case 1: std::ofstream(target, std::ios::binary) << "\x89PNG garbage <plist> ID3? not what it says"; break;
-            case 2: std::ofstream(target, std::ios::binary).flush(); break;  // empty
-            case 3: fs::create_directory(target); break;
-            case 4: ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0); break;
-            default: fs::copy_file(files[i], target); break;
+            case 1:
+                std::ofstream(target, std::ios::binary) << "\x89PNG garbage <plist> ID3? not what it says";
+                break;
+            case 2:
+                std::ofstream(target, std::ios::binary).flush();
+                break;  // empty
+            case 3:
+                fs::create_directory(target);
+                break;
+            case 4:
+                ASSERT_EQ(::mkfifo(target.c_str(), 0644), 0);
+                break;
+            default:
+                fs::copy_file(files[i], target);
+                break;
         }
     }
 }

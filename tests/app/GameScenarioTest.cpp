@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 TEST_F(RunnerTest, GameLaunchesAsOnADevice) {
-    options_.assets.clear();  // the built asset folder
+    options_.assets.clear();       // the built asset folder
     options_.strictAssets = true;  // every file the game loads is in the pack
     std::ostringstream err;
     ASSERT_EQ(runner::runScript("t.script", "dump start.json\n", options_, err, runner::makeGameApp), 0) << err.str();
@@ -45,16 +45,26 @@ TEST_F(RunnerTest, WholeMorningFromTheFirstLaunchToTheClosingScene) {
         int totalLevel;
     };
     const HandOver handOvers[] = {
-        {"02-map", "MRN_level_Screen", 0, 1},        {"03-wake-up", "MRN_level_1", 1, 1},
-        {"09-loading", "MRN_level_1", 2, 2},         {"10-next", "MRN_level_2", 2, 2},
-        {"18-fresh", "MRN_level_2", 2, 3},           {"19-breakfast", "MRN_level_3", 3, 3},
-        {"26-loading", "MRN_level_3", 4, 4},         {"27-next", "PKD_PlayArea", 4, 4},
-        {"33-done", "PKD_DoneScreen", 4, 5},         {"34-loading", "PKD_DoneScreen", 5, 5},
-        {"35-next", "MRN_level_4", 5, 5},            {"dress-up-4-dressed", "MRN_level_4", 5, 6},
-        {"dress-up-5-loading", "MRN_level_4", 6, 6}, {"pack-1-bubble", "MRN_level_5", 6, 6},
-        {"pack-3-packed", "MRN_level_5", 6, 7},      {"pack-4-loading", "MRN_level_5", 7, 7},
-        {"pack-5-next", "WHL_level_Screen", 7, 7},   {"wash-03-dirty", "WHL_level_1", 7, 7},
-        {"wash-14-loading", "WHL_level_1", 8, 7},    {"wash-15-next", "WHL_bus_Dressup", 8, 7},
+        {"02-map", "MRN_level_Screen", 0, 1},
+        {"03-wake-up", "MRN_level_1", 1, 1},
+        {"09-loading", "MRN_level_1", 2, 2},
+        {"10-next", "MRN_level_2", 2, 2},
+        {"18-fresh", "MRN_level_2", 2, 3},
+        {"19-breakfast", "MRN_level_3", 3, 3},
+        {"26-loading", "MRN_level_3", 4, 4},
+        {"27-next", "PKD_PlayArea", 4, 4},
+        {"33-done", "PKD_DoneScreen", 4, 5},
+        {"34-loading", "PKD_DoneScreen", 5, 5},
+        {"35-next", "MRN_level_4", 5, 5},
+        {"dress-up-4-dressed", "MRN_level_4", 5, 6},
+        {"dress-up-5-loading", "MRN_level_4", 6, 6},
+        {"pack-1-bubble", "MRN_level_5", 6, 6},
+        {"pack-3-packed", "MRN_level_5", 6, 7},
+        {"pack-4-loading", "MRN_level_5", 7, 7},
+        {"pack-5-next", "WHL_level_Screen", 7, 7},
+        {"wash-03-dirty", "WHL_level_1", 7, 7},
+        {"wash-14-loading", "WHL_level_1", 8, 7},
+        {"wash-15-next", "WHL_bus_Dressup", 8, 7},
         {"end-01-bus-comes", "MRN_level_Screen", 8, 7},
     };
     for (const HandOver& h : handOvers) {
@@ -66,8 +76,8 @@ TEST_F(RunnerTest, WholeMorningFromTheFirstLaunchToTheClosingScene) {
     }
 
     // Each loading screen lies over the finished activity.
-    for (const char* name : {"09-loading", "26-loading", "34-loading", "dress-up-5-loading", "pack-4-loading",
-                             "wash-14-loading"}) {
+    for (const char* name :
+         {"09-loading", "26-loading", "34-loading", "dress-up-5-loading", "pack-4-loading", "wash-14-loading"}) {
         SCOPED_TRACE(name);
         const Json d = dump(name);
         bool loadingShown = false;

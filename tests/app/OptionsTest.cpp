@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
-
-#include <cstdlib>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,9 +30,8 @@ TEST(Options, GoodCommandLines) {
         EXPECT_FALSE(p.options->seed);
     }
     {
-        const auto p = parseOptions(
-            {"--headless", "--script", "s.txt", "--seed", "4294967295", "--store", "x.json", "--assets", tmp,
-             "--out=o"});
+        const auto p = parseOptions({"--headless", "--script", "s.txt", "--seed", "4294967295", "--store", "x.json",
+                                     "--assets", tmp, "--out=o"});
         ASSERT_TRUE(p.options) << p.error;
         EXPECT_EQ(p.options->mode, Options::Mode::Headless);
         EXPECT_EQ(p.options->script, "s.txt");
@@ -119,8 +116,7 @@ TEST(Options, BadCommandLinesAreRefusedWithAReason) {
 TEST(Options, HelpNamesEveryOptionTheControlsAndWhereProgressIsKept) {
     const std::string text = runner::usage("felquist");
     for (const char* option : {"--headless", "--script", "--seed", "--store", "--assets", "--out", "--demo", "--help",
-                               "--monkey", "--strict-assets", "--new-game", "--verbose", "--host-keys",
-                               "--renderer"}) {
+                               "--monkey", "--strict-assets", "--new-game", "--verbose", "--host-keys", "--renderer"}) {
         EXPECT_NE(text.find(option), std::string::npos) << option;
     }
     for (const char* control : {"Escape or Backspace", "F11 or Alt+Enter"}) {
@@ -167,9 +163,7 @@ TEST(DesktopKeys, BannerAndMoreButtonToggleForTheRunOnly) {
     ASSERT_NE(::mkdtemp(tmpl), nullptr);
     const std::filesystem::path path = std::filesystem::path(tmpl) / "settings.json";
     const std::string saved = "{\n  \"scaleRate\": 0.5,\n  \"viewScale\": true\n}\n";
-    {
-        std::ofstream(path) << saved;
-    }
+    { std::ofstream(path) << saved; }
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.open(path.string());
 

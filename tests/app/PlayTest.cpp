@@ -2,7 +2,6 @@
 // a quiet terminal, and a new game that leaves the saved progress alone. The window
 // runs on SDL's dummy driver and ends on SIGTERM (SDL turns it into a quit).
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,8 +66,8 @@ protected:
     // Two seconds of play in an invisible window, on purpose (time enough to start
     // under the sanitizers on a busy machine).
     ProgramRun playBriefly(const std::string& args) const {
-        return run("SDL_VIDEODRIVER=dummy", std::string("timeout --preserve-status -s TERM 2 ") + FELQUIST_BINARY +
-                                                " " + args);
+        return run("SDL_VIDEODRIVER=dummy",
+                   std::string("timeout --preserve-status -s TERM 2 ") + FELQUIST_BINARY + " " + args);
     }
 
     fs::path dir_;

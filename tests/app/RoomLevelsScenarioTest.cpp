@@ -12,7 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-int interstitials(const Json& dump) { return countHostCalls(dump, "showInterstitial"); }
+int interstitials(const Json& dump) {
+    return countHostCalls(dump, "showInterstitial");
+}
 
 const Json& image(const Json& dump, const std::string& name, int nth = 0) {
     static const Json missing = Json::object();

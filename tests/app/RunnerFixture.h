@@ -3,15 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
@@ -147,7 +145,7 @@ inline bool hasChildOfClass(const nlohmann::ordered_json& node, const std::strin
 /// The nth node showing `image` in `node`'s tree (`node` itself first, then its
 /// children depth first, in drawing order), or null.
 inline const nlohmann::ordered_json* findImage(const nlohmann::ordered_json& node, const std::string& image,
-                                                int nth = 0) {
+                                               int nth = 0) {
     const nlohmann::ordered_json* found = nullptr;
     auto visit = [&](auto& self, const nlohmann::ordered_json& n) -> void {
         if (found) return;

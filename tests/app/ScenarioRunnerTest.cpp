@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <functional>
-
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
@@ -24,9 +22,11 @@ using Lines = std::vector<std::string>;
 
 TEST_F(RunnerTest, WaitRoundsUpToWholeFramesAndFramesCount) {
     const std::pair<const char*, int> cases[] = {
-        {"wait 0.1", 6}, {"wait 2.5", 150}, {"wait 0.01", 1}, {"wait 0", 0},     {"wait 1\nwait 1", 120},
-        {"frames 7", 7}, {"frames 0", 0},   {"tap 1 1", 2},   {"back", 1},       {"drag 0 0 10 10 3", 5},
-        {"drag 0 0 10 10", 22}, {"down 1 1\nmove 2 2\nup 3 3\ncancel 4 4", 4}, {"set int k 1", 0},
+        {"wait 0.1", 6},         {"wait 2.5", 150},       {"wait 0.01", 1},
+        {"wait 0", 0},           {"wait 1\nwait 1", 120}, {"frames 7", 7},
+        {"frames 0", 0},         {"tap 1 1", 2},          {"back", 1},
+        {"drag 0 0 10 10 3", 5}, {"drag 0 0 10 10", 22},  {"down 1 1\nmove 2 2\nup 3 3\ncancel 4 4", 4},
+        {"set int k 1", 0},
     };
     for (const auto& [script, frames] : cases) {
         const Json d = runAndDump(script);
@@ -45,8 +45,7 @@ TEST_F(RunnerTest, TouchesCarryOneIdPerPairAndDragMovesEvenly) {
 }
 
 TEST_F(RunnerTest, KeysArePressedThenReleased) {
-    EXPECT_EQ(testLines(runAndDump("back\nkey 42")),
-              (Lines{"pressed 6", "released 6", "pressed 42", "released 42"}));
+    EXPECT_EQ(testLines(runAndDump("back\nkey 42")), (Lines{"pressed 6", "released 6", "pressed 42", "released 42"}));
 }
 
 TEST_F(RunnerTest, HostCallsAndSoundsAreDumpedWithTheirFrameTime) {
@@ -60,7 +59,8 @@ TEST_F(RunnerTest, HostCallsAndSoundsAreDumpedWithTheirFrameTime) {
 TEST_F(RunnerTest, StrictAssetsFailTheRunAtItsLineOthersPlayOn) {
     const fs::path pop = dir() / "assets" / "pop.mp3";
     // The fixture's particle file is malformed on purpose; here it must be good.
-    std::ofstream(dir() / "assets" / "none.plist") << "<plist><dict><key>maxParticles</key><integer>1</integer></dict></plist>";
+    std::ofstream(dir() / "assets" / "none.plist")
+        << "<plist><dict><key>maxParticles</key><integer>1</integer></dict></plist>";
     const struct {
         const char* name;
         std::function<void()> damage;

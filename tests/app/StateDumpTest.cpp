@@ -94,8 +94,8 @@ TEST_F(RunnerTest, DumpOfKnownTreeKeyByKey) {
 }
 
 TEST(Round4, RoundsToFourPlacesWithoutNegativeZero) {
-    const std::pair<double, double> cases[] = {
-        {1.0 / 3.0, 0.3333}, {2.0 / 3.0, 0.6667}, {-0.00001, 0.0}, {232.0, 232.0}, {0.9f, 0.9}, {-1.23456, -1.2346}};
+    const std::pair<double, double> cases[] = {{1.0 / 3.0, 0.3333}, {2.0 / 3.0, 0.6667}, {-0.00001, 0.0},
+                                               {232.0, 232.0},      {0.9f, 0.9},         {-1.23456, -1.2346}};
     for (const auto& [in, expected] : cases) {
         EXPECT_EQ(runner::round4(in), expected) << in;
         EXPECT_FALSE(std::signbit(runner::round4(in)) && expected == 0.0) << in;

@@ -38,7 +38,7 @@ public:
         holder->setTag(7);
         addChild(holder, 2);
         holder->runAction(fq::MoveBy::create(100.0f, {100.0f, 0.0f}));  // 1 point a second
-        fq::Sprite* box = fq::Sprite::create("box.png");  // 40 x 20
+        fq::Sprite* box = fq::Sprite::create("box.png");                // 40 x 20
         box->setPosition(100, 200);
         box->setRotation(90);
         box->setOpacity(128);
@@ -119,6 +119,8 @@ public:
     }
 };
 
-inline fq::Application* makeTestApp() { return new TestApp(); }
+inline fq::Application* makeTestApp() {
+    return new TestApp();
+}
 
 }  // namespace felquist::test

@@ -13,7 +13,9 @@
 namespace fq::test {
 namespace {
 
-EventDispatcher* events() { return director()->getEventDispatcher(); }
+EventDispatcher* events() {
+    return director()->getEventDispatcher();
+}
 
 /// Counts its per-frame updates.
 class Ticker : public Node {
@@ -75,8 +77,8 @@ TEST_P(ReplaceScene, NothingOfTheOldSceneRunsAfterwards) {
             break;
         }
         case ReplaceFrom::CallFunc:
-            trigger->runAction(Sequence::create(DelayTime::create(2 * kFrame), CallFunc::create(doReplace),
-                                                CallFunc::create(late)));
+            trigger->runAction(
+                Sequence::create(DelayTime::create(2 * kFrame), CallFunc::create(doReplace), CallFunc::create(late)));
             break;
     }
 
@@ -117,9 +119,12 @@ INSTANTIATE_TEST_SUITE_P(From, ReplaceScene,
                          ::testing::Values(ReplaceFrom::Timer, ReplaceFrom::TouchHandler, ReplaceFrom::CallFunc),
                          [](const auto& p) {
                              switch (p.param) {
-                                 case ReplaceFrom::Timer: return std::string("Timer");
-                                 case ReplaceFrom::TouchHandler: return std::string("TouchHandler");
-                                 case ReplaceFrom::CallFunc: return std::string("CallFunc");
+                                 case ReplaceFrom::Timer:
+                                     return std::string("Timer");
+                                 case ReplaceFrom::TouchHandler:
+                                     return std::string("TouchHandler");
+                                 case ReplaceFrom::CallFunc:
+                                     return std::string("CallFunc");
                              }
                              return std::string();
                          });

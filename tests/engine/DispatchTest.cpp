@@ -13,9 +13,13 @@
 namespace fq::test {
 namespace {
 
-EventDispatcher* events() { return director()->getEventDispatcher(); }
+EventDispatcher* events() {
+    return director()->getEventDispatcher();
+}
 
-void touch(TouchPhase phase, Vec2 at, int id = 0) { events()->queueTouches(phase, {{id, at}}); }
+void touch(TouchPhase phase, Vec2 at, int id = 0) {
+    events()->queueTouches(phase, {{id, at}});
+}
 
 class DispatchTest : public EngineTest {
 protected:
@@ -59,16 +63,16 @@ TEST_F(DispatchTest, TopMostFirstChildrenBeforeParentsNegativeZAfter) {
     Node* b = Node::create();
     scene_->addChild(b, 1);
     // Registered out of order on purpose: only the tree decides.
-    for (auto [node, name] : {std::pair{a, "a"}, {back, "back"}, {a1, "a1"}, {b, "b"}, {a0, "a0"},
-                              {static_cast<Node*>(scene_), "scene"}}) {
+    for (auto [node, name] :
+         {std::pair{a, "a"}, {back, "back"}, {a1, "a1"}, {b, "b"}, {a0, "a0"}, {static_cast<Node*>(scene_), "scene"}}) {
         listen(node, name);
         listenKeys(node, name);
     }
     touch(TouchPhase::Began, {1, 1});
     events()->queueKey(KeyCode::Back, true);
     runFrames(1);
-    EXPECT_EQ(takeHeard(), (Names{"b", "a1", "a", "a0", "scene", "back", "b:down6", "a1:down6", "a:down6",
-                                  "a0:down6", "scene:down6", "back:down6"}));
+    EXPECT_EQ(takeHeard(), (Names{"b", "a1", "a", "a0", "scene", "back", "b:down6", "a1:down6", "a:down6", "a0:down6",
+                                  "scene:down6", "back:down6"}));
 
     // Re-sorting the tree changes the order on the next event.
     b->setLocalZOrder(-2);
@@ -97,8 +101,7 @@ TEST_F(DispatchTest, NothingSwallowsEveryListenerHearsEveryPhase) {
     touch(TouchPhase::Moved, {6, 5});
     touch(TouchPhase::Ended, {6, 5});
     runFrames(1);
-    EXPECT_EQ(takeHeard(), (Names{"b", "b2", "a", "b:moved", "b2:moved", "a:moved", "b:ended", "b2:ended",
-                                  "a:ended"}));
+    EXPECT_EQ(takeHeard(), (Names{"b", "b2", "a", "b:moved", "b2:moved", "a:moved", "b:ended", "b2:ended", "a:ended"}));
 }
 
 TEST_F(DispatchTest, KeysReachPressedAndReleased) {
@@ -144,9 +147,8 @@ TEST_F(DispatchTest, MovedTouchesCarryStartAndPreviousLocations) {
         Vec2 location, start, previous;
     };
     const Expect expect[] = {
-        {1, {10, 10}, {10, 10}, {10, 10}},  {2, {500, 500}, {500, 500}, {500, 500}},
-        {1, {20, 20}, {10, 10}, {10, 10}},  {1, {30, 25}, {10, 10}, {20, 20}},
-        {2, {510, 490}, {500, 500}, {500, 500}}, {1, {35, 25}, {10, 10}, {30, 25}},
+        {1, {10, 10}, {10, 10}, {10, 10}}, {2, {500, 500}, {500, 500}, {500, 500}}, {1, {20, 20}, {10, 10}, {10, 10}},
+        {1, {30, 25}, {10, 10}, {20, 20}}, {2, {510, 490}, {500, 500}, {500, 500}}, {1, {35, 25}, {10, 10}, {30, 25}},
         {1, {70, 70}, {70, 70}, {70, 70}},
     };
     ASSERT_EQ(seen.size(), std::size(expect));
@@ -363,9 +365,12 @@ INSTANTIATE_TEST_SUITE_P(Triggers, SelfRemoval,
                          ::testing::Values(Trigger::TouchHandler, Trigger::Timer, Trigger::CallFunc),
                          [](const auto& p) {
                              switch (p.param) {
-                                 case Trigger::TouchHandler: return std::string("TouchHandler");
-                                 case Trigger::Timer: return std::string("Timer");
-                                 case Trigger::CallFunc: return std::string("CallFunc");
+                                 case Trigger::TouchHandler:
+                                     return std::string("TouchHandler");
+                                 case Trigger::Timer:
+                                     return std::string("Timer");
+                                 case Trigger::CallFunc:
+                                     return std::string("CallFunc");
                              }
                              return std::string();
                          });

@@ -16,14 +16,15 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
-
 #include "tests/support/TempAssets.h"
 
 namespace fq::test {
 
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-inline Director* director() { return Director::getInstance(); }
+inline Director* director() {
+    return Director::getInstance();
+}
 
 /// Runs `n` frames of 1/60 s.
 inline void runFrames(int n, float dt = kFrame) {
@@ -109,8 +110,8 @@ inline ::testing::AssertionResult near(const Rect& actual, const Rect& expected,
         if (std::fabs(v) > tolerance) {
             return ::testing::AssertionFailure()
                    << "rect (" << actual.origin.x << ", " << actual.origin.y << ", " << actual.size.width << ", "
-                   << actual.size.height << ") is not near (" << expected.origin.x << ", " << expected.origin.y
-                   << ", " << expected.size.width << ", " << expected.size.height << ")";
+                   << actual.size.height << ") is not near (" << expected.origin.x << ", " << expected.origin.y << ", "
+                   << expected.size.width << ", " << expected.size.height << ")";
         }
     }
     return ::testing::AssertionSuccess();

@@ -24,7 +24,9 @@ struct BoxCase {
     Rect expected;
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoundingBox : public EngineTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -99,7 +101,9 @@ struct SqueezeCase {
     Vec2 local;  // ... and where it lies in the layer
 };
 
-void PrintTo(const SqueezeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SqueezeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SqueezedLayer : public EngineTest, public ::testing::WithParamInterface<SqueezeCase> {};
 
@@ -340,7 +344,9 @@ TEST_F(Ownership, RemovingWithCleanupStopsTheWholeSubtree) {
 
 // ------------------------------------------------------------ node storage
 
-std::uintptr_t address(const void* p) { return reinterpret_cast<std::uintptr_t>(p); }
+std::uintptr_t address(const void* p) {
+    return reinterpret_cast<std::uintptr_t>(p);
+}
 
 struct BigNode : Node {
     static BigNode* create() { return createWithInit<BigNode>(); }

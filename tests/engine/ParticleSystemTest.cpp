@@ -1,9 +1,7 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -23,10 +21,11 @@ std::string plist(const std::map<std::string, float>& keys) {
 }
 
 const std::map<std::string, float> kBurst = {
-    {"maxParticles", 60},  {"particleLifespan", 0.5f}, {"duration", 0.3f}, {"speed", 100},
-    {"speedVariance", 20}, {"angle", 90},              {"angleVariance", 30}, {"startParticleSize", 8},
-    {"finishParticleSize", 2}, {"gravityy", -50},      {"sourcePositionVariancex", 5},
-    {"startColorAlpha", 1}, {"finishColorAlpha", 0},
+    {"maxParticles", 60},    {"particleLifespan", 0.5f},     {"duration", 0.3f},
+    {"speed", 100},          {"speedVariance", 20},          {"angle", 90},
+    {"angleVariance", 30},   {"startParticleSize", 8},       {"finishParticleSize", 2},
+    {"gravityy", -50},       {"sourcePositionVariancex", 5}, {"startColorAlpha", 1},
+    {"finishColorAlpha", 0},
 };
 
 class Particles : public EngineTest {

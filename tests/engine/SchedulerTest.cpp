@@ -62,8 +62,7 @@ TEST_F(Timers, ScheduledInsideAFrameStartsCountingInTheNext) {
     Node* node = addNode();
     int firedOn = 0;
     int frame = 0;
-    node->scheduleOnce(
-        [&](float) { node->scheduleOnce([&](float) { firedOn = frame; }, 0.5f, "inner"); }, 0, "outer");
+    node->scheduleOnce([&](float) { node->scheduleOnce([&](float) { firedOn = frame; }, 0.5f, "inner"); }, 0, "outer");
     for (frame = 1; frame <= 40 && !firedOn; ++frame) runFrames(1);
     EXPECT_EQ(firedOn, 31);
 }
@@ -154,7 +153,12 @@ TEST_F(Timers, UnscheduleInsideItsOwnCallback) {
 TEST_F(Timers, UnscheduleAllCallbacksInsideACallback) {
     Node* node = addNode();
     int a = 0, b = 0;
-    node->schedule([&](float) { ++a; node->unscheduleAllCallbacks(); }, 0, "a");
+    node->schedule(
+        [&](float) {
+            ++a;
+            node->unscheduleAllCallbacks();
+        },
+        0, "a");
     node->schedule([&](float) { ++b; }, 0, "b");
     runFrames(5);
     EXPECT_EQ(a, 1);
@@ -180,7 +184,8 @@ TEST_F(Timers, SameDelayFiresInSchedulingOrder) {
     std::vector<int> order;
     std::vector<Node*> nodes;
     for (int i = 0; i < 5; ++i) nodes.push_back(addNode());
-    for (int i : {3, 0, 4, 1, 2}) nodes[static_cast<std::size_t>(i)]->scheduleOnce([&, i](float) { order.push_back(i); }, 0.25f, "t");
+    for (int i : {3, 0, 4, 1, 2})
+        nodes[static_cast<std::size_t>(i)]->scheduleOnce([&, i](float) { order.push_back(i); }, 0.25f, "t");
     runFrames(15);
     EXPECT_EQ(order, (std::vector<int>{3, 0, 4, 1, 2}));
 }

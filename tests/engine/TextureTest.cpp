@@ -1,11 +1,9 @@
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
 #include <string>
 
 #include "engine/scene/Sprite.h"

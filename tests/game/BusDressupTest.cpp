@@ -81,7 +81,8 @@ TEST_F(BusDressup, BuildsThePanelClosedAboveTheStreet) {
     ASSERT_GE(children.size(), 3u);
     // Settings panel at 90, then the overlay and the item panel at 100 in that order.
     auto at = [&](const char* cls) {
-        return std::find_if(children.begin(), children.end(), [&](Node* n) { return std::string(n->className()) == cls; });
+        return std::find_if(children.begin(), children.end(),
+                            [&](Node* n) { return std::string(n->className()) == cls; });
     };
     ASSERT_NE(at("WHL_setting_penal"), children.end());
     EXPECT_EQ((*at("WHL_setting_penal"))->getLocalZOrder(), 90);

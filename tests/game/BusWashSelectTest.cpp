@@ -6,10 +6,10 @@
 
 #include "GameFixture.h"
 #include "engine/director/Director.h"
-#include "game/shell/Routes.h"
 #include "game/buswash/WHL_level_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
+#include "game/shell/Routes.h"
 
 namespace felquist::test {
 namespace {

@@ -13,8 +13,8 @@
 namespace felquist::test {
 namespace {
 
-constexpr RoutineLevelLook kDragLook{"touch_true", "arrow.png", 15, 15, 3, false, false, 20, HintStyle::None,
-                                     0.0f, nullptr};
+constexpr RoutineLevelLook kDragLook{"touch_true", "arrow.png",     15,   15,     3, false, false,
+                                     20,           HintStyle::None, 0.0f, nullptr};
 
 constexpr fq::Vec2 kTubeHome{876, 211};
 constexpr fq::Vec2 kTargetAt{200, 400};
@@ -40,7 +40,8 @@ protected:
     void touchRoom(fq::Vec2 p) override {
         if (tube->getBoundingBox().containsPoint(p) && !touchGate && isEnabled(tube)) {
             touchGate = true;
-            drag.pick({.id = 1, .inHand = tubeInHand, .panelPiece = tube, .probeOffset = kProbeOffset, .home = kParked});
+            drag.pick(
+                {.id = 1, .inHand = tubeInHand, .panelPiece = tube, .probeOffset = kProbeOffset, .home = kParked});
         } else if (lockedTool->getBoundingBox().containsPoint(p) && !touchGate && isEnabled(lockedTool)) {
             touchGate = true;
             drag.pick({.id = 2, .inHand = lockedTool});

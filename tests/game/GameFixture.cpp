@@ -10,17 +10,17 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "game/shell/GameState.h"
 #include "game/Main.h"
+#include "game/shell/GameState.h"
 
 namespace felquist::test {
 
 using namespace fq;
 
 void GameTest::SetUp() {
-    folder_ = std::filesystem::temp_directory_path() /
-             ("felquist-game-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ =
+        std::filesystem::temp_directory_path() / ("felquist-game-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder_);
     std::filesystem::create_directories(folder_);
     storePath_ = (folder_ / "settings.json").string();
@@ -29,7 +29,8 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
-    EXPECT_TRUE(Assets::missing().empty()) << "the game loaded a file the asset pack lacks: " << Assets::missing().front();
+    EXPECT_TRUE(Assets::missing().empty())
+        << "the game loaded a file the asset pack lacks: " << Assets::missing().front();
     Director::getInstance()->reset();
     app_.reset();
     SettingsStore::shared().close();
@@ -61,7 +62,9 @@ void GameTest::frames(int n) {
     for (int i = 0; i < n; ++i) Director::getInstance()->step(1.0f / 60.0f);
 }
 
-void GameTest::wait(float seconds) { frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f))); }
+void GameTest::wait(float seconds) {
+    frames(static_cast<int>(std::ceil(seconds * 60.0f - 1e-3f)));
+}
 
 void GameTest::down(float x, float y) {
     Director::getInstance()->getEventDispatcher()->queueTouches(TouchPhase::Began, {{0, {x, y}}});
@@ -107,7 +110,8 @@ std::string GameTest::screenClass() const {
 namespace {
 void collectSprites(Node* node, const std::string& image, std::vector<Sprite*>& out) {
     for (Node* child : node->getChildren()) {
-        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getFileName() == image) out.push_back(sprite);
+        if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->getFileName() == image)
+            out.push_back(sprite);
         collectSprites(child, image, out);
     }
 }
@@ -129,14 +133,18 @@ Node* GameTest::findClass(Node* root, const std::string& cls) {
     return nullptr;
 }
 
-RecordingSound& GameTest::sound() const { return dynamic_cast<RecordingSound&>(SoundEngine::shared()); }
+RecordingSound& GameTest::sound() const {
+    return dynamic_cast<RecordingSound&>(SoundEngine::shared());
+}
 
 std::size_t GameTest::played(const std::string& file) const {
     const auto files = sound().playedFiles();
     return static_cast<std::size_t>(std::count(files.begin(), files.end(), file));
 }
 
-HostRecorder& GameTest::host() const { return dynamic_cast<HostRecorder&>(HostBridge::shared()); }
+HostRecorder& GameTest::host() const {
+    return dynamic_cast<HostRecorder&>(HostBridge::shared());
+}
 
 void GameTest::hostSetBool(const char* key, bool value) {
     store().setBool(key, value);

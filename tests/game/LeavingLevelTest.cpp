@@ -43,7 +43,10 @@ TEST_F(LeavingLevel, ReloadThenBackOrSettingsRestartsALiveLevel) {
         const MRN_level_1* old = level();
         tap(950, 635);  // reload
         wait(0.1f);
-        if (interrupt == Interrupt::BackKey) back(); else tap(60, 630);
+        if (interrupt == Interrupt::BackKey)
+            back();
+        else
+            tap(60, 630);
         EXPECT_FALSE(isExitShow);
         EXPECT_EQ(findClass(screen(), "ExitPopoupView"), nullptr);
         wait(0.3f);
@@ -64,7 +67,10 @@ TEST_F(LeavingLevel, NextThenBackOrSettingsOpensNothingOverTheLoadingScreen) {
         finishLevel();
         tap(950, 60);  // next
         wait(0.1f);
-        if (interrupt == Interrupt::BackKey) back(); else tap(60, 630);
+        if (interrupt == Interrupt::BackKey)
+            back();
+        else
+            tap(60, 630);
         wait(0.3f);
         EXPECT_EQ(findClass(screen(), "ExitPopoupView"), nullptr);
         EXPECT_NE(findClass(screen(), "LoadingScreen"), nullptr);

@@ -107,10 +107,8 @@ TEST_F(Level4, PagesRunFromMinusOneToOneAndTheArrowsDisableAt150) {
     // Previous first: page -1 shows item 7 like page 1; next brings page 0 back and is
     // then itself disabled, so the only way on is back to -1.
     const Step steps[] = {
-        {kPrevPage, -1, 255, 150, true},
-        {kPrevPage, -1, 255, 150, true},  // disabled: nothing changes
-        {kNextPage, 0, 150, 255, false},
-        {kNextPage, 0, 150, 255, false},  // disabled
+        {kPrevPage, -1, 255, 150, true}, {kPrevPage, -1, 255, 150, true},  // disabled: nothing changes
+        {kNextPage, 0, 150, 255, false}, {kNextPage, 0, 150, 255, false},  // disabled
         {kPrevPage, -1, 255, 150, true},
     };
     for (const Step& step : steps) {

@@ -25,7 +25,9 @@ constexpr fq::Vec2 kHomes[9] = {{297, 523}, {417, 527}, {445, 347}, {308, 357}, 
 constexpr fq::Vec2 kAtTheBag{862, 216};
 constexpr fq::Vec2 kNext{950, 60};
 
-std::string numbered(const char* prefix, int n) { return prefix + std::to_string(n) + ".png"; }
+std::string numbered(const char* prefix, int n) {
+    return prefix + std::to_string(n) + ".png";
+}
 
 class Level5 : public RoomLevelTest<MRN_level_5, 6> {
 protected:
@@ -233,14 +235,13 @@ TEST_P(DressedBoy, LevelFiveAndTheClosingSceneShowTheChosenClothes) {
     };
     level_Complate = true;
     for (const Expect& e : screens) {
-        Director::getInstance()->replaceScene(e.boy == std::string("dressup_boy.png") ? MRN_level_5::createScene()
-                                                                                      : MRN_level_Screen::createScene());
+        Director::getInstance()->replaceScene(
+            e.boy == std::string("dressup_boy.png") ? MRN_level_5::createScene() : MRN_level_Screen::createScene());
         frames(1);
         Sprite* boy = findSprite(screen(), e.boy);
         ASSERT_NE(boy, nullptr) << e.boy;
         for (int c = 1; c <= 4; ++c) {
-            const std::string file =
-                e.family + std::to_string(c) + "_" + std::to_string(d.choice[c - 1]) + ".png";
+            const std::string file = e.family + std::to_string(c) + "_" + std::to_string(d.choice[c - 1]) + ".png";
             Sprite* piece = findSprite(boy, file);
             ASSERT_NE(piece, nullptr) << file;
             EXPECT_EQ(piece->getParent(), boy);

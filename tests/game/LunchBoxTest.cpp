@@ -10,7 +10,6 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/director/Director.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/lunchbox/PKD_PlayArea.h"
 #include "game/routine/MRN_level_1.h"

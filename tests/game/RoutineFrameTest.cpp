@@ -3,7 +3,6 @@
 // out the reload button too.
 #include <gtest/gtest.h>
 
-
 #include "GameFixture.h"
 #include "engine/director/Director.h"
 #include "game/routine/RoutineLevel.h"
@@ -12,8 +11,8 @@
 namespace felquist::test {
 namespace {
 
-constexpr RoutineLevelLook kPraisingLook{"touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0, HintStyle::None,
-                                         0.0f, nullptr};
+constexpr RoutineLevelLook kPraisingLook{
+    "touch_ture", "btn_next_new.png", 1, 1, 6, true, true, 0, HintStyle::None, 0.0f, nullptr};
 
 /// A room with only the frame's buttons, the boy's face and a praise on demand.
 class PraisingLevel : public ScreenClass<PraisingLevel, "PraisingLevel", RoutineLevel> {

@@ -19,15 +19,15 @@
 namespace fq::test {
 
 // The limits drawings by the two renderers keep (0..255 a channel).
-inline constexpr double kMaxMeanDifference = 2.0;      // per channel, whole picture
-inline constexpr double kMaxShareOffBy32 = 0.01;       // pixels with a channel off by more than 32
+inline constexpr double kMaxMeanDifference = 2.0;        // per channel, whole picture
+inline constexpr double kMaxShareOffBy32 = 0.01;         // pixels with a channel off by more than 32
 inline constexpr double kMaxMeanDifferenceInQuad = 8.0;  // per channel, within a drawn quad's rectangle
 
 struct Agreement {
     double meanDifference = 0;  // worst channel
     double shareOffBy32 = 0;
-    double worstQuadMean = 0;   // worst channel of the worst quad
-    std::string worstQuad;      // which, for messages
+    double worstQuadMean = 0;  // worst channel of the worst quad
+    std::string worstQuad;     // which, for messages
 };
 
 /// Compares `a` and `b` (same size) over the picture and within each quad
@@ -61,7 +61,8 @@ inline Agreement compare(const Image& a, const Image& b, const DrawList& list) {
         }
     }
     const double pixels = static_cast<double>(w) * h;
-    for (std::uint64_t t : total) result.meanDifference = std::max(result.meanDifference, static_cast<double>(t) / pixels);
+    for (std::uint64_t t : total)
+        result.meanDifference = std::max(result.meanDifference, static_cast<double>(t) / pixels);
     result.shareOffBy32 = static_cast<double>(off) / pixels;
 
     const Size design = Director::getInstance()->getWinSize();
@@ -90,8 +91,8 @@ inline Agreement compare(const Image& a, const Image& b, const DrawList& list) {
             const double area = static_cast<double>(x1 - x0) * (y1 - y0);
             for (int c = 0; c < 3; ++c) {
                 const auto& s = sums[c];
-                const double sum = static_cast<double>(s[y1 * stride + x1]) - s[y0 * stride + x1] - s[y1 * stride + x0] +
-                                   s[y0 * stride + x0];
+                const double sum = static_cast<double>(s[y1 * stride + x1]) - s[y0 * stride + x1] -
+                                   s[y1 * stride + x0] + s[y0 * stride + x0];
                 if (sum / area > result.worstQuadMean) {
                     result.worstQuadMean = sum / area;
                     result.worstQuad = (hull ? "the particles" : "quad " + std::to_string(q)) + " of batch " +

@@ -99,7 +99,10 @@ TEST_F(GlesRendererTest, DrawsWhatTheSoftwareRendererDraws) {
         void (*build)(GlesRendererTest& t, Scene* scene);
     };
     const Case cases[] = {
-        {"an upright sprite", [](GlesRendererTest& t, Scene*) { t.sprite(picture(128, 64), {300, 200}); }},
+        {"an upright sprite",
+         [](GlesRendererTest& t, Scene*) {
+             t.sprite(picture(128, 64), {300, 200});
+         }},
         {"turned, scaled and mirrored sprites",
          [](GlesRendererTest& t, Scene*) {
              t.sprite(picture(100, 100), {200, 500})->setRotation(30);
@@ -162,7 +165,7 @@ TEST_F(GlesRendererTest, ConsecutiveQuadsOfOneTextureAndBlendAreOneDrawCall) {
     sprite(b, {300, 100});
     sprite(a, {330, 100});
     draw();
-    EXPECT_EQ(renderer_.lastFrame().drawCalls, 3);  // a x5, b, a
+    EXPECT_EQ(renderer_.lastFrame().drawCalls, 3);       // a x5, b, a
     EXPECT_EQ(renderer_.lastFrame().textureUploads, 1);  // only b is new
 
     scene_->removeAllChildren();
@@ -228,8 +231,12 @@ TEST_F(GlesRendererTest, OtherAspectsStretchTheDesignSize) {
     ASSERT_TRUE(wide.read(image));
     ASSERT_EQ(image.width, 2400);
     // Design x 512..768 is pixels 1200..1800; design y 384..576 is rows 270..540 from the top.
-    for (auto [x, y, red] : {std::tuple{1205, 275, true}, {1795, 535, true}, {1195, 400, false}, {1805, 400, false},
-                             {1500, 265, false}, {1500, 545, false}}) {
+    for (auto [x, y, red] : {std::tuple{1205, 275, true},
+                             {1795, 535, true},
+                             {1195, 400, false},
+                             {1805, 400, false},
+                             {1500, 265, false},
+                             {1500, 545, false}}) {
         EXPECT_EQ(image.at(x, y).r == 255, red) << x << "," << y;
     }
 }

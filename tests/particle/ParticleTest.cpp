@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -86,9 +85,10 @@ TEST(ParticleConfigParse, ReadsEveryKeyIntoItsField) {
     for (const KeyCase& k : cases) body += std::string("<key>") + k.key + "</key>" + k.value + "\n";
     body += "<key>textureFileName</key><string>spark.png</string>";
     // Keys the engine does not use, including nested and large values.
-    body += "<key>emitterType</key><real>0</real><key>maxRadius</key><real>100</real>"
-            "<key>textureImageData</key><string>H4sIAAAAAAAAA+3BMQEAAADCoPVPbQ==</string>"
-            "<key>extra</key><dict><key>a</key><array><true/></array></dict>";
+    body +=
+        "<key>emitterType</key><real>0</real><key>maxRadius</key><real>100</real>"
+        "<key>textureImageData</key><string>H4sIAAAAAAAAA+3BMQEAAADCoPVPbQ==</string>"
+        "<key>extra</key><dict><key>a</key><array><true/></array></dict>";
 
     std::string error;
     const auto config = parseText(plist(body), &error);
@@ -179,9 +179,9 @@ protected:
         Log::setEcho(false);
         Log::setCapture(true);
         Log::clearCaptured();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("fq_particle_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("fq_particle_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override {
@@ -405,8 +405,8 @@ TEST(ParticleEmitter, ConfigsThatCannotEmitStayEmpty) {
     ParticleConfig zeroLife = steadyConfig(100, 0.0f);
     ParticleConfig zeroMax = steadyConfig(0, 1.0f);
     ParticleConfig nanLife = steadyConfig(100, std::nanf(""));
-    for (ParticleEmitter e : {ParticleEmitter(), ParticleEmitter(zeroLife), ParticleEmitter(zeroMax),
-                              ParticleEmitter(nanLife)}) {
+    for (ParticleEmitter e :
+         {ParticleEmitter(), ParticleEmitter(zeroLife), ParticleEmitter(zeroMax), ParticleEmitter(nanLife)}) {
         EXPECT_FALSE(e.isActive());
         run(e, 1.0f);
         e.resetSystem();

@@ -15,7 +15,6 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
-
 #include "tests/support/TempAssets.h"
 
 namespace fq::test {

@@ -126,7 +126,8 @@ TEST_F(RenderTest, RotationTurnsClockwise) {
 
 TEST_F(RenderTest, RotationSidesFollowTheClock) {
     // Left half red, right half blue: turned 90 degrees clockwise the red half is on top.
-    auto picture = Texture::fromPixels("halves", 100, 20, paint(100, 20, [](int x, int) { return x < 50 ? kRed : kBlue; }));
+    auto picture =
+        Texture::fromPixels("halves", 100, 20, paint(100, 20, [](int x, int) { return x < 50 ? kRed : kBlue; }));
     sprite(picture, {512, 384})->setRotation(90);
     draw();
     EXPECT_TRUE(near(at(512, 384 + 25), kRed));
@@ -135,14 +136,14 @@ TEST_F(RenderTest, RotationSidesFollowTheClock) {
 
 TEST_F(RenderTest, PictureRowsAndNegativeScales) {
     // Red in the picture's top-left quadrant (rows run top to bottom), blue elsewhere.
-    auto picture = Texture::fromPixels(
-        "quadrant", 100, 100, paint(100, 100, [](int x, int y) { return x < 50 && y < 50 ? kRed : kBlue; }));
+    auto picture = Texture::fromPixels("quadrant", 100, 100,
+                                       paint(100, 100, [](int x, int y) { return x < 50 && y < 50 ? kRed : kBlue; }));
     struct Case {
         float sx, sy;
         Vec2 red;  // offset from the centre of the quadrant drawn red
     };
-    for (const Case& c : {Case{1, 1, {-25, 25}}, Case{-1, 1, {25, 25}}, Case{1, -1, {-25, -25}},
-                          Case{-1, -1, {25, -25}}}) {
+    for (const Case& c :
+         {Case{1, 1, {-25, 25}}, Case{-1, 1, {25, 25}}, Case{1, -1, {-25, -25}}, Case{-1, -1, {25, -25}}}) {
         SCOPED_TRACE(testing::Message() << "scale " << c.sx << ", " << c.sy);
         scene_->removeAllChildren();
         sprite(picture, {512, 384})->setScale(c.sx, c.sy);
@@ -154,8 +155,8 @@ TEST_F(RenderTest, PictureRowsAndNegativeScales) {
 }
 
 TEST_F(RenderTest, TextureRectOriginIsTopLeft) {
-    auto picture = Texture::fromPixels(
-        "quadrant", 100, 100, paint(100, 100, [](int x, int y) { return x < 50 && y < 50 ? kRed : kBlue; }));
+    auto picture = Texture::fromPixels("quadrant", 100, 100,
+                                       paint(100, 100, [](int x, int y) { return x < 50 && y < 50 ? kRed : kBlue; }));
     Sprite* top = sprite(picture, {300, 384});
     top->setTextureRect({0, 0, 50, 50});
     Sprite* bottom = sprite(picture, {600, 384});

@@ -3,10 +3,9 @@
 #include <SDL_mixer.h>
 #include <sys/stat.h>
 
-#include <filesystem>
-
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"

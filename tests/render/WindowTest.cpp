@@ -20,14 +20,13 @@ TEST(WindowFit, LargestFourByThreeCentredInTheArea) {
         Rect area, window;
     };
     const Case cases[] = {
-        {{0, 0, 1280, 720}, {160, 0, 960, 720}},       // a laptop screen: the height decides
-        {{0, 27, 1280, 693}, {178, 27, 924, 693}},     // a panel on top; 4:3 exactly, not 924 x 693.33
-        {{0, 0, 1920, 1080}, {240, 0, 1440, 1080}},
-        {{0, 0, 1024, 768}, {0, 0, 1024, 768}},
-        {{0, 0, 2560, 1600}, {214, 0, 2132, 1599}},    // larger than the design size: it grows
-        {{0, 0, 768, 1024}, {0, 224, 768, 576}},       // portrait: the width decides
+        {{0, 0, 1280, 720}, {160, 0, 960, 720}},    // a laptop screen: the height decides
+        {{0, 27, 1280, 693}, {178, 27, 924, 693}},  // a panel on top; 4:3 exactly, not 924 x 693.33
+        {{0, 0, 1920, 1080}, {240, 0, 1440, 1080}},     {{0, 0, 1024, 768}, {0, 0, 1024, 768}},
+        {{0, 0, 2560, 1600}, {214, 0, 2132, 1599}},      // larger than the design size: it grows
+        {{0, 0, 768, 1024}, {0, 224, 768, 576}},         // portrait: the width decides
         {{1920, 0, 1280, 1024}, {1920, 32, 1280, 960}},  // a second screen's coordinates
-        {{0, 0, 3, 2}, {-510, -383, 1024, 768}},       // no room for one step: the size asked for
+        {{0, 0, 3, 2}, {-510, -383, 1024, 768}},         // no room for one step: the size asked for
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SdlBackend::fitWindow({1024, 768}, c.area), c.window)
@@ -66,13 +65,14 @@ TEST_F(BackendTest, WindowFitsTheScreenAndSwitchesFullscreen) {
         GTEST_SKIP() << "needs a real screen (run under Xvfb by render.WindowOnASmallScreen)";
     }
     const SDL_Rect usable = usableBounds();
-    const Rect fit = SdlBackend::fitWindow({1024, 768}, Rect(static_cast<float>(usable.x), static_cast<float>(usable.y), static_cast<float>(usable.w),
-                                                                   static_cast<float>(usable.h)));
+    const Rect fit =
+        SdlBackend::fitWindow({1024, 768}, Rect(static_cast<float>(usable.x), static_cast<float>(usable.y),
+                                                static_cast<float>(usable.w), static_cast<float>(usable.h)));
     EXPECT_EQ(backend.frameSize(), fit.size);
     if (const char* expected = std::getenv("FELQUIST_EXPECT_WINDOW")) {  // the size the screen was made for
-        EXPECT_EQ(std::to_string(static_cast<int>(fit.size.width)) + "x" +
-                      std::to_string(static_cast<int>(fit.size.height)),
-                  expected);
+        EXPECT_EQ(
+            std::to_string(static_cast<int>(fit.size.width)) + "x" + std::to_string(static_cast<int>(fit.size.height)),
+            expected);
     }
 
     std::vector<int> heard;

@@ -1,10 +1,4 @@
-#include "engine/store/SettingsStore.h"
-
-#include "engine/base/Log.h"
-#include "engine/store/AtomicFile.h"
-
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -22,6 +16,10 @@
 #include <random>
 #include <sstream>
 #include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/SettingsStore.h"
 
 namespace fs = std::filesystem;
 using fq::Log;
@@ -119,13 +117,15 @@ TEST_F(SettingsValues, MissingAndMismatchedKeysReadDefaults) {
     s.setInt("i", 5);
     s.setFloat("f", 2.5f);
 
-    struct Case { const char* key; bool b; int i; float f; };
+    struct Case {
+        const char* key;
+        bool b;
+        int i;
+        float f;
+    };
     const Case cases[] = {
-        {"b", true, 0, 0.0f},
-        {"i", false, 5, 0.0f},
-        {"f", false, 0, 2.5f},
-        {"missing", false, 0, 0.0f},
-        {"", false, 0, 0.0f},
+        {"b", true, 0, 0.0f},        {"i", false, 5, 0.0f}, {"f", false, 0, 2.5f},
+        {"missing", false, 0, 0.0f}, {"", false, 0, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -147,8 +147,7 @@ TEST_F(SettingsValues, SetReplacesTypeAndEntriesAreSorted) {
     s.setFloat("zeta", 4.0f);  // was an int
     EXPECT_EQ(s.getInt("zeta"), 0);
     EXPECT_EQ(s.getFloat("zeta"), 4.0f);
-    const std::vector<SettingsStore::Entry> want = {
-        {"alpha", true}, {"mid", 0.5f}, {"zeta", 4.0f}};
+    const std::vector<SettingsStore::Entry> want = {{"alpha", true}, {"mid", 0.5f}, {"zeta", 4.0f}};
     EXPECT_EQ(s.entries(), want);
 }
 
@@ -177,8 +176,8 @@ TEST_F(SettingsValues, FileValuesOfOtherTypesAreSkippedWithOneLine) {
         "far": 1e300, "n": 4})");
     SettingsStore s;
     s.open(path_);
-    const std::vector<SettingsStore::Entry> want = {
-        {"e", 1000.0f}, {"n", 4}, {"neg", -7}, {"on", true}, {"u", 12}, {"x", 2.5f}};
+    const std::vector<SettingsStore::Entry> want = {{"e", 1000.0f}, {"n", 4},  {"neg", -7},
+                                                    {"on", true},   {"u", 12}, {"x", 2.5f}};
     EXPECT_EQ(s.entries(), want);
     ASSERT_EQ(logLines(), 1u);
     EXPECT_NE(lastLog().find(path_), std::string::npos);
@@ -221,8 +220,10 @@ protected:
     }
     void TearDown() override {
         for (const auto& [name, value] : saved_) {
-            if (value) ::setenv(name.c_str(), value->c_str(), 1);
-            else ::unsetenv(name.c_str());
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
         }
         StoreTest::TearDown();
     }
@@ -456,8 +457,7 @@ TEST_F(SettingsSharing, BusyLockFailsTheFlushAndKeepsTheValues) {
         Log::clearCaptured();
         EXPECT_FALSE(s.flush());
         ASSERT_EQ(logLines(), 1u);
-        EXPECT_NE(lastLog().find("another writer has held " + fq::lockFilePath(path_)), std::string::npos)
-            << lastLog();
+        EXPECT_NE(lastLog().find("another writer has held " + fq::lockFilePath(path_)), std::string::npos) << lastLog();
         EXPECT_FALSE(fs::exists(path_));
         EXPECT_EQ(s.getInt("level"), 9);
     }
@@ -491,10 +491,14 @@ std::string nested(int depth) {
 }
 
 TEST_F(SettingsCorrupt, BadFileIsKeptAsideAndStoreStartsEmpty) {
-    struct Case { const char* name; std::string bytes; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
     std::string bigString = "{\"a\": \"" + std::string(SettingsStore::kMaxFileBytes, 'x') + "\"}";
     std::string manyKeys = "{";
-    for (std::size_t i = 0; i <= SettingsStore::kMaxKeys + SettingsStore::kMaxReservedKeys; ++i) manyKeys += "\"k" + std::to_string(i) + "\":1,";
+    for (std::size_t i = 0; i <= SettingsStore::kMaxKeys + SettingsStore::kMaxReservedKeys; ++i)
+        manyKeys += "\"k" + std::to_string(i) + "\":1,";
     manyKeys.back() = '}';
     const Case cases[] = {
         {"truncated", R"({"music": true, "level": )"},

@@ -8,7 +8,7 @@
 namespace assetgen {
 
 struct Rgb {
-  double r, g, b;
+    double r, g, b;
 };
 
 /// Parses "#RRGGBB"; anything else gives mid grey.

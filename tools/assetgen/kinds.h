@@ -14,13 +14,13 @@ namespace assetgen {
 
 /// What a kind draws with: the context, the manifest entry and the picture size.
 struct Pic {
-  cairo_t* cr;
-  const nlohmann::json& e;
-  double w, h;
-  Rgb color(const char* fallback = "#4D96FF") const { return hex(e.value("color", std::string(fallback))); }
-  int n() const { return e.value("n", 1); }
-  int v() const { return e.value("v", 0); }
-  std::string str(const char* key, const char* fallback = "") const { return e.value(key, std::string(fallback)); }
+    cairo_t* cr;
+    const nlohmann::json& e;
+    double w, h;
+    Rgb color(const char* fallback = "#4D96FF") const { return hex(e.value("color", std::string(fallback))); }
+    int n() const { return e.value("n", 1); }
+    int v() const { return e.value("v", 0); }
+    std::string str(const char* key, const char* fallback = "") const { return e.value(key, std::string(fallback)); }
 };
 
 using KindFn = std::function<void(const Pic&)>;

@@ -19,80 +19,88 @@
 #include "sound.h"
 
 int main(int argc, char** argv) {
-  std::string manifestPath, outDir;
-  unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
-  bool sheet = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--manifest" && i + 1 < argc) manifestPath = argv[++i];
-    else if (a == "--out" && i + 1 < argc) outDir = argv[++i];
-    else if (a == "--jobs" && i + 1 < argc) jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
-    else if (a == "--no-sheet") sheet = false;
-    else {
-      std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
-      return 2;
+    std::string manifestPath, outDir;
+    unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
+    bool sheet = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--manifest" && i + 1 < argc)
+            manifestPath = argv[++i];
+        else if (a == "--out" && i + 1 < argc)
+            outDir = argv[++i];
+        else if (a == "--jobs" && i + 1 < argc)
+            jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+        else if (a == "--no-sheet")
+            sheet = false;
+        else {
+            std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
+            return 2;
+        }
     }
-  }
-  if (manifestPath.empty() || outDir.empty()) {
-    std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
-    return 2;
-  }
-  const auto start = std::chrono::steady_clock::now();
-  nlohmann::json m;
-  try {
-    std::ifstream in(manifestPath);
-    m = nlohmann::json::parse(in);
-  } catch (const std::exception& ex) {
-    std::fprintf(stderr, "assetgen: %s: %s\n", manifestPath.c_str(), ex.what());
-    return 1;
-  }
-  std::filesystem::create_directories(outDir);
-  const std::string tmpDir = outDir + "/.assetgen_tmp";
-  std::filesystem::create_directories(tmpDir);
-
-  // One task list; sounds first because each runs several external tools.
-  struct Task {
-    char type;
-    const nlohmann::json* entry;
-  };
-  std::vector<Task> tasks;
-  for (const auto& e : m.at("sounds")) tasks.push_back({'s', &e});
-  for (const auto& e : m.at("particles")) tasks.push_back({'x', &e});
-  for (const auto& e : m.at("pictures")) tasks.push_back({'p', &e});
-
-  std::atomic<size_t> next{0};
-  std::atomic<int> failures{0};
-  std::mutex logMutex;
-  auto worker = [&] {
-    for (size_t i = next++; i < tasks.size(); i = next++) {
-      const Task& t = tasks[i];
-      std::string err;
-      bool ok = false;
-      try {
-        if (t.type == 's') ok = assetgen::makeSound(*t.entry, outDir, tmpDir);
-        else if (t.type == 'x') ok = assetgen::makePlist(*t.entry, outDir);
-        else ok = assetgen::makePicture(*t.entry, outDir, &err);
-      } catch (const std::exception& ex) {
-        err = ex.what();
-      }
-      if (!ok) {
-        ++failures;
-        std::lock_guard<std::mutex> lock(logMutex);
-        std::fprintf(stderr, "assetgen: failed: %s %s\n", t.entry->value("name", std::string("?")).c_str(), err.c_str());
-      }
+    if (manifestPath.empty() || outDir.empty()) {
+        std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
+        return 2;
     }
-  };
-  std::vector<std::thread> pool;
-  for (unsigned j = 0; j < jobs; ++j) pool.emplace_back(worker);
-  for (auto& th : pool) th.join();
-  std::error_code ec;
-  std::filesystem::remove_all(tmpDir, ec);
+    const auto start = std::chrono::steady_clock::now();
+    nlohmann::json m;
+    try {
+        std::ifstream in(manifestPath);
+        m = nlohmann::json::parse(in);
+    } catch (const std::exception& ex) {
+        std::fprintf(stderr, "assetgen: %s: %s\n", manifestPath.c_str(), ex.what());
+        return 1;
+    }
+    std::filesystem::create_directories(outDir);
+    const std::string tmpDir = outDir + "/.assetgen_tmp";
+    std::filesystem::create_directories(tmpDir);
 
-  size_t sheets = 0;
-  if (sheet) sheets = assetgen::makeContactSheets(m, outDir, jobs).size();
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu contact sheets in %.1f s (%u jobs)%s\n",
-              m.at("pictures").size(), m.at("sounds").size(), m.at("particles").size(), sheets, secs, jobs,
-              failures ? ", with failures" : "");
-  return failures ? 1 : 0;
+    // One task list; sounds first because each runs several external tools.
+    struct Task {
+        char type;
+        const nlohmann::json* entry;
+    };
+    std::vector<Task> tasks;
+    for (const auto& e : m.at("sounds")) tasks.push_back({'s', &e});
+    for (const auto& e : m.at("particles")) tasks.push_back({'x', &e});
+    for (const auto& e : m.at("pictures")) tasks.push_back({'p', &e});
+
+    std::atomic<size_t> next{0};
+    std::atomic<int> failures{0};
+    std::mutex logMutex;
+    auto worker = [&] {
+        for (size_t i = next++; i < tasks.size(); i = next++) {
+            const Task& t = tasks[i];
+            std::string err;
+            bool ok = false;
+            try {
+                if (t.type == 's')
+                    ok = assetgen::makeSound(*t.entry, outDir, tmpDir);
+                else if (t.type == 'x')
+                    ok = assetgen::makePlist(*t.entry, outDir);
+                else
+                    ok = assetgen::makePicture(*t.entry, outDir, &err);
+            } catch (const std::exception& ex) {
+                err = ex.what();
+            }
+            if (!ok) {
+                ++failures;
+                std::lock_guard<std::mutex> lock(logMutex);
+                std::fprintf(stderr, "assetgen: failed: %s %s\n", t.entry->value("name", std::string("?")).c_str(),
+                             err.c_str());
+            }
+        }
+    };
+    std::vector<std::thread> pool;
+    for (unsigned j = 0; j < jobs; ++j) pool.emplace_back(worker);
+    for (auto& th : pool) th.join();
+    std::error_code ec;
+    std::filesystem::remove_all(tmpDir, ec);
+
+    size_t sheets = 0;
+    if (sheet) sheets = assetgen::makeContactSheets(m, outDir, jobs).size();
+    const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu contact sheets in %.1f s (%u jobs)%s\n",
+                m.at("pictures").size(), m.at("sounds").size(), m.at("particles").size(), sheets, secs, jobs,
+                failures ? ", with failures" : "");
+    return failures ? 1 : 0;
 }

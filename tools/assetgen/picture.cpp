@@ -9,57 +9,57 @@
 namespace assetgen {
 
 const KindTable& kinds() {
-  static const KindTable table = [] {
-    KindTable t;
-    addButtonKinds(t);
-    addOverlayKinds(t);
-    addBackdropKinds(t);
-    addBoyKinds(t);
-    addBedroomKinds(t);
-    addBathroomKinds(t);
-    addBreakfastKinds(t);
-    addSchoolKinds(t);
-    addWashKinds(t);
-    addLunchKinds(t);
-    return t;
-  }();
-  return table;
+    static const KindTable table = [] {
+        KindTable t;
+        addButtonKinds(t);
+        addOverlayKinds(t);
+        addBackdropKinds(t);
+        addBoyKinds(t);
+        addBedroomKinds(t);
+        addBathroomKinds(t);
+        addBreakfastKinds(t);
+        addSchoolKinds(t);
+        addWashKinds(t);
+        addLunchKinds(t);
+        return t;
+    }();
+    return table;
 }
 
 void drawInset(cairo_t* cr, const std::string& kind, const nlohmann::json& e, double x, double y, double w, double h,
                double natW, double natH) {
-  const auto it = kinds().find(kind);
-  if (it == kinds().end()) return;
-  const double k = std::min(w / natW, h / natH);
-  cairo_save(cr);
-  cairo_translate(cr, x + (w - natW * k) / 2, y + (h - natH * k) / 2);
-  cairo_scale(cr, k, k);
-  it->second(Pic{cr, e, natW, natH});
-  cairo_restore(cr);
+    const auto it = kinds().find(kind);
+    if (it == kinds().end()) return;
+    const double k = std::min(w / natW, h / natH);
+    cairo_save(cr);
+    cairo_translate(cr, x + (w - natW * k) / 2, y + (h - natH * k) / 2);
+    cairo_scale(cr, k, k);
+    it->second(Pic{cr, e, natW, natH});
+    cairo_restore(cr);
 }
 
 bool makePicture(const nlohmann::json& e, const std::string& outDir, std::string* error) {
-  const std::string name = e.at("name").get<std::string>();
-  const int w = e.at("w").get<int>(), h = e.at("h").get<int>();
-  const auto it = kinds().find(e.at("kind").get<std::string>());
-  if (it == kinds().end()) {
-    if (error) *error = name + ": unknown kind " + e.at("kind").get<std::string>();
-    return false;
-  }
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  cairo_t* cr = cairo_create(surf);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_save(cr);
-  it->second(Pic{cr, e, double(w), double(h)});
-  cairo_restore(cr);
-  cairo_destroy(cr);
-  const cairo_status_t st = cairo_surface_write_to_png(surf, (outDir + "/" + name).c_str());
-  cairo_surface_destroy(surf);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    if (error) *error = name + ": " + cairo_status_to_string(st);
-    return false;
-  }
-  return true;
+    const std::string name = e.at("name").get<std::string>();
+    const int w = e.at("w").get<int>(), h = e.at("h").get<int>();
+    const auto it = kinds().find(e.at("kind").get<std::string>());
+    if (it == kinds().end()) {
+        if (error) *error = name + ": unknown kind " + e.at("kind").get<std::string>();
+        return false;
+    }
+    cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surf);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_save(cr);
+    it->second(Pic{cr, e, double(w), double(h)});
+    cairo_restore(cr);
+    cairo_destroy(cr);
+    const cairo_status_t st = cairo_surface_write_to_png(surf, (outDir + "/" + name).c_str());
+    cairo_surface_destroy(surf);
+    if (st != CAIRO_STATUS_SUCCESS) {
+        if (error) *error = name + ": " + cairo_status_to_string(st);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace assetgen

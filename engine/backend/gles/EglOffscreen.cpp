@@ -59,7 +59,9 @@ EGLDisplay sharedDisplay() {
 
 }  // namespace
 
-EglOffscreen::~EglOffscreen() { close(); }
+EglOffscreen::~EglOffscreen() {
+    close();
+}
 
 bool EglOffscreen::open(int width, int height) {
     close();

@@ -48,8 +48,8 @@ bool renderOffscreen(const Node* scene, Image& out) {
     out.width = kWidth;
     out.height = kHeight;
     out.rgba.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);  // every byte is read back below
-    if (SDL_RenderReadPixels(target.renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(),
-                             kWidth * 4) != 0) {
+    if (SDL_RenderReadPixels(target.renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), kWidth * 4) !=
+        0) {
         Log::error("cannot read the offscreen image: %s", SDL_GetError());
         return false;
     }

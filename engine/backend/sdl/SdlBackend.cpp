@@ -20,11 +20,17 @@
 namespace fq {
 namespace {
 
-EventDispatcher* dispatcher() { return Director::getInstance()->getEventDispatcher(); }
+EventDispatcher* dispatcher() {
+    return Director::getInstance()->getEventDispatcher();
+}
 
-void queueTouch(TouchPhase phase, int id, Vec2 at) { dispatcher()->queueTouches(phase, {{id, at}}); }
+void queueTouch(TouchPhase phase, int id, Vec2 at) {
+    dispatcher()->queueTouches(phase, {{id, at}});
+}
 
-bool isBackKey(SDL_Keycode key) { return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK; }
+bool isBackKey(SDL_Keycode key) {
+    return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
+}
 
 bool isFullscreenKey(const SDL_Keysym& key) {
     const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
@@ -44,7 +50,9 @@ std::optional<Rect> usableArea(int left = 0, int top = 0, int right = 0, int bot
 
 SdlBackend::SdlBackend() = default;
 
-SdlBackend::~SdlBackend() { SdlBackend::close(); }
+SdlBackend::~SdlBackend() {
+    SdlBackend::close();
+}
 
 bool SdlBackend::open(const std::string& title, Size size) {
     close();
@@ -69,8 +77,9 @@ bool SdlBackend::open(const std::string& title, Size size) {
     const int x = area ? static_cast<int>(place.origin.x) : SDL_WINDOWPOS_CENTERED;
     const int y = area ? static_cast<int>(place.origin.y) : SDL_WINDOWPOS_CENTERED;
     const Uint32 gl = useGles ? prepareGles() : 0;
-    window_ = SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(place.size.width),
-                               static_cast<int>(place.size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
+    window_ =
+        SDL_CreateWindow(title.c_str(), x, y, static_cast<int>(place.size.width), static_cast<int>(place.size.height),
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
     if (gl) SDL_GL_UnloadLibrary();  // the window holds the library now
     if (!window_) {
         Log::error("cannot open the window: %s", SDL_GetError());
@@ -155,7 +164,9 @@ void SdlBackend::close() {
     videoInit_ = false;
 }
 
-std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() { return std::make_unique<SdlSound>(); }
+std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() {
+    return std::make_unique<SdlSound>();
+}
 
 Size SdlBackend::frameSize() const {
     int w = 0, h = 0;
@@ -193,9 +204,13 @@ std::string SdlBackend::probeVideoDriver() {
     return driver;
 }
 
-bool SdlBackend::driverShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool SdlBackend::driverShowsNothing(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
 
-bool SdlBackend::isFullscreen() const { return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN); }
+bool SdlBackend::isFullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+}
 
 void SdlBackend::toggleFullscreen() {
     if (!window_) return;
@@ -277,7 +292,7 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
         case SDL_FINGERMOTION: {
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
             const int id = fingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-            if (id < 0) break;  // a finger that went down before we listened
+            if (id < 0) break;                // a finger that went down before we listened
             const Size output = frameSize();  // finger positions are 0..1 across the window
             const Vec2 at = toDesign({event.tfinger.x * output.width, event.tfinger.y * output.height});
             if (event.type == SDL_FINGERUP) {
@@ -342,6 +357,8 @@ void SdlBackend::present(const Node* scene) {
     SDL_RenderPresent(renderer_->sdl());
 }
 
-bool SdlBackend::renderToImage(const Node* scene, Image& out) { return renderOffscreen(scene, out); }
+bool SdlBackend::renderToImage(const Node* scene, Image& out) {
+    return renderOffscreen(scene, out);
+}
 
 }  // namespace fq

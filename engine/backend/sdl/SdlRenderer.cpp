@@ -198,10 +198,14 @@ void SdlRenderer::drawParticles(const DrawBatch& batch) {
     for (std::size_t i = 0; i < batch.count; ++i) {
         const DrawQuad& q = list_.quad(batch, i);
         const SDL_Color color{q.color.r, q.color.g, q.color.b, q.color.a};
-        const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()}, {q.quad.maxX(), q.quad.minY()},
-                                {q.quad.maxX(), q.quad.maxY()}, {q.quad.minX(), q.quad.maxY()}};
-        const SDL_FPoint uv[4] = {{q.uv.minX(), q.uv.maxY()}, {q.uv.maxX(), q.uv.maxY()},
-                                  {q.uv.maxX(), q.uv.minY()}, {q.uv.minX(), q.uv.minY()}};
+        const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()},
+                                {q.quad.maxX(), q.quad.minY()},
+                                {q.quad.maxX(), q.quad.maxY()},
+                                {q.quad.minX(), q.quad.maxY()}};
+        const SDL_FPoint uv[4] = {{q.uv.minX(), q.uv.maxY()},
+                                  {q.uv.maxX(), q.uv.maxY()},
+                                  {q.uv.maxX(), q.uv.minY()},
+                                  {q.uv.minX(), q.uv.minY()}};
         const int base = static_cast<int>(vertices_.size());
         for (int k = 0; k < 4; ++k) {
             SDL_Vertex v;

@@ -35,8 +35,12 @@ SDL_RWops* openSound(const char* kind, const std::string& file, std::vector<unsi
 // The two ways the mixer takes a file, shared by play and the decoder that checks files.
 // An effect is decoded at once (the bytes may go); music decodes from the bytes as it
 // plays, so they must outlive the track.
-Mix_Chunk* loadEffect(SDL_RWops* rw) { return Mix_LoadWAV_RW(rw, 1); }
-Mix_Music* loadMusic(SDL_RWops* rw) { return Mix_LoadMUS_RW(rw, 1); }
+Mix_Chunk* loadEffect(SDL_RWops* rw) {
+    return Mix_LoadWAV_RW(rw, 1);
+}
+Mix_Music* loadMusic(SDL_RWops* rw) {
+    return Mix_LoadMUS_RW(rw, 1);
+}
 
 }  // namespace
 
@@ -118,14 +122,17 @@ SdlSound::~SdlSound() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlSound::hasDevice() const { return impl_->open; }
+bool SdlSound::hasDevice() const {
+    return impl_->open;
+}
 
 void SdlSound::playBackgroundMusic(const std::string& file, bool loop) {
     if (!impl_->open) return;
     Mix_Music* track = impl_->track(file);
     if (!track) return;
     Mix_VolumeMusic(mixerVolume(impl_->musicVolume));
-    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0) Log::error("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
+    if (Mix_PlayMusic(track, loop ? -1 : 1) != 0)
+        Log::error("cannot play music \"%s\": %s", file.c_str(), Mix_GetError());
 }
 
 void SdlSound::pauseBackgroundMusic() {
