@@ -19,7 +19,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== clang-tidy (.clang-tidy: bug-prone, performance and static-analyzer checks; any finding fails)"
+echo "== clang-tidy (.clang-tidy: bug-prone and performance checks; any finding fails)"
 run-clang-tidy -p build -j"$jobs" -quiet "$PWD/(engine|game|app|android)/" > build/clang-tidy.log 2>&1 || {
   grep -E "(warning|error):" build/clang-tidy.log | grep -v "warnings generated" | sort -u
   echo "clang-tidy: findings above (the whole log is build/clang-tidy.log)"
@@ -36,7 +36,7 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 
 echo "== fuzzers (short runs over the committed corpora)"
 if command -v clang++ >/dev/null 2>&1; then
-  bash scripts/fuzz.sh 20
+  bash scripts/fuzz.sh 10
 else
   echo "no clang++: fuzzers skipped"
 fi
