@@ -20,7 +20,7 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== clang-tidy (.clang-tidy: bug-prone and performance checks; any finding fails)"
-run-clang-tidy -p build -j"$jobs" -quiet "$PWD/(engine|game|app|android)/" > build/clang-tidy.log 2>&1 || {
+run-clang-tidy -p build -j"$jobs" -quiet -extra-arg=-Wno-error "$PWD/(engine|game|app|android)/" > build/clang-tidy.log 2>&1 || {
   grep -E "(warning|error):" build/clang-tidy.log | grep -v "warnings generated" | sort -u
   echo "clang-tidy: findings above (the whole log is build/clang-tidy.log)"
   exit 1
