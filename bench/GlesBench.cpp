@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     if (!s.egl.open(kWidth, kHeight)) return 1;
     std::printf("%s on %s; median of %d rounds of %d frames\n", glGetString(GL_VERSION), glGetString(GL_RENDERER),
                 s.rounds, s.frames);
-    std::istringstream lines{std::string(felquist::runner::demoScript())};
+    std::istringstream lines{felquist::runner::numberShots(felquist::runner::demoScript())};  // the demo's file names
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("shot ", 0) == 0) s.names.push_back(line.substr(5));
     }
