@@ -66,6 +66,13 @@ public:
         return inUse_;
     }
 
+    std::size_t freeCount(std::size_t index) noexcept {
+        std::lock_guard lock(mutex_);
+        std::size_t count = 0;
+        for (const FreeSlot* slot = classes_[index].free; slot; slot = slot->next) ++count;
+        return count;
+    }
+
 private:
     std::mutex mutex_;  // nodes are made on the engine's thread, but nothing stops a host thread
     std::array<SizeClass, kClasses> classes_{};
@@ -114,6 +121,11 @@ void deallocate(void* block, std::size_t size) noexcept {
 
 std::size_t slotsInUse() noexcept {
     return pool().inUse();
+}
+
+std::size_t slotsFree(std::size_t size) noexcept {
+    const std::size_t index = classOf(size);
+    return index == kClasses ? 0 : pool().freeCount(index);
 }
 
 bool pooling() noexcept {

@@ -26,6 +26,9 @@ void deallocate(void* block, std::size_t size) noexcept;
 
 /// Slots handed out and not yet given back, over all sizes (for tests).
 std::size_t slotsInUse() noexcept;
+/// Slots of the class serving `size` that were given back and wait for reuse; 0 when
+/// the general heap serves that size (for tests).
+std::size_t slotsFree(std::size_t size) noexcept;
 /// False under AddressSanitizer, where every block comes from the general heap.
 bool pooling() noexcept;
 

@@ -357,6 +357,9 @@ using NodeStorage = EngineTest;
 
 TEST_F(NodeStorage, NodesMadeInARowLieSideBySideAndFreedSlotsAreReused) {
     if (!slab::pooling()) GTEST_SKIP() << "the general heap serves nodes in this build";
+    // Slots earlier tests gave back are taken first, so the nodes below get fresh ones.
+    std::vector<void*> given(slab::slotsFree(sizeof(Node)));
+    for (void*& block : given) block = slab::allocate(sizeof(Node));
     const std::size_t before = slab::slotsInUse();
     Node* a = addNode();
     Node* b = addNode();
@@ -376,6 +379,7 @@ TEST_F(NodeStorage, NodesMadeInARowLieSideBySideAndFreedSlotsAreReused) {
     c->removeFromParent();
     scene_->removeAllChildren();
     EXPECT_EQ(slab::slotsInUse(), before);
+    for (void* block : given) slab::deallocate(block, sizeof(Node));
 }
 
 TEST_F(NodeStorage, BlocksOfEverySizeAreServedAndGivenBack) {
