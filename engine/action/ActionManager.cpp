@@ -146,7 +146,6 @@ void ActionManager::add(Node* target, ActionPtr action) {
     target->adjustActionCount(1);
     // Interval actions read their start values when they start, not in their first step.
     if (e.count > 0) startStep(entries_.size() - 1, 0);
-    copyHotTween(entries_.size() - 1);
 }
 
 void ActionManager::retire(std::size_t index) {
@@ -282,11 +281,12 @@ void ActionManager::update(float dt) {
 
 // Most frames fall inside the running tween of a timeline that goes on: the
 // arithmetic of advance for that case alone, small enough to sit in the loop.
+// A hot tween is only copied after a frame has stepped the entry, so its first
+// step is behind it, and its root lasts longer than 0.
 inline bool ActionManager::stepInsideHotTween(Entry& e, float dt) {
-    if (e.firstStep) return false;
     const double elapsed = e.elapsed + dt;
     if (elapsed + kTimeEpsilon >= e.duration) return false;
-    const float t = rootFraction(elapsed, e.duration);
+    const float t = clampedFraction(elapsed / e.duration);
     if (e.kind != StepKind::Sequence) {
         e.elapsed = elapsed;
         tweenApply(e.hot, e.target, t);
@@ -351,7 +351,8 @@ void ActionManager::advance(std::size_t index, float dt) {
 
 bool ActionManager::rootDone(std::size_t index) {
     const Entry& e = entries_[index];
-    if (e.firstStep || (e.duration > 0.0f && e.elapsed + kTimeEpsilon < e.duration)) return false;
+    // Called after advance, so the first step is behind it.
+    if (e.duration > 0.0f && e.elapsed + kTimeEpsilon < e.duration) return false;
     // A Sequence waits for its last action even when its target left the stage
     // mid-step; a Repeat for its last run.
     const Slot& root = slots_[e.first];
