@@ -167,23 +167,13 @@ void EventDispatcher::dispatchTo(EventListener::Kind kind, Call&& call) {
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const Touches& touches) {
-    dispatchTo<TouchAllAtOnceListener>(EventListener::Kind::Touch, [&](TouchAllAtOnceListener& listener) {
-        const TouchAllAtOnceListener::Handler* handler = nullptr;
-        switch (phase) {
-            case TouchPhase::Began:
-                handler = &listener.onTouchesBegan;
-                break;
-            case TouchPhase::Moved:
-                handler = &listener.onTouchesMoved;
-                break;
-            case TouchPhase::Ended:
-                handler = &listener.onTouchesEnded;
-                break;
-            case TouchPhase::Cancelled:
-                handler = &listener.onTouchesCancelled;
-                break;
-        }
-        if (handler && *handler) (*handler)(touches);
+    using L = TouchAllAtOnceListener;
+    // In TouchPhase order.
+    static constexpr L::Handler L::*kHandlers[] = {&L::onTouchesBegan, &L::onTouchesMoved, &L::onTouchesEnded,
+                                                   &L::onTouchesCancelled};
+    const auto handler = kHandlers[static_cast<std::size_t>(phase)];
+    dispatchTo<L>(EventListener::Kind::Touch, [&](L& listener) {
+        if (listener.*handler) (listener.*handler)(touches);
     });
 }
 
