@@ -64,58 +64,24 @@ TEST_P(ActionValues, ValueAtElapsedTime) {
 }
 
 const ValueCase kValueCases[] = {
-    {"MoveToAtStart",
-     [] {
-         return MoveTo::create(1, {100, 50});
-     },
-     nullptr,
-     0,
-     position,
-     {0, 0}},
-    {"MoveToQuarter",
-     [] {
-         return MoveTo::create(1, {100, 50});
-     },
-     nullptr,
-     0.25f,
-     position,
-     {25, 12.5f}},
-    {"MoveToEnd",
-     [] {
-         return MoveTo::create(1, {100, 50});
-     },
-     nullptr,
-     1,
-     position,
-     {100, 50}},
-    {"MoveToPastEndHolds",
-     [] {
-         return MoveTo::create(1, {100, 50});
-     },
-     nullptr,
-     3,
-     position,
-     {100, 50}},
+    {"MoveToAtStart", [] { return MoveTo::create(1, Vec2(100, 50)); }, nullptr, 0, position, {0, 0}},
+    {"MoveToQuarter", [] { return MoveTo::create(1, Vec2(100, 50)); }, nullptr, 0.25f, position, {25, 12.5f}},
+    {"MoveToEnd", [] { return MoveTo::create(1, Vec2(100, 50)); }, nullptr, 1, position, {100, 50}},
+    {"MoveToPastEndHolds", [] { return MoveTo::create(1, Vec2(100, 50)); }, nullptr, 3, position, {100, 50}},
     {"MoveToFromOffset",
-     [] {
-         return MoveTo::create(2, {0, 0});
-     },
+     [] { return MoveTo::create(2, Vec2(0, 0)); },
      [](Node* n) { n->setPosition(40, -20); },
      1,
      position,
      {20, -10}},
     {"MoveByHalf",
-     [] {
-         return MoveBy::create(2, {-40, 80});
-     },
+     [] { return MoveBy::create(2, Vec2(-40, 80)); },
      [](Node* n) { n->setPosition(10, 10); },
      1,
      position,
      {-10, 50}},
     {"MoveByEnd",
-     [] {
-         return MoveBy::create(2, {-40, 80});
-     },
+     [] { return MoveBy::create(2, Vec2(-40, 80)); },
      [](Node* n) { n->setPosition(10, 10); },
      2,
      position,
@@ -180,67 +146,46 @@ const ValueCase kValueCases[] = {
      1,
      rotation,
      {460, 0}},
-    {"ZeroDurationMoveToDoneAtOnce",
-     [] {
-         return MoveTo::create(0, {5, 7});
-     },
-     nullptr,
-     0,
-     position,
-     {5, 7}},
+    {"ZeroDurationMoveToDoneAtOnce", [] { return MoveTo::create(0, Vec2(5, 7)); }, nullptr, 0, position, {5, 7}},
     {"ZeroDurationFadeDoneAtOnce", [] { return FadeTo::create(0, 10); }, nullptr, 0, opacity, {10, 0}},
     {"SequenceSecondHalf",
-     [] {
-         return Sequence::create(MoveTo::create(1, {100, 0}), MoveBy::create(1, {0, 100}));
-     },
+     [] { return Sequence::create(MoveTo::create(1, Vec2(100, 0)), MoveBy::create(1, Vec2(0, 100))); },
      nullptr,
      1.5f,
      position,
      {100, 50}},
     {"SpawnShortOneHolds",
-     [] {
-         return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90));
-     },
+     [] { return Spawn::create(MoveTo::create(0.5f, Vec2(50, 0)), RotateBy::create(2, 90)); },
      nullptr,
      1,
      xAndRotation,
      {50, 45}},
     {"SpawnLongestSetsEnd",
-     [] {
-         return Spawn::create(MoveTo::create(0.5f, {50, 0}), RotateBy::create(2, 90));
-     },
+     [] { return Spawn::create(MoveTo::create(0.5f, Vec2(50, 0)), RotateBy::create(2, 90)); },
      nullptr,
      2,
      xAndRotation,
      {50, 90}},
     {"RepeatMoveByMidway",
-     [] {
-         return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3);
-     },
+     [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 3); },
      nullptr,
      0.75f,
      position,
      {15, 0}},
     {"RepeatMoveByAddsEachTime",
-     [] {
-         return Repeat::create(MoveBy::create(0.5f, {10, 0}), 3);
-     },
+     [] { return Repeat::create(MoveBy::create(0.5f, Vec2(10, 0)), 3); },
      nullptr,
      10,
      position,
      {30, 0}},
     {"EaseBackOutOvershoots",
-     [] {
-         return EaseBackOut::create(MoveTo::create(1, {100, 0}));
-     },
+     [] { return EaseBackOut::create(MoveTo::create(1, Vec2(100, 0))); },
      nullptr,
      0.5f,
      position,
      {108.76975f, 0}},
     {"EaseBackOutSettles",
-     [] {
-         return EaseBackOut::create(MoveTo::create(1, {100, 0}));
-     },
+     [] { return EaseBackOut::create(MoveTo::create(1, Vec2(100, 0))); },
      nullptr,
      1,
      position,
@@ -271,9 +216,7 @@ TEST_F(ActionTiming, FirstStepCountsNoTimeAndDurationEndsSixtyFramesLater) {
 TEST_F(ActionTiming, ZeroDurationActionsFinishInTheirFirstStep) {
     int calls = 0;
     const std::function<ActionPtr()> makers[] = {
-        [] {
-            return MoveBy::create(0, {3, 0});
-        },
+        [] { return MoveBy::create(0, Vec2(3, 0)); },
         [] { return DelayTime::create(0); },
         [&] { return Sequence::create(CallFunc::create([&] { ++calls; }), Hide::create()); },
         [&] { return Repeat::create(CallFunc::create([&] { ++calls; }), 3); },
