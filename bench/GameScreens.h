@@ -46,29 +46,21 @@ struct Screen {
 };
 
 inline const std::vector<Screen>& screens() {
-    static const std::vector<Screen> list = {
-        {"title", {{{-1, 0}, 3}}},
-        {"map", {{{-1, 0}, 3}, {{678, 202}, 2}}},
-        {"wake-up-lamps",
-         {{{-1, 0}, 3},
-          {{678, 202}, 2},
-          {{215, 487}, 2},
-          {{262, 342}, 2},
-          {{628, 373}, 2},
-          {{809, 447}, 2},
-          {{262, 342}, 2},
-          {{628, 373}, 2}}},
-        {"awake",
-         {{{-1, 0}, 3},
-          {{678, 202}, 2},
-          {{215, 487}, 2},
-          {{262, 342}, 2},
-          {{628, 373}, 2},
-          {{809, 447}, 2},
-          {{262, 342}, 2},
-          {{628, 373}, 2},
-          {{575, 248}, 1}}},
-    };
+    static const std::vector<Screen> list = [] {
+        const Screen lamps{"wake-up-lamps",
+                           {{{-1, 0}, 3},
+                            {{678, 202}, 2},
+                            {{215, 487}, 2},
+                            {{262, 342}, 2},
+                            {{628, 373}, 2},
+                            {{809, 447}, 2},
+                            {{262, 342}, 2},
+                            {{628, 373}, 2}}};
+        // The lamps' screen and one more tap.
+        Screen awake{"awake", lamps.walk};
+        awake.walk.push_back({{575, 248}, 1});
+        return std::vector<Screen>{{"title", {{{-1, 0}, 3}}}, {"map", {{{-1, 0}, 3}, {{678, 202}, 2}}}, lamps, awake};
+    }();
     return list;
 }
 

@@ -1,20 +1,22 @@
 // The GL ES 2.0 renderer's frame on every screen the demo shoots, beside a bare
 // loop in the same run: the same textured quads (taken once from the screen's
-// draw list) with the same GL calls in the least work - one program, the same
-// pictures uploaded once, the vertices in a buffer made once, one draw call per
-// run of one texture and blend. Both draw into a 1024 x 768 EGL pbuffer (Mesa's
-// llvmpipe here: the figures are CPU time of the rasteriser, glFinish waits for
-// it). Prints, per screen, the renderer's and the bare loop's median frame, the
-// ratio, and the draw calls of a frame.
+// draw list) with the same GL calls in the least work - the renderer's own
+// program (gles/GlesShaders.h), the same pictures uploaded once, the vertices in
+// a buffer made once, one draw call per run of one texture and blend. Both draw
+// into a 1024 x 768 EGL pbuffer (Mesa's llvmpipe here: the figures are CPU time
+// of the rasteriser, glFinish waits for it). Prints, per screen, the renderer's
+// and the bare loop's median frame, the ratio, and the draw calls of a frame.
 //   gles_bench [ROUNDS [FRAMES]]   (default 7 rounds of 10 frames each)
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "engine/backend/DrawList.h"
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/gles/GlesRenderer.h"
+#include "engine/backend/gles/GlesShaders.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
@@ -36,26 +39,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-const char* const kVertexShader = R"(#version 100
-attribute vec2 aPosition;
-attribute vec2 aUv;
-attribute vec4 aColor;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() { gl_Position = vec4(aPosition, 0.0, 1.0); vUv = aUv; vColor = aColor; }
-)";
-const char* const kFragmentShader = R"(#version 100
-precision highp float;
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() { gl_FragColor = texture2D(uTexture, vUv) * vColor; }
-)";
-
-struct Vertex {
-    float x, y, u, v;
-    std::uint8_t r, g, b, a;
-};
+using gles::Vertex;
 
 GLuint shader(GLenum type, const char* source) {
     const GLuint s = glCreateShader(type);
@@ -69,12 +53,12 @@ class BareLoop {
 public:
     explicit BareLoop(const DrawList& list) {
         program_ = glCreateProgram();
-        const GLuint vs = shader(GL_VERTEX_SHADER, kVertexShader), fs = shader(GL_FRAGMENT_SHADER, kFragmentShader);
+        const GLuint vs = shader(GL_VERTEX_SHADER, gles::kVertexShader);
+        const GLuint fs = shader(GL_FRAGMENT_SHADER, gles::kFragmentShader);
         glAttachShader(program_, vs);
         glAttachShader(program_, fs);
-        glBindAttribLocation(program_, 0, "aPosition");
-        glBindAttribLocation(program_, 1, "aUv");
-        glBindAttribLocation(program_, 2, "aColor");
+        for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a)
+            glBindAttribLocation(program_, a, gles::kAttributeNames[a]);
         glLinkProgram(program_);
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -89,17 +73,10 @@ public:
             const std::size_t first = vertices.size() / 4;
             for (std::size_t i = 0; i < batch.count; ++i) {
                 const DrawQuad& q = list.quad(batch, i);
-                const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()},
-                                        {q.quad.maxX(), q.quad.minY()},
-                                        {q.quad.maxX(), q.quad.maxY()},
-                                        {q.quad.minX(), q.quad.maxY()}};
-                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.minY()},
-                                        {q.uv.minX(), q.uv.minY()}};
+                const std::array<Vec2, 4> corner = q.corners(), uv = q.uvCorners();
                 for (int k = 0; k < 4; ++k) {
                     const Vec2 d = q.world.apply(corner[k]);
-                    vertices.push_back({d.x * 2 / design.width - 1, d.y * 2 / design.height - 1, uv[k][0], uv[k][1],
+                    vertices.push_back({d.x * 2 / design.width - 1, d.y * 2 / design.height - 1, uv[k].x, uv[k].y,
                                         q.color.r, q.color.g, q.color.b, q.color.a});
                 }
             }
@@ -135,12 +112,12 @@ public:
         glUseProgram(program_);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        for (GLuint a : {0u, 1u, 2u}) glEnableVertexAttribArray(a);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a) glEnableVertexAttribArray(a);
+        glVertexAttribPointer(gles::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, x)));
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+        glVertexAttribPointer(gles::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, u)));
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+        glVertexAttribPointer(gles::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offsetof(Vertex, r)));
         glEnable(GL_BLEND);
         for (const Call& c : calls_) {

@@ -100,4 +100,21 @@ void DrawList::addNode(const Node* node, const Affine& world, const Affine& pare
     }
 }
 
+std::optional<PixelRect> pixelRect(const Vec2 (&p)[4]) {
+    PixelRect r;
+    r.e = {p[1].x - p[0].x, p[1].y - p[0].y};
+    r.f = {p[3].x - p[0].x, p[3].y - p[0].y};
+    r.w = std::hypot(r.e.x, r.e.y);
+    r.h = std::hypot(r.f.x, r.f.y);
+    if (!(r.w > 0.0f) || !(r.h > 0.0f) || std::fabs(r.e.x * r.f.x + r.e.y * r.f.y) > 1e-3f * r.w * r.h) {
+        return std::nullopt;
+    }
+    const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
+    r.left = std::round(cx - r.w * 0.5f);
+    r.top = std::round(cy - r.h * 0.5f);
+    r.right = std::round(cx + r.w * 0.5f);
+    r.bottom = std::round(cy + r.h * 0.5f);
+    return r;
+}
+
 }  // namespace fq

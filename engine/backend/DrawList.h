@@ -18,7 +18,9 @@
 // The walk never touches pixels: it does not decode pictures.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -41,7 +43,30 @@ struct DrawQuad {
     Rect quad;      // node space
     Rect uv;        // fractions of the picture, v from the top row
     Color4B color;  // multiplies the picture (straight alpha)
+
+    /// The corners of `quad` and their texture coordinates, in the order above.
+    std::array<Vec2, 4> corners() const {
+        return {{{quad.minX(), quad.minY()},
+                 {quad.maxX(), quad.minY()},
+                 {quad.maxX(), quad.maxY()},
+                 {quad.minX(), quad.maxY()}}};
+    }
+    std::array<Vec2, 4> uvCorners() const {
+        return {{{uv.minX(), uv.maxY()}, {uv.maxX(), uv.maxY()}, {uv.maxX(), uv.minY()}, {uv.minX(), uv.minY()}}};
+    }
 };
+
+/// A quad that is a rectangle on the target (turned or mirrored, not sheared),
+/// laid on whole pixels as both renderers lay sprites and progress bars, so they
+/// cover the same pixels and a picture drawn 1:1 stays crisp.
+struct PixelRect {
+    Vec2 e, f;                       // bottom and left edges on the target
+    float w, h;                      // their lengths
+    float left, top, right, bottom;  // the box of that size about the quad's centre, edges rounded
+};
+/// The rectangle of corners `p` (target pixels, y down, in DrawQuad's order);
+/// none if they are sheared or of no size.
+std::optional<PixelRect> pixelRect(const Vec2 (&p)[4]);
 
 /// Consecutive quads sharing one picture and blend, from one node.
 struct DrawBatch {

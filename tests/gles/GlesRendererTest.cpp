@@ -16,25 +16,11 @@
 namespace fq::test {
 namespace {
 
-class GlesRendererTest : public BackendTest {
+class GlesRendererTest : public SceneTest {
 public:  // the scene builders of the table use the helpers
     void SetUp() override {
-        BackendTest::SetUp();
+        SceneTest::SetUp();
         ASSERT_TRUE(egl_.open(1024, 768)) << "no EGL GL ES 2.0 context (Mesa's libegl-mesa0 and libgl1-mesa-dri)";
-        scene_ = Scene::create();
-        scene_->retain();
-    }
-    void TearDown() override {
-        if (scene_) scene_->release();
-        BackendTest::TearDown();
-    }
-
-    Sprite* sprite(TexturePtr texture, Vec2 position, Node* parent = nullptr) {
-        Sprite* s = Sprite::create();
-        s->setTexture(std::move(texture));
-        s->setPosition(position);
-        (parent ? parent : scene_)->addChild(s);
-        return s;
     }
 
     /// A system of long-lived squares of 20 points, red or from no picture (white).
@@ -79,7 +65,6 @@ public:  // the scene builders of the table use the helpers
     TempAssets assets_;
     EglOffscreen egl_;
     GlesRenderer renderer_;
-    Scene* scene_ = nullptr;
     Image image_;
 };
 

@@ -1,5 +1,5 @@
-// Shared setup for the SDL backend suite: a clean director, log capture, a
-// scratch asset folder and solid-colour pictures.
+// Shared setup for the backend suites: a clean director, log capture, a
+// scratch asset folder, solid-colour pictures and a scene to place sprites in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
 #include "tests/support/TempAssets.h"
 
@@ -68,6 +70,31 @@ protected:
         for (const std::string& line : Log::captured()) n += line.find(word) != std::string::npos;
         return n;
     }
+};
+
+/// BackendTest with an empty scene of its own for each test, and sprites placed in it.
+class SceneTest : public BackendTest {
+public:  // tables of scene builders use the helpers
+    void SetUp() override {
+        BackendTest::SetUp();
+        scene_ = Scene::create();
+        scene_->retain();
+    }
+    void TearDown() override {
+        if (scene_) scene_->release();
+        scene_ = nullptr;
+        BackendTest::TearDown();
+    }
+
+    Sprite* sprite(TexturePtr texture, Vec2 position, Node* parent = nullptr) {
+        Sprite* s = Sprite::create();
+        s->setTexture(std::move(texture));
+        s->setPosition(position);
+        (parent ? parent : scene_)->addChild(s);
+        return s;
+    }
+
+    Scene* scene_ = nullptr;
 };
 
 }  // namespace fq::test

@@ -25,26 +25,8 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
-class RenderTest : public BackendTest {
+class RenderTest : public SceneTest {
 protected:
-    void SetUp() override {
-        BackendTest::SetUp();
-        scene_ = Scene::create();
-        scene_->retain();
-    }
-    void TearDown() override {
-        scene_->release();
-        BackendTest::TearDown();
-    }
-
-    Sprite* sprite(TexturePtr texture, Vec2 position, Node* parent = nullptr) {
-        Sprite* s = Sprite::create();
-        s->setTexture(std::move(texture));
-        s->setPosition(position);
-        (parent ? parent : scene_)->addChild(s);
-        return s;
-    }
-
     const Image& draw() {
         EXPECT_TRUE(renderOffscreen(scene_, image_));
         EXPECT_EQ(image_.width, 1024);
@@ -62,7 +44,6 @@ protected:
         return true;
     }
 
-    Scene* scene_ = nullptr;
     Image image_;
 };
 

@@ -3,19 +3,24 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/backend/DrawList.h"
 #include "engine/backend/TextureCopies.h"
+#include "engine/backend/gles/GlesShaders.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {
 namespace {
+
+using gles::Vertex;
 
 // GL takes an offset into the bound buffer as a pointer.
 const void* bufferOffset(std::uintptr_t bytes) {
@@ -24,42 +29,6 @@ const void* bufferOffset(std::uintptr_t bytes) {
 
 // Quads one draw call may hold: 16-bit indices reach 65536 vertices.
 constexpr std::size_t kMaxQuadsPerCall = 16384;
-
-const char* const kVertexShader = R"(#version 100
-attribute vec2 aPosition;
-attribute vec2 aUv;
-attribute vec4 aColor;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-    gl_Position = vec4(aPosition, 0.0, 1.0);
-    vUv = aUv;
-    vColor = aColor;
-}
-)";
-
-const char* const kFragmentShader = R"(#version 100
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D uTexture;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-    gl_FragColor = texture2D(uTexture, vUv) * vColor;
-}
-)";
-
-enum Attribute : GLuint { kPosition = 0, kUv = 1, kColor = 2 };
-
-struct Vertex {
-    float x, y;  // normalised device coordinates
-    float u, v;
-    std::uint8_t r, g, b, a;
-};
-static_assert(sizeof(Vertex) == 20);
 
 // What one context's textures share with the renderer: names of textures that
 // died, to delete in the next frame, and the names alive, to delete with the
@@ -75,38 +44,52 @@ struct GlTexture {
     GLuint name = 0;  // 0: cannot be drawn (too large, no pixels)
 };
 
+// Whether `object`, a shader or a program, compiled or linked; if not, logs GL's
+// note on why after "GLES: cannot `what`".
+bool built(GLuint object, bool shader, const char* what) {
+    GLint ok = GL_FALSE;
+    (shader ? glGetShaderiv : glGetProgramiv)(object, shader ? GL_COMPILE_STATUS : GL_LINK_STATUS, &ok);
+    if (ok) return true;
+    char text[512] = "";
+    (shader ? glGetShaderInfoLog : glGetProgramInfoLog)(object, sizeof text, nullptr, text);
+    Log::error("GLES: cannot %s: %s", what, text);
+    return false;
+}
+
 GLuint compile(GLenum type, const char* source) {
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[512] = "";
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        Log::error("GLES: cannot compile the %s shader: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment", text);
+    if (!built(shader, true, type == GL_VERTEX_SHADER ? "compile the vertex shader" : "compile the fragment shader")) {
         glDeleteShader(shader);
         return 0;
     }
     return shader;
 }
 
-// A sprite's quad that is a rectangle on the target (turned or mirrored, not
-// sheared) is laid on whole pixels: its width, height and centre rounded as
-// the software renderer rounds them, so a picture drawn 1:1 maps texel centres
-// onto pixel centres and stays crisp, and both renderers cover the same
-// pixels. `p` holds the corners in target pixels (y down).
-void snapToPixels(Vec2 p[4]) {
-    const float ex = p[1].x - p[0].x, ey = p[1].y - p[0].y;  // bottom edge
-    const float fx = p[3].x - p[0].x, fy = p[3].y - p[0].y;  // left edge
-    const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
-    if (!(w > 0.0f) || !(h > 0.0f) || std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return;
-    const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
-    const float left = std::round(cx - w * 0.5f), top = std::round(cy - h * 0.5f);
-    const float right = std::round(cx + w * 0.5f), bottom = std::round(cy + h * 0.5f);
-    const Vec2 centre{(left + right) * 0.5f, (top + bottom) * 0.5f};
-    const Vec2 e{ex / w * (right - left) * 0.5f, ey / w * (right - left) * 0.5f};
-    const Vec2 f{fx / h * (bottom - top) * 0.5f, fy / h * (bottom - top) * 0.5f};
+// A new RGBA8 texture of `w` x `h` from `pixels`, clamped at its edges; left bound.
+GLuint makeTexture(GLint filter, int w, int h, const void* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+// A sprite's quad that is a rectangle on the target is moved onto its
+// PixelRect, turned as before: a picture drawn 1:1 maps texel centres onto
+// pixel centres. `p` holds the corners in target pixels (y down).
+void snapToPixels(Vec2 (&p)[4]) {
+    const std::optional<PixelRect> r = pixelRect(p);
+    if (!r) return;
+    const Vec2 centre{(r->left + r->right) * 0.5f, (r->top + r->bottom) * 0.5f};
+    const Vec2 e{r->e.x / r->w * (r->right - r->left) * 0.5f, r->e.y / r->w * (r->right - r->left) * 0.5f};
+    const Vec2 f{r->f.x / r->h * (r->bottom - r->top) * 0.5f, r->f.y / r->h * (r->bottom - r->top) * 0.5f};
     p[0] = {centre.x - e.x - f.x, centre.y - e.y - f.y};
     p[1] = {centre.x + e.x - f.x, centre.y + e.y - f.y};
     p[2] = {centre.x + e.x + f.x, centre.y + e.y + f.y};
@@ -156,22 +139,16 @@ bool GlesRenderer::Context::make() {
     generation = std::make_shared<Generation>();
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
 
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    const GLuint vs = compile(GL_VERTEX_SHADER, gles::kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, gles::kFragmentShader);
     if (vs && fs) {
         program = glCreateProgram();
         glAttachShader(program, vs);
         glAttachShader(program, fs);
-        glBindAttribLocation(program, kPosition, "aPosition");
-        glBindAttribLocation(program, kUv, "aUv");
-        glBindAttribLocation(program, kColor, "aColor");
+        for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a)
+            glBindAttribLocation(program, a, gles::kAttributeNames[a]);
         glLinkProgram(program);
-        GLint ok = GL_FALSE;
-        glGetProgramiv(program, GL_LINK_STATUS, &ok);
-        if (!ok) {
-            char text[512] = "";
-            glGetProgramInfoLog(program, sizeof text, nullptr, text);
-            Log::error("GLES: cannot link the program: %s", text);
+        if (!built(program, false, "link the program")) {
             glDeleteProgram(program);
             program = 0;
         }
@@ -199,13 +176,7 @@ bool GlesRenderer::Context::make() {
     glGenBuffers(1, &vertexBuffer);
 
     const std::uint8_t pixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    white = makeTexture(GL_NEAREST, 1, 1, pixel);
     return true;
 }
 
@@ -253,14 +224,7 @@ GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
         const std::vector<std::uint8_t>& pixels = texture.pixels();
         // A picture with no pixels has logged already when it failed to decode.
         if (w > 0 && h > 0 && pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
-            glGenTextures(1, &name);
-            glBindTexture(GL_TEXTURE_2D, name);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+            name = makeTexture(GL_LINEAR, w, h, pixels.data());
             ++uploads;
             std::lock_guard lock(generation->mutex);
             generation->live.push_back(name);
@@ -325,21 +289,16 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
             const bool snap = batch.source != DrawBatch::Source::Particles;
             for (std::size_t i = 0; i < batch.count; ++i) {
                 const DrawQuad& q = c.list.quad(batch, i);
-                Vec2 p[4] = {{q.quad.minX(), q.quad.minY()},
-                             {q.quad.maxX(), q.quad.minY()},
-                             {q.quad.maxX(), q.quad.maxY()},
-                             {q.quad.minX(), q.quad.maxY()}};
-                for (Vec2& corner : p) {
-                    const Vec2 d = q.world.apply(corner);
-                    corner = {d.x * sx, fh - d.y * sy};
+                const std::array<Vec2, 4> corners = q.corners();
+                Vec2 p[4];
+                for (int k = 0; k < 4; ++k) {
+                    const Vec2 d = q.world.apply(corners[k]);
+                    p[k] = {d.x * sx, fh - d.y * sy};
                 }
                 if (snap) snapToPixels(p);
-                const float uv[4][2] = {{q.uv.minX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.maxY()},
-                                        {q.uv.maxX(), q.uv.minY()},
-                                        {q.uv.minX(), q.uv.minY()}};
+                const std::array<Vec2, 4> uv = q.uvCorners();
                 for (int k = 0; k < 4; ++k) {
-                    c.vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k][0], uv[k][1],
+                    c.vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k].x, uv[k].y,
                                           q.color.r, q.color.g, q.color.b, q.color.a});
                 }
             }
@@ -356,15 +315,15 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.vertices.size() * sizeof(Vertex)),
                          c.vertices.data(), GL_STREAM_DRAW);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.indexBuffer);
-            glEnableVertexAttribArray(kPosition);
-            glEnableVertexAttribArray(kUv);
-            glEnableVertexAttribArray(kColor);
+            for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a) glEnableVertexAttribArray(a);
             glActiveTexture(GL_TEXTURE0);
             glEnable(GL_BLEND);
             glBlendEquation(GL_FUNC_ADD);
             GLuint boundTexture = 0;
             bool blendSet = false;
             DrawBlend blend = DrawBlend::Alpha;
+            bool pointersSet = false;
+            std::size_t base = 0;  // the quad the attribute pointers start at
             for (const Context::Call& call : c.calls) {
                 if (call.texture != boundTexture) {
                     glBindTexture(GL_TEXTURE_2D, call.texture);
@@ -381,14 +340,22 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
                 }
                 for (std::size_t done = 0; done < call.quads; done += kMaxQuadsPerCall) {
                     const std::size_t n = std::min(kMaxQuadsPerCall, call.quads - done);
-                    const auto offset = static_cast<std::uintptr_t>((call.firstQuad + done) * 4 * sizeof(Vertex));
-                    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                          bufferOffset(offset + offsetof(Vertex, x)));
-                    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                          bufferOffset(offset + offsetof(Vertex, u)));
-                    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                          bufferOffset(offset + offsetof(Vertex, r)));
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT, nullptr);
+                    const std::size_t first = call.firstQuad + done;
+                    // The attributes point at quad `base` for as long as the
+                    // indices reach: most frames set them once.
+                    if (!pointersSet || first + n > base + kMaxQuadsPerCall) {
+                        base = first;
+                        pointersSet = true;
+                        const auto offset = static_cast<std::uintptr_t>(base * 4 * sizeof(Vertex));
+                        glVertexAttribPointer(gles::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                              bufferOffset(offset + offsetof(Vertex, x)));
+                        glVertexAttribPointer(gles::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                              bufferOffset(offset + offsetof(Vertex, u)));
+                        glVertexAttribPointer(gles::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                              bufferOffset(offset + offsetof(Vertex, r)));
+                    }
+                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT,
+                                   bufferOffset((first - base) * 6 * sizeof(GLushort)));
                     ++stats_.drawCalls;
                     stats_.quads += static_cast<int>(n);
                 }

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "engine/backend/TextureCopies.h"
 #include "engine/base/Log.h"
@@ -73,53 +75,45 @@ void SdlRenderer::drawFrame(const Node* scene) {
         }
         SDL_Texture* texture = textureFor(*batch.texture);
         if (!texture) continue;
-        for (std::size_t i = 0; i < batch.count; ++i) {
-            const DrawQuad& q = list_.quad(batch, i);
-            drawQuad(texture, q.world, q.quad, q.uv, q.color.a);
-        }
+        for (std::size_t i = 0; i < batch.count; ++i) drawQuad(texture, list_.quad(batch, i));
     }
+}
+
+Vec2 SdlRenderer::toPixels(const Affine& world, Vec2 p) const {
+    const Vec2 d = world.apply(p);
+    return {d.x * target_.sx, target_.height - d.y * target_.sy};
 }
 
 void SdlRenderer::toVertex(SDL_Vertex& v, const Affine& world, Vec2 p) const {
-    const Vec2 d = world.apply(p);
-    v.position.x = d.x * target_.sx;
-    v.position.y = target_.height - d.y * target_.sy;
+    const Vec2 d = toPixels(world, p);
+    v.position = {d.x, d.y};
 }
 
-void SdlRenderer::drawQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, int alpha) {
-    if (alpha <= 0) return;
-    const SDL_Color color{255, 255, 255, static_cast<Uint8>(alpha)};
+void SdlRenderer::drawQuad(SDL_Texture* texture, const DrawQuad& q) {
+    if (q.color.a == 0) return;
+    const SDL_Color color{255, 255, 255, q.color.a};
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Corners bottom-left, bottom-right, top-right, top-left in node space; the
-    // picture's rows run top to bottom, so the bottom edge takes the larger v.
-    SDL_Vertex v[4];
-    toVertex(v[0], world, {quad.minX(), quad.minY()});
-    toVertex(v[1], world, {quad.maxX(), quad.minY()});
-    toVertex(v[2], world, {quad.maxX(), quad.maxY()});
-    toVertex(v[3], world, {quad.minX(), quad.maxY()});
+    const std::array<Vec2, 4> corners = q.corners();
+    Vec2 p[4];
+    for (int k = 0; k < 4; ++k) p[k] = toPixels(q.world, corners[k]);
     if (software_) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
-        if (!copyQuad(texture, v, uv, color.a)) drawSoftwareQuad(texture, world, quad, uv, color);
+        if (!copyQuad(texture, p, q.uv, color.a)) drawSoftwareQuad(texture, q.world, q.quad, q.uv, color);
         return;
     }
-    v[0].tex_coord = {uv.minX(), uv.maxY()};
-    v[1].tex_coord = {uv.maxX(), uv.maxY()};
-    v[2].tex_coord = {uv.maxX(), uv.minY()};
-    v[3].tex_coord = {uv.minX(), uv.minY()};
-    for (SDL_Vertex& corner : v) corner.color = color;
+    const std::array<Vec2, 4> uv = q.uvCorners();
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {{p[k].x, p[k].y}, color, {uv[k].x, uv[k].y}};
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-bool SdlRenderer::copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, Uint8 alpha) {
+bool SdlRenderer::copyQuad(SDL_Texture* texture, const Vec2 (&p)[4], Rect uv, Uint8 alpha) {
     // A quad that is a rectangle on the target, turned or mirrored but not
     // sheared, is one SDL_RenderCopyExF: the software renderer's copy and
     // rotate paths are many times faster than its triangle filler.
-    const float ex = v[1].position.x - v[0].position.x, ey = v[1].position.y - v[0].position.y;  // bottom edge
-    const float fx = v[3].position.x - v[0].position.x, fy = v[3].position.y - v[0].position.y;  // left edge
-    const float w = std::hypot(ex, ey);
-    const float h = std::hypot(fx, fy);
-    if (!(w > 0.0f) || !(h > 0.0f) || std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+    const std::optional<PixelRect> r = pixelRect(p);
+    if (!r) return false;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const SDL_Rect source{static_cast<int>(std::lround(uv.minX() * static_cast<float>(tw))),
@@ -129,14 +123,11 @@ bool SdlRenderer::copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, U
     if (source.w <= 0 || source.h <= 0) return true;  // less than a texel: nothing shows
     // Upright, the left edge points up the screen (y down): the cross product is
     // negative. Positive means a mirror image, which a vertical flip gives.
-    const bool mirrored = ex * fy - ey * fx > 0.0f;
-    const float cx = (v[0].position.x + v[2].position.x) * 0.5f;
-    const float cy = (v[0].position.y + v[2].position.y) * 0.5f;
+    const bool mirrored = r->e.x * r->f.y - r->e.y * r->f.x > 0.0f;
     // Whole pixels, rounded as the triangle filler rounds its edges (SDL's copy
     // would cut the fractions off).
-    const float left = std::round(cx - w * 0.5f), top = std::round(cy - h * 0.5f);
-    const SDL_FRect target{left, top, std::round(cx + w * 0.5f) - left, std::round(cy + h * 0.5f) - top};
-    const double angle = std::atan2(ey, ex) * 180.0 / std::numbers::pi;
+    const SDL_FRect target{r->left, r->top, r->right - r->left, r->bottom - r->top};
+    const double angle = std::atan2(r->e.y, r->e.x) * 180.0 / std::numbers::pi;
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr,
                       mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
@@ -198,20 +189,14 @@ void SdlRenderer::drawParticles(const DrawBatch& batch) {
     for (std::size_t i = 0; i < batch.count; ++i) {
         const DrawQuad& q = list_.quad(batch, i);
         const SDL_Color color{q.color.r, q.color.g, q.color.b, q.color.a};
-        const Vec2 corner[4] = {{q.quad.minX(), q.quad.minY()},
-                                {q.quad.maxX(), q.quad.minY()},
-                                {q.quad.maxX(), q.quad.maxY()},
-                                {q.quad.minX(), q.quad.maxY()}};
-        const SDL_FPoint uv[4] = {{q.uv.minX(), q.uv.maxY()},
-                                  {q.uv.maxX(), q.uv.maxY()},
-                                  {q.uv.maxX(), q.uv.minY()},
-                                  {q.uv.minX(), q.uv.minY()}};
+        const std::array<Vec2, 4> corners = q.corners();
+        const std::array<Vec2, 4> uv = q.uvCorners();
         const int base = static_cast<int>(vertices_.size());
         for (int k = 0; k < 4; ++k) {
             SDL_Vertex v;
-            toVertex(v, q.world, corner[k]);
+            toVertex(v, q.world, corners[k]);
             v.color = color;
-            v.tex_coord = uv[k];
+            v.tex_coord = {uv[k].x, uv[k].y};
             vertices_.push_back(v);
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);

@@ -53,10 +53,11 @@ private:
     struct Target {
         float sx, sy, height;  // design point -> output pixel
     };
-    void drawQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, int alpha);
-    bool copyQuad(SDL_Texture* texture, const SDL_Vertex* v, Rect uv, unsigned char alpha);
+    void drawQuad(SDL_Texture* texture, const DrawQuad& q);
+    bool copyQuad(SDL_Texture* texture, const Vec2 (&p)[4], Rect uv, unsigned char alpha);
     void drawSoftwareQuad(SDL_Texture* texture, const Affine& world, Rect quad, Rect uv, const SDL_Color& color);
     void drawParticles(const DrawBatch& batch);
+    Vec2 toPixels(const Affine& world, Vec2 p) const;
     void toVertex(SDL_Vertex& v, const Affine& world, Vec2 p) const;
 
     SDL_Renderer* renderer_;

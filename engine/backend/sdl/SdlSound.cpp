@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/StderrToLog.h"
@@ -40,6 +41,23 @@ Mix_Chunk* loadEffect(SDL_RWops* rw) {
 }
 Mix_Music* loadMusic(SDL_RWops* rw) {
     return Mix_LoadMUS_RW(rw, 1);
+}
+
+// The mixer as play and the decoder both open it (SDL audio already up), so files
+// decode alike in both; on failure audio is shut again and the mixer's reason returned.
+std::optional<std::string> openMixer() {
+    Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0) return std::nullopt;
+    std::string why = Mix_GetError();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return why;
+}
+
+void closeMixer() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace
@@ -91,12 +109,7 @@ SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             failure = SDL_GetError();
         } else {
-            Mix_Init(MIX_INIT_MP3);  // without MP3 support music files fail to load, and say so
-            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-                failure = Mix_GetError();
-                Mix_Quit();
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            }
+            failure = openMixer();
         }
     }
     if (failure) {
@@ -117,9 +130,7 @@ SdlSound::~SdlSound() {
     for (auto& [name, track] : impl_->music) {
         if (track) Mix_FreeMusic(track);
     }
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeMixer();
 }
 
 bool SdlSound::hasDevice() const {
@@ -206,22 +217,15 @@ SdlSoundDecoder::SdlSoundDecoder() {
         error_ = SDL_GetError();
         return;
     }
-    // The mixer opened as SdlSound opens it, so files decode as in play.
-    Mix_Init(MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        error_ = Mix_GetError();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (std::optional<std::string> failure = openMixer()) {
+        error_ = std::move(*failure);
         return;
     }
     open_ = true;
 }
 
 SdlSoundDecoder::~SdlSoundDecoder() {
-    if (!open_) return;
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (open_) closeMixer();
 }
 
 std::string SdlSoundDecoder::check(bool music, const std::vector<unsigned char>& bytes) const {
@@ -229,13 +233,11 @@ std::string SdlSoundDecoder::check(bool music, const std::vector<unsigned char>&
     if (bytes.empty()) return "an empty file";
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     bool ok = false;
-    if (!rw) {
-        ok = false;
-    } else if (music) {
+    if (rw && music) {
         Mix_Music* track = loadMusic(rw);
         ok = track != nullptr;
         if (track) Mix_FreeMusic(track);
-    } else {
+    } else if (rw) {
         Mix_Chunk* chunk = loadEffect(rw);
         ok = chunk != nullptr;
         if (chunk) Mix_FreeChunk(chunk);
