@@ -1,6 +1,7 @@
 #include "engine/audio/JniSoundEngine.h"
 
 #include <iterator>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/host/Jni.h"
@@ -8,13 +9,8 @@
 namespace fq {
 namespace {
 
-struct MethodInfo {
-    const char* name;
-    const char* signature;
-};
-
 // In the order of JniSoundEngine::Method.
-constexpr MethodInfo kMethods[] = {
+constexpr StaticMethod kMethods[] = {
     {"playMusic", "(Ljava/lang/String;Z)V"},
     {"pauseMusic", "()V"},
     {"resumeMusic", "()V"},
@@ -31,31 +27,9 @@ constexpr MethodInfo kMethods[] = {
 
 std::unique_ptr<JniSoundEngine> JniSoundEngine::create(JNIEnv* env) {
     static_assert(std::size(kMethods) == kMethodCount);
-    LocalRef<jclass> local(env, Jni::findHostClass(env, kHostClass));
-    if (!local) {
-        Log::error("sound: the host has no class %s", kHostClass);
-        return nullptr;
-    }
-    Methods methods{};
-    for (std::size_t i = 0; i < methods.size(); ++i) {
-        methods[i] = env->GetStaticMethodID(local.get(), kMethods[i].name, kMethods[i].signature);
-        if (Jni::clearException(env) || !methods[i]) {
-            Log::error("sound: the host class %s has no static %s%s", kHostClass, kMethods[i].name,
-                       kMethods[i].signature);
-            return nullptr;
-        }
-    }
-    const auto global = static_cast<jclass>(env->NewGlobalRef(local.get()));
-    if (!global) return nullptr;
-    return std::unique_ptr<JniSoundEngine>(new JniSoundEngine(global, methods));
-}
-
-JniSoundEngine::~JniSoundEngine() {
-    // Not from a thread the VM no longer knows (static teardown at exit): the VM drops it then.
-    void* env = nullptr;
-    if (Jni::vm() && Jni::vm()->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
-        static_cast<JNIEnv*>(env)->DeleteGlobalRef(class_);
-    }
+    std::optional<HostClass> host = HostClass::find(env, "sound", kHostClass, kMethods);
+    if (!host) return nullptr;
+    return std::unique_ptr<JniSoundEngine>(new JniSoundEngine(std::move(*host)));
 }
 
 bool JniSoundEngine::threw(JNIEnv* env, Method method, const std::string& file) {
@@ -70,24 +44,32 @@ bool JniSoundEngine::threw(JNIEnv* env, Method method, const std::string& file) 
 void JniSoundEngine::callVoid(Method method) {
     JNIEnv* env = Jni::envForThisThread();
     if (!env) return;
-    env->CallStaticVoidMethod(class_, methods_[method]);
+    env->CallStaticVoidMethod(host_.get(), host_.method(method));
     threw(env, method);
 }
 
 void JniSoundEngine::callWithVolume(Method method, float volume) {
     JNIEnv* env = Jni::envForThisThread();
     if (!env) return;
-    env->CallStaticVoidMethod(class_, methods_[method], static_cast<jfloat>(volume));
+    env->CallStaticVoidMethod(host_.get(), host_.method(method), static_cast<jfloat>(volume));
     threw(env, method);
 }
 
-void JniSoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
+template <class R, class Call>
+R JniSoundEngine::withFile(Method method, const std::string& file, R fallback, Call call) {
     JNIEnv* env = Jni::envForThisThread();
-    if (!env) return;
+    if (!env) return fallback;
     LocalRef<jstring> name(env, env->NewStringUTF(file.c_str()));
-    if (Jni::clearException(env) || !name) return;
-    env->CallStaticVoidMethod(class_, methods_[kPlayMusic], name.get(), loop ? JNI_TRUE : JNI_FALSE);
-    threw(env, kPlayMusic, file);
+    if (Jni::clearException(env) || !name) return fallback;
+    const R result = call(env, name.get());
+    return threw(env, method, file) ? fallback : result;
+}
+
+void JniSoundEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    withFile(kPlayMusic, file, 0, [&](JNIEnv* env, jstring name) {
+        env->CallStaticVoidMethod(host_.get(), host_.method(kPlayMusic), name, loop ? JNI_TRUE : JNI_FALSE);
+        return 0;
+    });
 }
 
 void JniSoundEngine::pauseBackgroundMusic() {
@@ -104,14 +86,11 @@ void JniSoundEngine::setBackgroundMusicVolume(float volume) {
 }
 
 unsigned JniSoundEngine::playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) {
-    JNIEnv* env = Jni::envForThisThread();
-    if (!env) return 0;
-    LocalRef<jstring> name(env, env->NewStringUTF(file.c_str()));
-    if (Jni::clearException(env) || !name) return 0;
-    const jint id =
-        env->CallStaticIntMethod(class_, methods_[kPlayEffect], name.get(), loop ? JNI_TRUE : JNI_FALSE,
-                                 static_cast<jfloat>(pitch), static_cast<jfloat>(pan), static_cast<jfloat>(gain));
-    if (threw(env, kPlayEffect, file)) return 0;
+    const jint id = withFile(kPlayEffect, file, jint{0}, [&](JNIEnv* env, jstring name) {
+        return env->CallStaticIntMethod(host_.get(), host_.method(kPlayEffect), name, loop ? JNI_TRUE : JNI_FALSE,
+                                        static_cast<jfloat>(pitch), static_cast<jfloat>(pan),
+                                        static_cast<jfloat>(gain));
+    });
     return id > 0 ? static_cast<unsigned>(id) : 0;
 }
 

@@ -13,8 +13,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/SoundEngine.h"
+#include "engine/host/Jni.h"
 
 namespace fq {
 
@@ -25,9 +27,6 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniSoundEngine> create(JNIEnv* env);
-    /// Drops the class reference, unless called on a thread the VM does not know (exit).
-    ~JniSoundEngine() override;
-
     /// SoundEngine, handed to the host's player by file name; nothing without an environment.
     void playBackgroundMusic(const std::string& file, bool loop) override;
     void pauseBackgroundMusic() override;
@@ -56,20 +55,22 @@ private:
         kSetEffectsVolume,
         kMethodCount
     };
-    using Methods = std::array<jmethodID, kMethodCount>;
 
-    JniSoundEngine(jclass hostClass, const Methods& methods) : class_(hostClass), methods_(methods) {}
+    explicit JniSoundEngine(HostClass host) : host_(std::move(host)) {}
 
     // Calls the argument-less void `method`.
     void callVoid(Method method);
     // Calls `method` taking a float.
     void callWithVolume(Method method, float volume);
+    // Runs `call(env, fileString)` with `file` as a Java string; `fallback` when the thread has
+    // no environment, the name cannot be made, or `method` throws.
+    template <class R, class Call>
+    R withFile(Method method, const std::string& file, R fallback, Call call);
     // After a call: clears a pending exception, logging it if `method` never threw before.
     // True if there was one.
     bool threw(JNIEnv* env, Method method, const std::string& file = {});
 
-    jclass class_;  // global reference
-    Methods methods_;
+    HostClass host_;
     std::array<bool, kMethodCount> logged_{};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/host/Jni.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 
@@ -108,6 +109,39 @@ jclass Jni::findHostClass(JNIEnv* env, const std::string& classPath) {
         return nullptr;
     }
     return static_cast<jclass>(found);
+}
+
+std::optional<HostClass> HostClass::find(JNIEnv* env, const char* tag, const char* classPath,
+                                         std::span<const StaticMethod> methods) {
+    LocalRef<jclass> local(env, Jni::findHostClass(env, classPath));
+    if (!local) {
+        Log::error("%s: the host has no class %s", tag, classPath);
+        return std::nullopt;
+    }
+    std::vector<jmethodID> ids;
+    ids.reserve(methods.size());
+    for (const StaticMethod& method : methods) {
+        const jmethodID id = env->GetStaticMethodID(local.get(), method.name, method.signature);
+        if (Jni::clearException(env) || !id) {
+            Log::error("%s: the host class %s has no static %s%s", tag, classPath, method.name, method.signature);
+            return std::nullopt;
+        }
+        ids.push_back(id);
+    }
+    const auto global = static_cast<jclass>(env->NewGlobalRef(local.get()));
+    if (!global) return std::nullopt;
+    return HostClass(global, std::move(ids));
+}
+
+HostClass::HostClass(HostClass&& other) noexcept
+    : class_(std::exchange(other.class_, nullptr)), methods_(std::move(other.methods_)) {}
+
+HostClass::~HostClass() {
+    // Not from a thread the VM no longer knows (static teardown at exit): the VM drops it then.
+    void* env = nullptr;
+    if (class_ && javaVm && javaVm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
+        static_cast<JNIEnv*>(env)->DeleteGlobalRef(class_);
+    }
 }
 
 }  // namespace fq

@@ -1,42 +1,32 @@
 #include "engine/host/JniAssetSource.h"
 
+#include <iterator>
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/host/Jni.h"
 
 namespace fq {
+namespace {
+
+// In the order of JniAssetSource::Method.
+constexpr StaticMethod kMethods[] = {
+    {"installed", "()Z"},
+    {"read", "(Ljava/lang/String;)[B"},
+};
+
+}  // namespace
 
 std::unique_ptr<JniAssetSource> JniAssetSource::create(JNIEnv* env) {
-    LocalRef<jclass> local(env, Jni::findHostClass(env, kHostClass));
-    if (!local) {
-        Log::error("assets: the host has no class %s", kHostClass);
-        return nullptr;
-    }
-    const jmethodID installed = env->GetStaticMethodID(local.get(), "installed", "()Z");
-    if (Jni::clearException(env) || !installed) {
-        Log::error("assets: the host class %s has no static installed()Z", kHostClass);
-        return nullptr;
-    }
-    const jmethodID read = env->GetStaticMethodID(local.get(), "read", "(Ljava/lang/String;)[B");
-    if (Jni::clearException(env) || !read) {
-        Log::error("assets: the host class %s has no static read(Ljava/lang/String;)[B", kHostClass);
-        return nullptr;
-    }
-    const auto global = static_cast<jclass>(env->NewGlobalRef(local.get()));
-    if (!global) return nullptr;
-    return std::unique_ptr<JniAssetSource>(new JniAssetSource(global, installed, read));
+    static_assert(std::size(kMethods) == kMethodCount);
+    std::optional<HostClass> host = HostClass::find(env, "assets", kHostClass, kMethods);
+    if (!host) return nullptr;
+    return std::unique_ptr<JniAssetSource>(new JniAssetSource(std::move(*host)));
 }
 
 bool JniAssetSource::hostInstalled(JNIEnv* env) const {
-    const bool installed = env->CallStaticBooleanMethod(class_, installed_) == JNI_TRUE;
+    const bool installed = env->CallStaticBooleanMethod(host_.get(), host_.method(kInstalled)) == JNI_TRUE;
     return !Jni::clearAndLogException(env, "assets: installed()") && installed;
-}
-
-JniAssetSource::~JniAssetSource() {
-    // Not from a thread the VM no longer knows (static teardown at exit): the VM drops it then.
-    void* env = nullptr;
-    if (Jni::vm() && Jni::vm()->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) {
-        static_cast<JNIEnv*>(env)->DeleteGlobalRef(class_);
-    }
 }
 
 ReadResult JniAssetSource::read(const std::string& name, std::size_t cap) {
@@ -46,8 +36,8 @@ ReadResult JniAssetSource::read(const std::string& name, std::size_t cap) {
     if (!env) return result;
     LocalRef<jstring> javaName(env, env->NewStringUTF(name.c_str()));
     if (Jni::clearException(env) || !javaName) return result;
-    LocalRef<jbyteArray> bytes(env,
-                               static_cast<jbyteArray>(env->CallStaticObjectMethod(class_, read_, javaName.get())));
+    LocalRef<jbyteArray> bytes(
+        env, static_cast<jbyteArray>(env->CallStaticObjectMethod(host_.get(), host_.method(kRead), javaName.get())));
     if (Jni::clearAndLogException(env, "assets: read(\"" + name + "\")")) {
         result.error = name + ": the host's source threw";
         return result;

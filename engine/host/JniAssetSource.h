@@ -9,8 +9,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/base/Assets.h"
+#include "engine/host/Jni.h"
 
 namespace fq {
 
@@ -21,9 +23,6 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniAssetSource> create(JNIEnv* env);
-    /// Drops the class reference, unless called on a thread the VM does not know (exit).
-    ~JniAssetSource() override;
-
     /// Whether the host installed a source of its own; without one the folder serves.
     bool hostInstalled(JNIEnv* env) const;
 
@@ -31,12 +30,10 @@ public:
     ReadResult read(const std::string& name, std::size_t cap) override;
 
 private:
-    JniAssetSource(jclass hostClass, jmethodID installed, jmethodID read)
-        : class_(hostClass), installed_(installed), read_(read) {}
+    enum Method { kInstalled, kRead, kMethodCount };
+    explicit JniAssetSource(HostClass host) : host_(std::move(host)) {}
 
-    jclass class_;  // global reference
-    jmethodID installed_;
-    jmethodID read_;
+    HostClass host_;
 };
 
 }  // namespace fq

@@ -106,6 +106,14 @@ std::vector<std::string> tempsOf(const std::string& path) {
     return found;
 }
 
+// The lock file of `path` (already resolved).
+std::string lockFileBeside(const std::string& path) {
+    std::string name(1, '.');
+    name += baseOf(path);
+    name += ".lock";
+    return inFolder(folderOf(path), name);
+}
+
 int fsyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -127,11 +135,7 @@ std::string tempPrefix(const std::string& path) {
 }
 
 std::string lockFilePath(const std::string& given) {
-    const std::string path = followLinks(given);
-    std::string name(1, '.');
-    name += baseOf(path);
-    name += ".lock";
-    return inFolder(folderOf(path), name);
+    return lockFileBeside(followLinks(given));
 }
 
 bool writeFileAtomic(const std::string& given, std::string_view data, std::string& error) {
@@ -208,7 +212,7 @@ bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wai
     release();
     const std::string path = followLinks(given);
     if (makeFolders && !makeFolder(folderOf(path), error)) return false;
-    const std::string lockPath = lockFilePath(path);
+    const std::string lockPath = lockFileBeside(path);
     // O_NONBLOCK and O_NOFOLLOW: a pipe or link put in its place is refused, not waited on.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);

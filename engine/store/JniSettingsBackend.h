@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
+#include "engine/host/Jni.h"
 #include "engine/store/SettingsBackend.h"
 
 namespace fq {
@@ -23,9 +25,6 @@ public:
     /// Looks the class and its methods up through the host's loader (`Jni::init` done). Null,
     /// with one log line, if the host lacks any of them.
     static std::unique_ptr<JniSettingsBackend> create(JNIEnv* env);
-    /// Drops the global class reference (only from a thread the VM knows).
-    ~JniSettingsBackend() override;
-
     /// SettingsBackend, each a call of the host class's static method of the same name; a thread
     /// with no environment reads the default, sets nothing, and flushes false.
     bool has(std::string_view key) override;
@@ -38,18 +37,15 @@ public:
     bool flush() override;
 
 private:
-    struct Methods {
-        jmethodID has, getBool, getInt, getFloat, setBool, setInt, setFloat, flush;
-    };
-    JniSettingsBackend(jclass hostClass, const Methods& methods) : class_(hostClass), methods_(methods) {}
+    enum Method { kHas, kGetBool, kGetInt, kGetFloat, kSetBool, kSetInt, kSetFloat, kFlush, kMethodCount };
+    explicit JniSettingsBackend(HostClass host) : host_(std::move(host)) {}
 
     // Runs `call(env, keyString)` with the key as a Java string; `fallback` when the thread has
     // no environment, the key cannot be made, or the call throws.
     template <class R, class Call>
     R withKey(std::string_view key, const char* what, R fallback, Call call);
 
-    jclass class_;  // global reference
-    Methods methods_;
+    HostClass host_;
     std::unordered_set<std::string> keysThatThrew_;  // logged once each
 };
 

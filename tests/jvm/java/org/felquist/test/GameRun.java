@@ -142,9 +142,9 @@ public final class GameRun {
         expectStored("on the title", "rectads", false);
 
         // A stray finger on the title that is cancelled does nothing.
-        touch(Phase.BEGAN, 100, 700);
-        touch(Phase.MOVED, 120, 690);
-        touch(Phase.CANCELLED, 120, 690);
+        touch(TouchPhase.BEGAN, 100, 700);
+        touch(TouchPhase.MOVED, 120, 690);
+        touch(TouchPhase.CANCELLED, 120, 690);
         // Missing and uneven arrays are taken as far as they go.
         FelquistLib.nativeTouchesBegan(null, null, null);
         FelquistLib.nativeTouchesEnded(new int[] {0, 1}, new float[] {10.0f}, new float[0]);
@@ -370,24 +370,17 @@ public final class GameRun {
         };
     }
 
-    private enum Phase { BEGAN, MOVED, ENDED, CANCELLED }
-
-    private void touch(Phase phase, float designX, float designY) {
+    private void touch(TouchPhase phase, float designX, float designY) {
         final int[] ids = {0};
         final float[] xs = {designX * SURFACE_WIDTH / 1024.0f};
         final float[] ys = {(768.0f - designY) * SURFACE_HEIGHT / 768.0f};
-        switch (phase) {
-            case BEGAN: FelquistLib.nativeTouchesBegan(ids, xs, ys); break;
-            case MOVED: FelquistLib.nativeTouchesMoved(ids, xs, ys); break;
-            case ENDED: FelquistLib.nativeTouchesEnded(ids, xs, ys); break;
-            case CANCELLED: FelquistLib.nativeTouchesCancelled(ids, xs, ys); break;
-        }
+        phase.send(ids, xs, ys);
         frames(1);
     }
 
     private void tap(float x, float y) {
-        touch(Phase.BEGAN, x, y);
-        touch(Phase.ENDED, x, y);
+        touch(TouchPhase.BEGAN, x, y);
+        touch(TouchPhase.ENDED, x, y);
     }
 
     private void wait(float seconds) {

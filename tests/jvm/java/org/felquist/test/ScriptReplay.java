@@ -23,8 +23,6 @@ public final class ScriptReplay {
     private static final float FRAME_SECONDS = 1.0f / 60.0f;
     private static final int DEFAULT_DRAG_MOVES = 20;
 
-    private enum Phase { BEGAN, MOVED, ENDED, CANCELLED }
-
     private final Path script;
     private int lineNumber;
 
@@ -50,14 +48,14 @@ public final class ScriptReplay {
                 frames((int) Math.max(0.0, Math.ceil(Double.parseDouble(words[1]) * 60.0 - 1e-6)));
                 break;
             case "frames": frames(Integer.parseInt(words[1])); break;
-            case "down": touches(Phase.BEGAN, words); break;
-            case "move": touches(Phase.MOVED, words); break;
-            case "up": touches(Phase.ENDED, words); break;
-            case "cancel": touches(Phase.CANCELLED, words); break;
+            case "down": touches(TouchPhase.BEGAN, words); break;
+            case "move": touches(TouchPhase.MOVED, words); break;
+            case "up": touches(TouchPhase.ENDED, words); break;
+            case "cancel": touches(TouchPhase.CANCELLED, words); break;
             case "tap": {
                 final float[] p = {coordinate(words[1]), coordinate(words[2])};
-                send(Phase.BEGAN, p);
-                send(Phase.ENDED, p);
+                send(TouchPhase.BEGAN, p);
+                send(TouchPhase.ENDED, p);
                 break;
             }
             case "drag": drag(words); break;
@@ -77,7 +75,7 @@ public final class ScriptReplay {
         return (float) Double.parseDouble(word);
     }
 
-    private void touches(Phase phase, String[] words) {
+    private void touches(TouchPhase phase, String[] words) {
         final float[] points = new float[words.length - 1];
         for (int i = 0; i < points.length; ++i) points[i] = coordinate(words[i + 1]);
         send(phase, points);
@@ -87,16 +85,17 @@ public final class ScriptReplay {
         final float x1 = coordinate(words[1]), y1 = coordinate(words[2]);
         final float x2 = coordinate(words[3]), y2 = coordinate(words[4]);
         final int moves = words.length > 5 ? Integer.parseInt(words[5]) : DEFAULT_DRAG_MOVES;
-        send(Phase.BEGAN, new float[] {x1, y1});
+        send(TouchPhase.BEGAN, new float[] {x1, y1});
         for (int i = 1; i <= moves; ++i) {
             final float t = (float) i / (float) moves;
-            send(Phase.MOVED, i == moves ? new float[] {x2, y2} : new float[] {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
+            send(TouchPhase.MOVED,
+                 i == moves ? new float[] {x2, y2} : new float[] {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t});
         }
-        send(Phase.ENDED, new float[] {x2, y2});
+        send(TouchPhase.ENDED, new float[] {x2, y2});
     }
 
     /** One touch event of the design points {x0, y0, x1, y1, ...}, then one frame. */
-    private void send(Phase phase, float[] points) {
+    private void send(TouchPhase phase, float[] points) {
         final int count = points.length / 2;
         final int[] ids = new int[count];
         final float[] xs = new float[count];
@@ -106,12 +105,7 @@ public final class ScriptReplay {
             xs[i] = points[2 * i] / SCALE;
             ys[i] = (DESIGN_HEIGHT - points[2 * i + 1]) / SCALE;
         }
-        switch (phase) {
-            case BEGAN: FelquistLib.nativeTouchesBegan(ids, xs, ys); break;
-            case MOVED: FelquistLib.nativeTouchesMoved(ids, xs, ys); break;
-            case ENDED: FelquistLib.nativeTouchesEnded(ids, xs, ys); break;
-            case CANCELLED: FelquistLib.nativeTouchesCancelled(ids, xs, ys); break;
-        }
+        phase.send(ids, xs, ys);
         frames(1);
     }
 
