@@ -4,13 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "app/DemoScript.h"  // generated from tests/scenarios/whole_morning.script
+#include "engine/store/AtomicFile.h"
 
 namespace felquist::runner {
 namespace fs = std::filesystem;
@@ -70,7 +70,11 @@ int runDemo(const Options& options, std::ostream& out, std::ostream& err, const 
             return kExitBadInput;
         }
     }
-    std::ofstream(dir / "README.txt") << kStateNote;
+    // Written as the runner writes its dumps and shots: whole or not at all, and never
+    // by opening what is not a regular file (a named pipe there would block the demo).
+    if (std::string error; !fq::writeFileAtomic((dir / "README.txt").string(), kStateNote, error)) {
+        err << "demo: cannot write the note on state.json: " << error << "\n";
+    }
     Options run = options;
     run.out = dir.string();
     const int status = runScript("demo.script", numberShots(demoScript()), run, err, makeApp);

@@ -214,7 +214,6 @@ void WashLevel::buildTools() {
 }
 
 void WashLevel::onBackKey() {
-    if (isExitShow || leaving) return;
     ExitPopoupView::showOver(this, 2000);
 }
 

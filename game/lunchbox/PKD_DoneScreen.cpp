@@ -103,7 +103,6 @@ void PKD_DoneScreen::goToPlayArea() {
 }
 
 void PKD_DoneScreen::onBackKey() {
-    if (leaving) return;
     ExitPopoupView::showOver(this, 2000);
 }
 

@@ -267,11 +267,7 @@ void RoutineLevel::next_view() {
 }
 
 void RoutineLevel::onBackKey() {
-    // Once reload or next is pressed the level is on its way out: a popup opened in
-    // the 0.3 s before `next_view` would outlive it or lie under the loading screen.
-    if (isExitShow || leaving) return;
-    addChild(ExitPopoupView::create(), 2000);
-    isExitShow = true;
+    ExitPopoupView::showOver(this, 2000);
 }
 
 }  // namespace felquist

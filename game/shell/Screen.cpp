@@ -42,7 +42,9 @@ void Screen::registerListeners() {
     auto* events = fq::Director::getInstance()->getEventDispatcher();
     auto keys = fq::KeyboardListener::create();
     keys->onKeyReleased = [this](int code) {
-        if (code == fq::KeyCode::Back) onBackKey();
+        // A popup opened while the way out runs would outlive the screen or lie under
+        // the loading screen that covers it.
+        if (code == fq::KeyCode::Back && !leaving) onBackKey();
     };
     events->addEventListenerWithSceneGraphPriority(keys, this);
     registerTouchListener();

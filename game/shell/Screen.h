@@ -36,7 +36,7 @@ public:
     virtual fq::Scene* restartScene() { return nullptr; }
 
     /// True once the screen has started to leave (its scene is about to be replaced or
-    /// covered); its panels then open nothing more.
+    /// covered); its back key and its panels then open nothing more.
     bool isLeaving() const { return leaving; }
     /// The screen a panel or overlay lies on (its nearest Screen ancestor) is leaving.
     static bool hostIsLeaving(const fq::Node* node);
@@ -64,7 +64,7 @@ protected:
     /// Adds the screen overlay at z 100, squeezing this screen.
     void addScreenOverlay();
     /// A back-key listener (its released callback calls onBackKey for the back key
-    /// only) and one all-at-once touch listener.
+    /// only, and not once the screen is leaving) and one all-at-once touch listener.
     void registerListeners();
     /// The touch listener alone; a cancelled touch counts as ended.
     void registerTouchListener();

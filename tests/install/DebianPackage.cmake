@@ -2,19 +2,8 @@
 #
 # Makes the Debian package in a temporary folder and checks that it holds the program,
 # the assets, the menu entry and the icon under /usr, and depends on the SDL libraries.
-if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
-  set(_tmp "$ENV{TMPDIR}")
-else()
-  set(_tmp /tmp)
-endif()
-string(RANDOM LENGTH 8 _tag)
-set(out "${_tmp}/felquist-deb-test-${_tag}")
-file(REMOVE_RECURSE "${out}")
-
-function(fail why)
-  file(REMOVE_RECURSE "${out}")
-  message(FATAL_ERROR "${why}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
+scratch_folder(out felquist-deb-test)
 
 execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -B "${out}" --config "${BUILD_DIR}/CPackConfig.cmake"
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE err)

@@ -3,19 +3,8 @@
 # Installs the build into a new temporary prefix, checks what landed there, runs the
 # installed demo with strict assets, and runs it again with the installed assets moved
 # away: it must then fail rather than find the build's.
-if(DEFINED ENV{TMPDIR} AND IS_DIRECTORY "$ENV{TMPDIR}")
-  set(_tmp "$ENV{TMPDIR}")
-else()
-  set(_tmp /tmp)
-endif()
-string(RANDOM LENGTH 8 _tag)
-set(prefix "${_tmp}/felquist-install-test-${_tag}")
-file(REMOVE_RECURSE "${prefix}")
-
-function(fail why)
-  file(REMOVE_RECURSE "${prefix}")
-  message(FATAL_ERROR "${why}")
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchFolder.cmake)
+scratch_folder(prefix felquist-install-test)
 
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}"
   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
