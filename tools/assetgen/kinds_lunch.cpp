@@ -10,7 +10,8 @@
 namespace assetgen {
 namespace {
 
-void badge(cairo_t* cr, double w, int n, double r = 11) {
+void badge(cairo_t* cr, double w, int n) {
+    const double r = 11;
     circle(cr, w - r - 2, r + 2, r);
     paint(cr, kWhite, 2);
     text(cr, std::to_string(n), w - 2 * r - 2, 2, 2 * r, 2 * r, r * 1.2, kOutline);
