@@ -67,6 +67,14 @@ void star(cairo_t* cr, double cx, double cy, double r, double inner, int points)
     cairo_close_path(cr);
 }
 
+void trapezoid(cairo_t* cr, double w, double top, double topInset, double bottom, double bottomInset) {
+    cairo_move_to(cr, topInset, top);
+    cairo_line_to(cr, w - topInset, top);
+    cairo_line_to(cr, w - bottomInset, bottom);
+    cairo_line_to(cr, bottomInset, bottom);
+    cairo_close_path(cr);
+}
+
 void paint(cairo_t* cr, Rgb c, double lw, double alpha) {
     setColor(cr, c, alpha);
     if (lw > 0) {
@@ -78,6 +86,15 @@ void paint(cairo_t* cr, Rgb c, double lw, double alpha) {
     } else {
         cairo_fill(cr);
     }
+}
+
+void outlinedLine(cairo_t* cr, Rgb c, double outer, double inner) {
+    setColor(cr, kOutline);
+    cairo_set_line_width(cr, outer);
+    cairo_stroke_preserve(cr);
+    setColor(cr, c);
+    cairo_set_line_width(cr, inner);
+    cairo_stroke(cr);
 }
 
 void text(cairo_t* cr, const std::string& s, double x, double y, double w, double h, double size, Rgb c, bool outline) {

@@ -21,8 +21,13 @@ void rrect(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void circle(cairo_t* cr, double cx, double cy, double r);
 void star(cairo_t* cr, double cx, double cy, double r, double inner, int points);
+/// Adds a trapezoid symmetric about the middle of a w-wide picture: its top edge at y `top` runs from
+/// x `topInset` to w - topInset, its bottom edge at y `bottom` from `bottomInset` to w - bottomInset.
+void trapezoid(cairo_t* cr, double w, double top, double topInset, double bottom, double bottomInset);
 /// Fills the current path with c and strokes it with the outline colour (width lw; 0 = no outline).
 void paint(cairo_t* cr, Rgb c, double lw = 3.0, double alpha = 1.0);
+/// Strokes the current path as a line of colour c and width `inner` inside an outline of width `outer`.
+void outlinedLine(cairo_t* cr, Rgb c, double outer, double inner);
 /// Draws text centred in the box (x, y, w, h), fitted to its width; bold font of the given size.
 void text(cairo_t* cr, const std::string& s, double x, double y, double w, double h, double size, Rgb c,
           bool outline = false);

@@ -2,6 +2,7 @@
 #include "draw_helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace assetgen {
 
@@ -56,6 +57,25 @@ void window(cairo_t* cr, double cx, double cy, double w, double h, bool night) {
     cairo_move_to(cr, cx - w / 2, cy);
     cairo_line_to(cr, cx + w / 2, cy);
     outlineStroke(cr, 8);
+}
+
+void clockMarks(cairo_t* cr, double cx, double cy, double r, double in, double quarterIn, double out) {
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6, from = i % 3 ? r * in : r * quarterIn;
+        cairo_move_to(cr, cx + std::sin(a) * from, cy - std::cos(a) * from);
+        cairo_line_to(cr, cx + std::sin(a) * r * out, cy - std::cos(a) * r * out);
+    }
+    outlineStroke(cr, 3);
+}
+
+void clockHands(cairo_t* cr, double cx, double cy, double r, ClockHand a, ClockHand b, double lw, double pin) {
+    for (const ClockHand& hand : {a, b}) {
+        cairo_move_to(cr, cx, cy);
+        cairo_line_to(cr, cx + std::sin(hand.angle) * r * hand.length, cy - std::cos(hand.angle) * r * hand.length);
+    }
+    outlineStroke(cr, lw);
+    circle(cr, cx, cy, pin);
+    paint(cr, kRed, 0);
 }
 
 }  // namespace assetgen

@@ -114,11 +114,7 @@ void addBathroomKinds(KindTable& t) {
     t["glass"] = [](const Pic& p) {  // frames 1..7: the water goes down as he drinks
         cairo_t* cr = p.cr;
         const double level = (7 - p.v()) / 6.0;
-        cairo_move_to(cr, 12, 10);
-        cairo_line_to(cr, p.w - 12, 10);
-        cairo_line_to(cr, p.w - 22, p.h - 8);
-        cairo_line_to(cr, 22, p.h - 8);
-        cairo_close_path(cr);
+        trapezoid(cr, p.w, 10, 12, p.h - 8, 22);
         paint(cr, hex("#E3F2FD"), 3, 0.9);
         const double top = 14 + (p.h - 26) * (1 - level);
         cairo_move_to(cr, 14 + (top - 10) * 10 / (p.h - 18), top);

@@ -32,8 +32,9 @@ struct BoyBody {
 // dressup_boy.png (272 x 550): head centred just under the face overlays at (145, 341).
 const BoyBody kDressupBoy{272, 550, 145, 550 - 341 + 8, 78};
 
-// A standing boy drawn over `b`.
-void boyFigure(cairo_t* cr, const BoyBody& b, Rgb shirt, Rgb pants, bool eyes, bool mouth) {
+// A standing boy drawn over `b`, without eyes or mouth: each picture puts those where its screen's
+// face sprites go.
+void boyFigure(cairo_t* cr, const BoyBody& b, Rgb shirt, Rgb pants) {
     const double hx = b.hx, hy = b.hy, hr = b.hr, h = b.h, bodyTop = b.bodyTop, bodyW = b.bodyW, legTop = b.legTop;
     // legs and shoes
     cairo_rectangle(cr, hx - bodyW * 0.42, legTop, bodyW * 0.36, b.legBottom() - legTop);
@@ -63,31 +64,24 @@ void boyFigure(cairo_t* cr, const BoyBody& b, Rgb shirt, Rgb pants, bool eyes, b
     ellipse(cr, hx + hr * 0.55, hy + hr * 0.35, hr * 0.15, hr * 0.09);
     setColor(cr, kPink, 0.6);
     cairo_fill(cr);
-    if (eyes) {
-        for (int s = -1; s <= 1; s += 2) {
-            ellipse(cr, hx + s * hr * 0.3, hy + hr * 0.02, hr * 0.13, hr * 0.16);
-            paint(cr, kWhite, 2.5);
-            circle(cr, hx + s * hr * 0.3, hy + hr * 0.05, hr * 0.07);
-            paint(cr, kOutline, 0);
-        }
-    }
-    if (mouth) {
-        cairo_arc(cr, hx, hy + hr * 0.4, hr * 0.22, 0.2, M_PI - 0.2);
-        outlineStroke(cr, 3);
+}
+
+// Two open eyes `apart` from each other centred at (cx, cy): whites of radii rx, ry and pupils of
+// radius `pupil` a little low in them.
+void openEyes(cairo_t* cr, double cx, double cy, double apart, double rx, double ry, double pupil) {
+    for (int s = -1; s <= 1; s += 2) {
+        ellipse(cr, cx + s * apart / 2, cy, rx, ry);
+        paint(cr, kWhite, 2.5);
+        circle(cr, cx + s * apart / 2, cy + 2, pupil);
+        paint(cr, kOutline, 0);
     }
 }
 
 // The dressup boy in undershirt and shorts; his eyes sit under the eye overlay at (145, 341).
 void dressupBoy(cairo_t* cr, bool mouth) {
     const BoyBody& b = kDressupBoy;
-    boyFigure(cr, b, hex("#F1F1F1"), hex("#F1F1F1"), false, false);
-    const double eyeY = b.h - 341 - 15;
-    for (int s = -1; s <= 1; s += 2) {
-        ellipse(cr, 145 + s * 20, eyeY, 10, 13);
-        paint(cr, kWhite, 2.5);
-        circle(cr, 145 + s * 20, eyeY + 2, 5.5);
-        paint(cr, kOutline, 0);
-    }
+    boyFigure(cr, b, hex("#F1F1F1"), hex("#F1F1F1"));
+    openEyes(cr, 145, b.h - 341 - 15, 40, 10, 13, 5.5);
     if (mouth) {
         cairo_arc(cr, 145, b.h - 341 + 26, 16, 0.3, M_PI - 0.3);
         outlineStroke(cr, 3.5);
@@ -239,13 +233,8 @@ void addBoyKinds(KindTable& t) {
     // sized to keep his right ear and arm inside the 360-wide picture; the eyes sit between the two
     // eye sprite points, where both screens' lids cover them.
     t["boy"] = [](const Pic& p) {
-        boyFigure(p.cr, BoyBody(p.w, p.h, 197, Y(p.h, 470), 135, 1.6), kBlue, hex("#3D5A80"), false, false);
-        for (int s = -1; s <= 1; s += 2) {
-            ellipse(p.cr, 193 + s * 30, Y(p.h, 484), 14, 15);
-            paint(p.cr, kWhite, 2.5);
-            circle(p.cr, 193 + s * 30, Y(p.h, 482), 7);
-            paint(p.cr, kOutline, 0);
-        }
+        boyFigure(p.cr, BoyBody(p.w, p.h, 197, Y(p.h, 470), 135, 1.6), kBlue, hex("#3D5A80"));
+        openEyes(p.cr, 193, Y(p.h, 484), 60, 14, 15, 7);
     };
     // level_boy.png: the dressup boy at the map's size, with eyes and mouth of his own; the map's
     // clothes are drawn over him at the same scale.

@@ -25,20 +25,8 @@ void addBreakfastKinds(KindTable& t) {
         const double cx = 510, cy = 110, r = 50;
         circle(cr, cx, cy, r);
         paint(cr, kWhite, 5);
-        for (int i = 0; i < 12; ++i) {
-            const double a = i * M_PI / 6, in = i % 3 ? r * 0.78 : r * 0.66;
-            cairo_move_to(cr, cx + std::sin(a) * in, cy - std::cos(a) * in);
-            cairo_line_to(cr, cx + std::sin(a) * r * 0.86, cy - std::cos(a) * r * 0.86);
-        }
-        outlineStroke(cr, 3);
-        const double hour = (8 + 10 / 60.0) * M_PI / 6, minute = 10 * M_PI / 30;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::sin(hour) * r * 0.45, cy - std::cos(hour) * r * 0.45);
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + std::sin(minute) * r * 0.7, cy - std::cos(minute) * r * 0.7);
-        outlineStroke(cr, 5);
-        circle(cr, cx, cy, 4);
-        paint(cr, kRed, 0);
+        clockMarks(cr, cx, cy, r, 0.78, 0.66, 0.86);
+        clockHands(cr, cx, cy, r, {(8 + 10 / 60.0) * M_PI / 6, 0.45}, {10 * M_PI / 30, 0.7}, 5, 4);
     };
     t["chair"] = [](const Pic& p) {
         cairo_rectangle(p.cr, 60, 20, 24, p.h - 40);
@@ -62,11 +50,7 @@ void addBreakfastKinds(KindTable& t) {
     t["table"] = [](const Pic& p) {
         cairo_t* cr = p.cr;
         const double back = 8, front = 160, hem = p.h - 3;
-        cairo_move_to(cr, 34, back);  // the top, wider at the front
-        cairo_line_to(cr, p.w - 34, back);
-        cairo_line_to(cr, p.w - 6, front);
-        cairo_line_to(cr, 6, front);
-        cairo_close_path(cr);
+        trapezoid(cr, p.w, back, 34, front, 6);  // the top, wider at the front
         paint(cr, hex("#FFF8E7"), 3.5);
         cairo_move_to(cr, 6, front);  // the cloth hanging down the front, with a scalloped hem
         cairo_line_to(cr, p.w - 6, front);
@@ -118,11 +102,7 @@ void addBreakfastKinds(KindTable& t) {
             ellipse(cr, p.w / 2 + 16, p.h * 0.14, 14, 7);
             paint(cr, kGreen, 2);
         } else {  // a glass of milk
-            cairo_move_to(cr, 14, 8);
-            cairo_line_to(cr, p.w - 14, 8);
-            cairo_line_to(cr, p.w - 22, p.h - 16);
-            cairo_line_to(cr, 22, p.h - 16);
-            cairo_close_path(cr);
+            trapezoid(cr, p.w, 8, 14, p.h - 16, 22);
             paint(cr, kWhite, 3.5);
             text(cr, "MILK", 20, p.h * 0.35, p.w - 40, 30, 18, kBlue);
         }

@@ -47,12 +47,7 @@ void icon(cairo_t* cr, const std::string& name, double cx, double cy, double d) 
             cairo_line_to(cr, cx - r * 0.15, cy + r * 0.5);
             cairo_line_to(cr, cx + r * 0.65, cy - r * 0.5);
         }
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, d * 0.24);
-        cairo_stroke_preserve(cr);
-        setColor(cr, kWhite);
-        cairo_set_line_width(cr, d * 0.14);
-        cairo_stroke(cr);
+        outlinedLine(cr, kWhite, d * 0.24, d * 0.14);
     } else if (name == "dots") {
         for (int i = -1; i <= 1; ++i) circle(cr, cx + i * r * 0.6, cy, r * 0.18);
         paint(cr, kWhite, 2);
@@ -75,12 +70,7 @@ void icon(cairo_t* cr, const std::string& name, double cx, double cy, double d) 
         paint(cr, kWood, 2);
     } else if (name == "reload") {
         cairo_arc(cr, cx, cy, r * 0.55, 0.3, 2 * M_PI - 0.5);
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, d * 0.2);
-        cairo_stroke_preserve(cr);
-        setColor(cr, kWhite);
-        cairo_set_line_width(cr, d * 0.11);
-        cairo_stroke(cr);
+        outlinedLine(cr, kWhite, d * 0.2, d * 0.11);
         const double ax = cx + r * 0.55 * std::cos(-0.5), ay = cy + r * 0.55 * std::sin(-0.5);
         cairo_move_to(cr, ax - r * 0.3, ay - r * 0.15);
         cairo_line_to(cr, ax + r * 0.3, ay - r * 0.2);

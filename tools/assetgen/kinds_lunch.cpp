@@ -2,6 +2,7 @@
 // variants each, also as panel icons), category buttons and the handkerchief.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "draw_helpers.h"
 #include "kinds.h"
@@ -9,7 +10,8 @@
 namespace assetgen {
 namespace {
 
-void badge(cairo_t* cr, double w, int n, double r = 11) {
+void badge(cairo_t* cr, double w, int n) {
+    const double r = 11;
     circle(cr, w - r - 2, r + 2, r);
     paint(cr, kWhite, 2);
     text(cr, std::to_string(n), w - 2 * r - 2, 2, 2 * r, 2 * r, r * 1.2, kOutline);
@@ -315,22 +317,19 @@ void addLunchKinds(KindTable& t) {
         const std::string w = p.str("what");
         nlohmann::json e = {{"n", 1}, {"color", "#FFFFFF"}, {"icon", false}};
         const double bx = 20, by = 12, bw = p.w - 40, bh = p.h - 46;
-        if (w == "fruit")
-            drawInset(cr, "fruit", e, bx, by, bw, bh, 120, 80);
-        else if (w == "burger")
-            drawInset(cr, "burger", e, bx, by, bw, bh, 120, 120);
-        else if (w == "cookie")
-            drawInset(cr, "cookie", e, bx, by, bw, bh, 100, 90);
-        else if (w == "box")
-            drawInset(cr, "lunchbox", e, bx, by, bw, bh, 460, 300);
-        else if (w == "cover")
-            drawInset(cr, "lid", e, bx, by, bw, bh, 480, 140);
-        else if (w == "spoon")
-            drawInset(cr, "cutlery", e, bx, by, bw, bh, 260, 90);
-        else if (w == "bottle")
-            drawInset(cr, "drink_bottle", e, bx, by, bw, bh, 100, 220);
-        else
-            drawInset(cr, "sticker", e, bx, by, bw, bh, 110, 90);
+        // What each category shows, at the natural size of its picture; the last one, the sticker, is
+        // also what any other category shows.
+        struct Shows {
+            const char *what, *kind;
+            double w, h;
+        };
+        static const Shows kShows[] = {{"fruit", "fruit", 120, 80},          {"burger", "burger", 120, 120},
+                                       {"cookie", "cookie", 100, 90},        {"box", "lunchbox", 460, 300},
+                                       {"cover", "lid", 480, 140},           {"spoon", "cutlery", 260, 90},
+                                       {"bottle", "drink_bottle", 100, 220}, {"sticker", "sticker", 110, 90}};
+        const Shows* s =
+            std::find_if(std::begin(kShows), std::end(kShows) - 1, [&](const Shows& x) { return w == x.what; });
+        drawInset(cr, s->kind, e, bx, by, bw, bh, s->w, s->h);
         text(cr, w, 8, p.h - 36, p.w - 16, 20, 15, kWhite, true);
     };
     t["handkerchief"] = [](const Pic& p) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw_helpers.h"
 #include "kinds.h"
 
 namespace assetgen {
@@ -174,24 +175,9 @@ void addOverlayKinds(KindTable& t) {
         paint(cr, kRed, 4);
         circle(cr, cx, cy, r * 0.8);
         paint(cr, kWhite, 3);
-        for (int i = 0; i < 12; ++i) {  // hour marks, the quarters longer
-            const double a = i * M_PI / 6, in = i % 3 ? r * 0.68 : r * 0.58;
-            cairo_move_to(cr, cx + std::sin(a) * in, cy - std::cos(a) * in);
-            cairo_line_to(cr, cx + std::sin(a) * r * 0.74, cy - std::cos(a) * r * 0.74);
-        }
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
+        clockMarks(cr, cx, cy, r, 0.68, 0.58, 0.74);  // the quarters longer
         const double a = (p.n() - 1) * 2.0 * M_PI / 3;
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + r * 0.55 * std::sin(a), cy - r * 0.55 * std::cos(a));
-        cairo_move_to(cr, cx, cy);
-        cairo_line_to(cr, cx + r * 0.35 * std::sin(a * 4), cy - r * 0.35 * std::cos(a * 4));
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, 6);
-        cairo_stroke(cr);
-        circle(cr, cx, cy, 5);
-        paint(cr, kRed, 0);
+        clockHands(cr, cx, cy, r, {a, 0.55}, {a * 4, 0.35}, 6, 5);
     };
     t["plane"] = [](const Pic& p) {
         cairo_t* cr = p.cr;

@@ -51,6 +51,14 @@ void wellPath(cairo_t* cr, const BusFrame& f, double x0, double x1, bool closed)
     }
 }
 
+// Clears the wheel wells out of what is drawn so far, so the tyres behind show through them.
+void clearWells(cairo_t* cr, const BusFrame& f) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 // The body of a bus filling w x h. The big buses stand in front of their tyres, so their wheel
 // wells are open cut-outs through which the tyre shows wherever a screen puts it; the map's
 // small bus has its tyres in front and paints its wells dark.
@@ -140,12 +148,7 @@ void tool(cairo_t* cr, int n, int v, double w, double h) {
             cairo_move_to(cr, w * 0.6, h);
             cairo_line_to(cr, w * 0.6, 60);
             cairo_curve_to(cr, w * 0.6, 20, w * 0.45, 28, w * 0.3, 28);
-            setColor(cr, kOutline);
-            cairo_set_line_width(cr, 48);
-            cairo_stroke_preserve(cr);
-            setColor(cr, kGreen);
-            cairo_set_line_width(cr, 40);
-            cairo_stroke(cr);
+            outlinedLine(cr, kGreen, 48, 40);
             cairo_move_to(cr, w * 0.36, 4);
             cairo_line_to(cr, 6, 16);
             cairo_line_to(cr, 6, 40);
@@ -627,10 +630,7 @@ void addWashKinds(KindTable& t) {
         }
         setColor(cr, hex("#7F5539"), 0.75);
         cairo_fill(cr);
-        const BusFrame f = busFrame(p);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
-        cairo_fill(cr);
+        clearWells(cr, busFrame(p));
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
     };
@@ -641,10 +641,7 @@ void addWashKinds(KindTable& t) {
         rrect(cr, 6, f.top, p.w - 12, f.bottom - f.top, p.h * 0.08);
         setColor(cr, hex("#90E0EF"), 0.25);
         cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        for (const auto& [x0, x1] : f.wells) wellPath(cr, f, x0, x1, true);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        clearWells(cr, f);
         for (int i = 0; i < 10 * p.v(); ++i) {
             const double x = 30 + std::fmod(i * 71.0, p.w - 60), y = f.top + 20 + std::fmod(i * 37.0, p.h * 0.6);
             ellipse(cr, x, y, 6, 10);
@@ -693,11 +690,7 @@ void addWashKinds(KindTable& t) {
     t["bucket"] = [](const Pic& p) {
         cairo_t* cr = p.cr;
         if (p.e.value("front", true)) {
-            cairo_move_to(cr, 10, 20);
-            cairo_line_to(cr, p.w - 10, 20);
-            cairo_line_to(cr, p.w - 30, p.h - 6);
-            cairo_line_to(cr, 30, p.h - 6);
-            cairo_close_path(cr);
+            trapezoid(cr, p.w, 20, 10, p.h - 6, 30);
             paint(cr, kBlue, 3.5);
             text(cr, "SOAP", 40, 40, p.w - 80, 40, 26, kWhite, true);
         } else {

@@ -58,11 +58,15 @@ int main(int argc, char** argv) {
     struct Task {
         char type;
         const nlohmann::json* entry;
+        size_t picture;  // its place among the pictures, for the contact sheets
     };
     std::vector<Task> tasks;
-    for (const auto& e : m.at("sounds")) tasks.push_back({'s', &e});
-    for (const auto& e : m.at("particles")) tasks.push_back({'x', &e});
-    for (const auto& e : m.at("pictures")) tasks.push_back({'p', &e});
+    for (const auto& e : m.at("sounds")) tasks.push_back({'s', &e, 0});
+    for (const auto& e : m.at("particles")) tasks.push_back({'x', &e, 0});
+    const auto& pictures = m.at("pictures");
+    for (size_t i = 0; i < pictures.size(); ++i) tasks.push_back({'p', &pictures[i], i});
+    // The contact sheets are made from the pictures as drawn, so they need not be read back.
+    std::vector<cairo_surface_t*> drawn(sheet ? pictures.size() : 0, nullptr);
 
     std::atomic<size_t> next{0};
     std::atomic<int> failures{0};
@@ -78,7 +82,7 @@ int main(int argc, char** argv) {
                 else if (t.type == 'x')
                     ok = assetgen::makePlist(*t.entry, outDir);
                 else
-                    ok = assetgen::makePicture(*t.entry, outDir, &err);
+                    ok = assetgen::makePicture(*t.entry, outDir, &err, sheet ? &drawn[t.picture] : nullptr);
             } catch (const std::exception& ex) {
                 err = ex.what();
             }
@@ -97,7 +101,8 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(tmpDir, ec);
 
     size_t sheets = 0;
-    if (sheet) sheets = assetgen::makeContactSheets(m, outDir, jobs).size();
+    if (sheet) sheets = assetgen::makeContactSheets(m, drawn, outDir, jobs).size();
+    for (cairo_surface_t* s : drawn) cairo_surface_destroy(s);
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("assetgen: %zu pictures, %zu sounds, %zu particle files, %zu contact sheets in %.1f s (%u jobs)%s\n",
                 m.at("pictures").size(), m.at("sounds").size(), m.at("particles").size(), sheets, secs, jobs,

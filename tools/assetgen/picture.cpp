@@ -38,7 +38,7 @@ void drawInset(cairo_t* cr, const std::string& kind, const nlohmann::json& e, do
     cairo_restore(cr);
 }
 
-bool makePicture(const nlohmann::json& e, const std::string& outDir, std::string* error) {
+bool makePicture(const nlohmann::json& e, const std::string& outDir, std::string* error, cairo_surface_t** drawn) {
     const std::string name = e.at("name").get<std::string>();
     const int w = e.at("w").get<int>(), h = e.at("h").get<int>();
     const auto it = kinds().find(e.at("kind").get<std::string>());
@@ -54,10 +54,16 @@ bool makePicture(const nlohmann::json& e, const std::string& outDir, std::string
     cairo_restore(cr);
     cairo_destroy(cr);
     const cairo_status_t st = cairo_surface_write_to_png(surf, (outDir + "/" + name).c_str());
-    cairo_surface_destroy(surf);
     if (st != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surf);
         if (error) *error = name + ": " + cairo_status_to_string(st);
         return false;
+    }
+    if (drawn) {
+        cairo_surface_flush(surf);
+        *drawn = surf;
+    } else {
+        cairo_surface_destroy(surf);
     }
     return true;
 }
