@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "engine/action/Plan.h"
+#include "engine/base/Types.h"
 
 namespace fq {
 
@@ -77,8 +78,5 @@ std::shared_ptr<T> makeAction(A&&... args) {
     };
     return std::make_shared<Made>(std::forward<A>(args)...);
 }
-
-/// Small slack so that frames of 1/60 s sum to whole durations despite rounding.
-inline constexpr double kTimeEpsilon = 1e-5;
 
 }  // namespace fq

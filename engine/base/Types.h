@@ -7,6 +7,10 @@
 
 namespace fq {
 
+/// Small slack in seconds so that frames of 1/60 s sum to whole durations and delays
+/// despite rounding (actions and timers alike).
+inline constexpr double kTimeEpsilon = 1e-5;
+
 struct Vec2 {
     float x = 0.0f;
     float y = 0.0f;

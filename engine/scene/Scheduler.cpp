@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/base/Types.h"
+
 namespace fq {
 namespace {
-
-// Small slack so that frames of 1/60 s sum to whole delays despite rounding (the
-// actions' kTimeEpsilon, which lives above this layer).
-constexpr double kSlack = 1e-5;
 
 // Heap order: the earliest due first, ties by the order they were scheduled.
 template <class Item>
@@ -205,7 +203,7 @@ void Scheduler::collectDue() {
     // elapsed time, so items a hair early are checked and put back.
     due_.clear();
     notYet_.clear();
-    const double horizon = clock_ + 2.0 * kSlack;
+    const double horizon = clock_ + 2.0 * kTimeEpsilon;
     while (!heap_.empty() && heap_.front().due <= horizon) {
         std::pop_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
         const HeapItem item = heap_.back();
@@ -214,7 +212,7 @@ void Scheduler::collectDue() {
         if (!t || t->state != State::Active || t->arm != item.arm) continue;  // a stale item
         const double elapsed = clock_ - t->base;
         const double threshold = t->threshold();
-        if (elapsed + kSlack >= threshold) {
+        if (elapsed + kTimeEpsilon >= threshold) {
             due_.push_back({elapsed - threshold, t->sequence, item.slot, static_cast<float>(elapsed)});
         } else {
             notYet_.push_back(item);
