@@ -365,7 +365,10 @@ private:
         for (int i = 0; i < fingers; ++i) at.push_back(aim());
         auto line = [&](const char* verb) {
             std::string s = verb;
-            for (const fq::Vec2& p : at) s += " " + point(p.x, p.y);
+            for (const fq::Vec2& p : at) {
+                s += ' ';
+                s += point(p.x, p.y);
+            }
             return s;
         };
         if (!send(line("down"))) return false;
