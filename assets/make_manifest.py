@@ -147,7 +147,7 @@ HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, 
             "the hand points of the hints sit below-right of what they point at (lamp A hand (262, 342) for the lamp at (232, 387)), "
             "so the fingertip lands on the object: (225, 388) on lamp A, (591, 419) on lamp B, (772, 493) on the curtain, "
             "(538, 294) on the blanket, (541, 353) on the mouth")
-pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY)
+pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY, svg="shell/hint_hand.svg")
 
 # ---------------------------------------------------------------- level 1
 on("wake_up")

@@ -1,6 +1,7 @@
 // main.cpp - assetgen: generates every picture, sound and particle file of the manifest into an
 // output folder, in parallel, then the contact sheets (all pictures, and one per screen).
-//   assetgen --manifest assets/manifest.json --out build/assets [--jobs N] [--no-sheet]
+//   assetgen --manifest assets/manifest.json --out build/assets [--art DIR] [--jobs N] [--no-sheet]
+// The pictures' SVG sources are read from --art, by default the folder "art" beside the manifest.
 // Exit status 0 when every entry was made, 1 otherwise (each failure is named on stderr).
 #include <atomic>
 #include <chrono>
@@ -19,7 +20,7 @@
 #include "sound.h"
 
 int main(int argc, char** argv) {
-    std::string manifestPath, outDir;
+    std::string manifestPath, outDir, artDir;
     unsigned jobs = std::max(2u, std::thread::hardware_concurrency());
     bool sheet = true;
     for (int i = 1; i < argc; ++i) {
@@ -28,19 +29,22 @@ int main(int argc, char** argv) {
             manifestPath = argv[++i];
         else if (a == "--out" && i + 1 < argc)
             outDir = argv[++i];
+        else if (a == "--art" && i + 1 < argc)
+            artDir = argv[++i];
         else if (a == "--jobs" && i + 1 < argc)
             jobs = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
         else if (a == "--no-sheet")
             sheet = false;
         else {
-            std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
+            std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--art DIR] [--jobs N] [--no-sheet]\n");
             return 2;
         }
     }
     if (manifestPath.empty() || outDir.empty()) {
-        std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--jobs N] [--no-sheet]\n");
+        std::fprintf(stderr, "usage: assetgen --manifest FILE --out DIR [--art DIR] [--jobs N] [--no-sheet]\n");
         return 2;
     }
+    if (artDir.empty()) artDir = (std::filesystem::path(manifestPath).parent_path() / "art").string();
     const auto start = std::chrono::steady_clock::now();
     nlohmann::json m;
     try {
@@ -82,7 +86,7 @@ int main(int argc, char** argv) {
                 else if (t.type == 'x')
                     ok = assetgen::makePlist(*t.entry, outDir);
                 else
-                    ok = assetgen::makePicture(*t.entry, outDir, &err, sheet ? &drawn[t.picture] : nullptr);
+                    ok = assetgen::makePicture(*t.entry, artDir, outDir, &err, sheet ? &drawn[t.picture] : nullptr);
             } catch (const std::exception& ex) {
                 err = ex.what();
             }

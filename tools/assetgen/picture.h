@@ -1,4 +1,5 @@
-// picture.h - renders one manifest picture to PNG: the kind's drawing alone.
+// picture.h - renders one manifest picture to PNG: from its SVG sources, or (for the pictures not
+// yet redrawn as sources) by its kind's drawing code.
 #pragma once
 #include <cairo.h>
 
@@ -7,9 +8,10 @@
 
 namespace assetgen {
 
-/// Writes outDir/<entry.name> at entry.w x entry.h. Returns false for an unknown kind or a write error.
+/// Writes outDir/<entry.name> at entry.w x entry.h; SVG sources are read relative to artDir. Returns
+/// false for an unknown kind, a broken source or a write error.
 /// Given `drawn`, a picture that was written is also handed back there (the caller destroys it).
-bool makePicture(const nlohmann::json& entry, const std::string& outDir, std::string* error,
+bool makePicture(const nlohmann::json& entry, const std::string& artDir, const std::string& outDir, std::string* error,
                  cairo_surface_t** drawn = nullptr);
 
 }  // namespace assetgen
