@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "app/Options.h"
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 
 namespace fq {
 class Application;

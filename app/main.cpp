@@ -17,11 +17,11 @@
 #include "app/TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/host/HostBridge.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {

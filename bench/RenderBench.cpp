@@ -11,8 +11,8 @@
 #include <string>
 
 #include "bench/GameScreens.h"
-#include "engine/backend/Offscreen.h"
-#include "engine/backend/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/Offscreen.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 namespace {
 

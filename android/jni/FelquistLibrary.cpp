@@ -18,20 +18,20 @@
 #include <vector>
 
 #include "android/jni/NativeMethod.h"
-#include "android/jni/PhoneBackend.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/audio/JniSoundEngine.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/host/Jni.h"
-#include "engine/host/JniAssetSource.h"
-#include "engine/host/JniHostBridge.h"
+#include "engine/platform/android/Jni.h"
+#include "engine/platform/android/JniAssetSource.h"
+#include "engine/platform/android/JniHostBridge.h"
+#include "engine/platform/android/JniSettingsBackend.h"
+#include "engine/platform/android/JniSoundEngine.h"
+#include "engine/platform/android/PhoneBackend.h"
 #include "engine/scene/Layer.h"
-#include "engine/store/JniSettingsBackend.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Main.h"
 
@@ -44,7 +44,7 @@ constexpr jint kAndroidKeyBack = 4;
 
 struct Library {
     fq::Application* app = nullptr;  // lives for the process
-    felquist::PhoneBackend backend;
+    fq::PhoneBackend backend;
     bool launched = false;
 };
 

@@ -8,8 +8,8 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
-#include "engine/backend/Offscreen.h"
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
 #include "tests/app/RunnerFixture.h"

@@ -11,8 +11,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/audio/RecordingSound.h"
-#include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/host/HostBridge.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/SettingsStore.h"

@@ -6,8 +6,8 @@
 
 #include "app/Demo.h"
 #include "app/ScenarioRunner.h"
-#include "engine/backend/Offscreen.h"
 #include "engine/backend/gles/EglOffscreen.h"
+#include "engine/platform/sdl/Offscreen.h"
 #include "tests/gles/Agreement.h"
 
 namespace fq::test {

@@ -4,10 +4,10 @@
 
 #include <sstream>
 
-#include "engine/backend/Offscreen.h"
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/gles/GlesRenderer.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/gles/Agreement.h"

@@ -6,7 +6,9 @@
 # comment lines that start with "<"). A file may include headers of its own folder and
 # of lower layers ("." is the tree's own folder; a subfolder is a layer of its own). A
 # folder the order does not name is an error as well, so that a new folder gets its
-# place on purpose. The engine includes nothing of the game.
+# place on purpose. A folder named "x/*" makes each subfolder of x a folder of that layer
+# (the engine's platforms: one may not include another). The engine includes nothing of
+# the game.
 
 set(trees engine game)
 
@@ -30,6 +32,7 @@ function(read_order tree)
     string(REPLACE "," ";" folders "${layer}")
     foreach(folder IN LISTS folders)
       string(STRIP "${folder}" folder)
+      string(REPLACE "*" "__any" folder "${folder}")  # "*" may not stand in a variable name
       set(rank_${tree}_${folder} ${rank} PARENT_SCOPE)
     endforeach()
     math(EXPR rank "${rank} + 1")
@@ -45,7 +48,11 @@ function(layer_of path out)
   if(dir STREQUAL "")
     set(dir ".")
   endif()
+  string(REGEX REPLACE "^([^/]+)/[^/]+$" "\\1/__any" family "${dir}")
   if(DEFINED rank_${tree}_${dir})
+    set(${out} "${dir}" PARENT_SCOPE)
+  elseif(NOT family STREQUAL dir AND DEFINED rank_${tree}_${family})
+    set(rank_${tree}_${dir} ${rank_${tree}_${family}} PARENT_SCOPE)
     set(${out} "${dir}" PARENT_SCOPE)
   else()
     set(${out} "" PARENT_SCOPE)

@@ -6,8 +6,8 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/platform/sdl/SdlBackend.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "engine/backend/Offscreen.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"

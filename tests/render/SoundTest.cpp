@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/SdlSound.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlSound.h"
 #include "tests/render/RenderFixture.h"
 
 namespace fq::test {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/StderrToLog.h"
+#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/StderrToLog.h"
 #include "tests/render/RenderFixture.h"
 
 namespace fq::test {

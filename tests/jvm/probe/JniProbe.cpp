@@ -9,12 +9,12 @@
 #include <thread>
 
 #include "android/jni/NativeMethod.h"
-#include "engine/audio/JniSoundEngine.h"
 #include "engine/backend/gles/EglOffscreen.h"
-#include "engine/host/Jni.h"
-#include "engine/host/JniAssetSource.h"
-#include "engine/host/JniHostBridge.h"
-#include "engine/store/JniSettingsBackend.h"
+#include "engine/platform/android/Jni.h"
+#include "engine/platform/android/JniAssetSource.h"
+#include "engine/platform/android/JniHostBridge.h"
+#include "engine/platform/android/JniSettingsBackend.h"
+#include "engine/platform/android/JniSoundEngine.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/store/JniSettingsBackend.h"
+#include "engine/platform/android/JniSettingsBackend.h"
 
 #include <iterator>
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 namespace fq {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 #include <algorithm>
 #include <utility>

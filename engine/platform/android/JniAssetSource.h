@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/base/Assets.h"
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 namespace fq {
 

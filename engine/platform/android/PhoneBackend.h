@@ -12,35 +12,35 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/gles/GlesRenderer.h"
 
-namespace felquist {
+namespace fq {
 
-class PhoneBackend : public fq::Backend {
+class PhoneBackend : public Backend {
 public:
     /// The engine createSoundEngine hands over (once: the game launches once).
-    void setSoundEngine(std::unique_ptr<fq::SoundEngine> engine) { sound_ = std::move(engine); }
+    void setSoundEngine(std::unique_ptr<SoundEngine> engine) { sound_ = std::move(engine); }
     /// The host's surface in pixels, as its last onSurfaceChanged gave it.
-    void setSurfaceSize(fq::Size size) { size_ = size; }
+    void setSurfaceSize(Size size) { size_ = size; }
     /// The host made a new GL context: every GL object of the old one is gone.
     void contextCreated() { renderer_.contextLost(); }
 
     /// The host owns the window: opening always succeeds and, like closing, does nothing.
-    bool open(const std::string&, fq::Size) override { return true; }
+    bool open(const std::string&, Size) override { return true; }
     void close() override {}
     /// The engine setSoundEngine gave (null once handed over, or if none was given).
-    std::unique_ptr<fq::SoundEngine> createSoundEngine() override { return std::move(sound_); }
+    std::unique_ptr<SoundEngine> createSoundEngine() override { return std::move(sound_); }
     /// Input comes through the natives: nothing to poll; always true.
-    bool pollEvents(fq::Application&) override { return true; }
+    bool pollEvents(Application&) override { return true; }
     /// Draws `scene` over the whole surface if a GL context is current.
-    void present(const fq::Node* scene) override;
+    void present(const Node* scene) override;
     /// No offscreen drawing here: always false.
-    bool renderToImage(const fq::Node*, fq::Image&) override { return false; }
+    bool renderToImage(const Node*, Image&) override { return false; }
     /// The size setSurfaceSize gave; 1024 x 768 before.
-    fq::Size frameSize() const override { return size_; }
+    Size frameSize() const override { return size_; }
 
 private:
-    std::unique_ptr<fq::SoundEngine> sound_;
-    fq::GlesRenderer renderer_;
-    fq::Size size_{1024, 768};
+    std::unique_ptr<SoundEngine> sound_;
+    GlesRenderer renderer_;
+    Size size_{1024, 768};
 };
 
-}  // namespace felquist
+}  // namespace fq

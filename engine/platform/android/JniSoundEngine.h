@@ -16,7 +16,7 @@
 #include <utility>
 
 #include "engine/audio/SoundEngine.h"
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 namespace fq {
 

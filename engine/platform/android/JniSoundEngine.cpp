@@ -1,10 +1,10 @@
-#include "engine/audio/JniSoundEngine.h"
+#include "engine/platform/android/JniSoundEngine.h"
 
 #include <iterator>
 #include <optional>
 
 #include "engine/base/Log.h"
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 namespace fq {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessBackend.h"
 
 #include "engine/audio/RecordingSound.h"
 

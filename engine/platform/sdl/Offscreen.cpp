@@ -1,14 +1,14 @@
 // The offscreen target: an SDL software renderer on a 1024 x 768 RGBA surface.
 // It needs no display and no SDL video init, so headless runs can take
 // screenshots anywhere. Made on first use and kept for the process.
-#include "engine/backend/Offscreen.h"
+#include "engine/platform/sdl/Offscreen.h"
 
 #include <SDL.h>
 
 #include <memory>
 
-#include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 namespace fq {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/StderrToLog.h"
+#include "engine/platform/sdl/StderrToLog.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
-#include "engine/host/JniHostBridge.h"
+#include "engine/platform/android/JniHostBridge.h"
 
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 
 namespace fq {
 

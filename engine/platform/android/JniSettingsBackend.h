@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "engine/host/Jni.h"
+#include "engine/platform/android/Jni.h"
 #include "engine/store/SettingsBackend.h"
 
 namespace fq {

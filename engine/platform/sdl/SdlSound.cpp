@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/SdlSound.h"
+#include "engine/platform/sdl/SdlSound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backend/sdl/StderrToLog.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/sdl/StderrToLog.h"
 
 namespace fq {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlBackend.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -8,14 +8,14 @@
 #include <optional>
 
 #include "engine/app/Runtime.h"
-#include "engine/backend/Offscreen.h"
 #include "engine/backend/gles/GlesRenderer.h"
-#include "engine/backend/sdl/SdlRenderer.h"
-#include "engine/backend/sdl/SdlSound.h"
-#include "engine/backend/sdl/StderrToLog.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/platform/sdl/Offscreen.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlSound.h"
+#include "engine/platform/sdl/StderrToLog.h"
 
 namespace fq {
 namespace {
