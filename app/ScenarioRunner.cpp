@@ -447,9 +447,10 @@ private:
 
 // The runner's message for a file a strict run did not get.
 std::string describeAssetProblem(const fq::Assets::Problem& problem) {
-    return (problem.undecodable ? "the game loaded a file it cannot decode: \""
-                                : "the game loaded a file the asset folder lacks: \"") +
-           problem.file + "\"";
+    if (problem.undecodable) return "the game loaded a file it cannot decode: \"" + problem.file + "\"";
+    // A file that is there but cannot be read (too large, a folder, a link loop) says why.
+    if (!problem.why.empty()) return "the game could not read \"" + problem.file + "\": " + problem.why;
+    return "the game loaded a file the asset folder lacks: \"" + problem.file + "\"";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/store/SettingsStore.h"
 
 namespace fq {
 namespace {
@@ -28,6 +29,8 @@ bool Runtime::launch(Application& app, Backend& backend) {
     // Asked for in the platform's order; SDL's default RGBA8 target already meets them.
     (void)app.surfaceAttributes();
     Director* director = Director::getInstance();
+    // A flush that found another program writing the settings file is retried after each frame.
+    director->setFrameEndHook([] { SettingsStore::shared().flushIfPending(); });
     const bool launched = app.launchFinished();
     if (View* view = director->getView()) view->setFrameSize(backend.frameSize());
     return launched;

@@ -27,7 +27,7 @@ void report(const char* verb, const char* kind, const std::string& name, const s
         Log::error("cannot %s %s \"%s\": %s", verb, kind, name.c_str(), why.c_str());
     }
     AssetState& s = state();
-    if (s.strict) s.problems.push_back({name, undecodable});
+    if (s.strict) s.problems.push_back({name, undecodable, why});
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ public:
     /// One reported file: its name, and whether it was undecodable rather than missing.
     struct Problem {
         std::string file;
-        bool undecodable = false;  // else missing
+        bool undecodable = false;  // else missing or unreadable
+        std::string why;           // the reason, when it is more than "not there"
     };
     /// In strict mode, every file reported since the last clear, in order.
     static const std::vector<Problem>& problems();

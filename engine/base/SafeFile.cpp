@@ -11,12 +11,15 @@
 namespace fq {
 namespace {
 
+// What stands where a regular file was expected, or null when it has no everyday name.
 const char* kindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a named pipe";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
+    // A link still there after its chain was followed loops (or is longer than the system follows).
+    if (S_ISLNK(mode)) return "a symbolic link that loops";
+    return nullptr;
 }
 
 std::string errnoText(const std::string& what, int err) {
@@ -26,7 +29,8 @@ std::string errnoText(const std::string& what, int err) {
 }  // namespace
 
 std::string notRegularText(const std::string& path, mode_t mode) {
-    return path + " is " + kindOf(mode) + ", not a regular file";
+    const char* kind = kindOf(mode);
+    return kind ? path + " is " + kind + ", not a regular file" : path + " is not a regular file";
 }
 
 ReadResult readRegularFile(const std::string& path, std::size_t cap) {

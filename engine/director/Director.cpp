@@ -137,6 +137,7 @@ void Director::step(float dt) {
     swapScenes();
     ReleasePool::shared().drain();
     inFrame_ = false;
+    if (frameEndHook_) frameEndHook_();
     if (endRequested_) finishEnd();
 }
 

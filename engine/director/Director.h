@@ -11,6 +11,7 @@
 // happens later in the same frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,9 @@ public:
     bool isAnimating() const { return animating_; }
     /// Seconds of frames stepped since the start or the last reset.
     double getTotalTime() const { return totalTime_; }
+    /// Runs `hook` at the end of every frame step (one hook; empty to drop it). Kept across
+    /// reset(): it is the platform's wiring, such as a settings flush waiting for its lock.
+    void setFrameEndHook(std::function<void()> hook) { frameEndHook_ = std::move(hook); }
     /// Frames stepped since the start or the last reset; the first frame is 1.
     unsigned long long getFrameCount() const { return frames_; }
 
@@ -125,6 +129,7 @@ private:
     void finishEnd();
 
     std::unique_ptr<View> view_;
+    std::function<void()> frameEndHook_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> events_;

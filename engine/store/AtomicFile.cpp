@@ -210,13 +210,23 @@ void removeStaleTemps(const std::string& given) {
 bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wait, bool makeFolders,
                          std::string& error) {
     release();
+    heldElsewhere_ = false;
     const std::string path = followLinks(given);
     if (makeFolders && !makeFolder(folderOf(path), error)) return false;
     const std::string lockPath = lockFileBeside(path);
     // O_NONBLOCK and O_NOFOLLOW: a pipe or link put in its place is refused, not waited on.
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | kFlags, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A lock file another user made may still be locked read-only; when there is none, the
+        // folder's own refusal is the cause to report, not the second open's "no such file".
+        const int createError = errno;
+        fd = ::open(lockPath.c_str(), O_RDONLY | kFlags);
+        if (fd < 0 && errno == ENOENT) {
+            error = errnoText("cannot create the lock file " + lockPath, createError);
+            return false;
+        }
+    }
     if (fd < 0) {
         error = errnoText("cannot open the lock file " + lockPath, errno);
         return false;
@@ -234,6 +244,7 @@ bool WriterLock::acquire(const std::string& given, std::chrono::milliseconds wai
         const int err = errno;
         if (err == EINTR) continue;
         if (err != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            heldElsewhere_ = err == EWOULDBLOCK;
             error = err == EWOULDBLOCK
                         ? "another writer has held " + lockPath + " for " + std::to_string(wait.count()) + " ms"
                         : errnoText("cannot lock " + lockPath, err);

@@ -36,24 +36,26 @@ std::string lockFilePath(const std::string& path);
 /// system drops it when the holder dies, so a killed writer never leaves it taken.
 class WriterLock {
 public:
-    static constexpr std::chrono::milliseconds kFlushWait{2000};
-
     /// Holds nothing until acquire(); the destructor releases.
     WriterLock() = default;
     ~WriterLock() { release(); }
     WriterLock(const WriterLock&) = delete;
     WriterLock& operator=(const WriterLock&) = delete;
 
-    /// Waits up to `wait` for the lock, creating the lock file (and with `makeFolder` the
-    /// missing folders on its way). False with `error` set when it cannot be had in time.
+    /// Waits up to `wait` for the lock (zero: one try), creating the lock file (and with
+    /// `makeFolder` the missing folders on its way). False with `error` set when it cannot be
+    /// had in time; heldElsewhere() then says whether another writer holds it.
     bool acquire(const std::string& path, std::chrono::milliseconds wait, bool makeFolder, std::string& error);
     /// Drops the lock (acquire does this first); nothing when not held.
     void release();
     /// True between a successful acquire() and release().
     bool held() const { return fd_ >= 0; }
+    /// True when the last acquire() failed only because another writer held the lock.
+    bool heldElsewhere() const { return heldElsewhere_; }
 
 private:
     int fd_ = -1;
+    bool heldElsewhere_ = false;
 };
 
 }  // namespace fq

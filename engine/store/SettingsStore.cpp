@@ -224,6 +224,7 @@ void SettingsStore::close() {
     session_.clear();
     path_.clear();
     flushBlocked_ = false;
+    flushPending_ = false;
 }
 
 const SettingsStore::Value* SettingsStore::find(std::string_view key) const {
@@ -375,10 +376,19 @@ bool SettingsStore::flush() {
     }
     std::string error;
     WriterLock lock;
-    if (!lock.acquire(path_, WriterLock::kFlushWait, true, error)) {
+    if (!lock.acquire(path_, std::chrono::milliseconds(0), true, error)) {
+        if (lock.heldElsewhere()) {
+            if (!flushPending_)
+                Log::info("settings: %s is being written by another program; saving as soon as it is free",
+                          path_.c_str());
+            flushPending_ = true;
+            return false;
+        }
+        flushPending_ = false;
         Log::error("settings: flush to %s failed, old file kept: %s", path_.c_str(), error.c_str());
         return false;
     }
+    flushPending_ = false;
     Table merged;
     if (!readCurrent(merged)) return false;
     std::size_t dropped = 0;
@@ -406,6 +416,10 @@ bool SettingsStore::flush() {
     table_ = std::move(merged);
     dirty_.clear();
     return true;
+}
+
+void SettingsStore::flushIfPending() {
+    if (flushPending_ && !backend_ && !path_.empty()) flush();
 }
 
 // The file as it is now, under the writers' lock, as the base a flush writes its keys over.

@@ -14,6 +14,10 @@
 //   set elsewhere is thus kept unless this store set it too (then the later flush wins).
 //   A failed flush keeps the old file and the values in memory, logs one error and returns
 //   false; the keys stay to be written by the next flush.
+// - A flush never waits for the lock: the caller is the frame thread. When another writer
+//   holds it, flush() returns false at once and the store keeps its keys dirty and the flush
+//   pending; flushIfPending(), run at the end of every frame, tries again until it gets the
+//   lock (so does the next flush()). One line says so per wait, not per try.
 // - setForSession() values are this process's only: read like any other, never written, and
 //   the file's own value for the key stays as it is.
 // - open() loads the file. A missing file gives an empty store. A file that cannot be parsed,
@@ -106,6 +110,10 @@ public:
     /// above); to the backend's store when one is installed. False (with one log line) when not
     /// open, when the unread file must be kept, or on failure.
     bool flush();
+    /// Retries a flush that found the lock held (one try, no wait); nothing when none is pending.
+    void flushIfPending();
+    /// True while a flush waits for another writer to release the lock.
+    bool flushPending() const { return flushPending_; }
 
     /// Every key with its value, session values included, sorted by key (for state dumps); the
     /// store's own map, not a backend's.
@@ -153,6 +161,7 @@ private:
     std::vector<std::string> reserved_;
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
+    bool flushPending_ = false;  // a flush found the lock held and is to be tried again
     std::unique_ptr<SettingsBackend> backend_;
 };
 

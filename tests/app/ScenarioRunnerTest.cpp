@@ -8,6 +8,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
+#include "engine/audio/SoundEngine.h"
 #include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
@@ -61,17 +62,27 @@ TEST_F(RunnerTest, StrictAssetsFailTheRunAtItsLineOthersPlayOn) {
     // The fixture's particle file is malformed on purpose; here it must be good.
     std::ofstream(dir() / "assets" / "none.plist")
         << "<plist><dict><key>maxParticles</key><integer>1</integer></dict></plist>";
+    // A file that is there but cannot be read says why, after the name: `cause` ends the line.
+    const char* unreadable = "the game could not read \"pop.mp3\": ";
+    const std::string tooLarge = " is larger than " + std::to_string(fq::SoundEngine::kMaxFileBytes) + " bytes";
     const struct {
         const char* name;
         std::function<void()> damage;
         const char* error;
+        const char* cause = "";
     } cases[] = {
         {"missing", [&] {}, "the game loaded a file the asset folder lacks: \"pop.mp3\""},
         {"garbage", [&] { std::ofstream(pop) << "<html>not a sound</html>"; },
          "the game loaded a file it cannot decode: \"pop.mp3\""},
-        {"folder", [&] { fs::create_directory(pop); }, "the game loaded a file the asset folder lacks: \"pop.mp3\""},
-        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pop.c_str(), 0644), 0); },
-         "the game loaded a file the asset folder lacks: \"pop.mp3\""},
+        {"folder", [&] { fs::create_directory(pop); }, unreadable, " is a folder, not a regular file"},
+        {"named pipe", [&] { ASSERT_EQ(::mkfifo(pop.c_str(), 0644), 0); }, unreadable,
+         " is a named pipe, not a regular file"},
+        {"too large (sparse)",
+         [&] {
+             std::ofstream(pop) << "ID3";
+             fs::resize_file(pop, fq::SoundEngine::kMaxFileBytes + 1);
+         },
+         unreadable, tooLarge.c_str()},
         // Its first bytes still look like a sound; only decoding it tells.
         {"cut before its first frame",
          [&] {
@@ -87,7 +98,12 @@ TEST_F(RunnerTest, StrictAssetsFailTheRunAtItsLineOthersPlayOn) {
         options_.strictAssets = true;
         const RunResult strict = run("frames 1\nkey 50\nframes 1");
         EXPECT_EQ(strict.status, runner::kExitMissingAsset);
-        EXPECT_EQ(strict.err, std::string("t.script:2: ") + c.error + "\n");
+        if (*c.cause) {
+            EXPECT_EQ(strict.err.rfind(std::string("t.script:2: ") + c.error, 0), 0u) << strict.err;
+            EXPECT_TRUE(strict.err.ends_with(std::string(c.cause) + "\n")) << strict.err;
+        } else {
+            EXPECT_EQ(strict.err, std::string("t.script:2: ") + c.error + "\n");
+        }
 
         options_.strictAssets = false;
         const Json d = runAndDump("frames 1\nkey 50\nframes 1");

@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "engine/app/Runtime.h"
 #include "engine/director/Director.h"
+#include "engine/store/AtomicFile.h"
 #include "game/routine/MRN_level_1.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
@@ -63,6 +64,28 @@ TEST_F(Shell, FirstLaunchWritesProgressOnceAndLaterLaunchesKeepIt) {
     EXPECT_EQ(selectedStickerInt, 0);
     EXPECT_EQ(drees_up_1, 1);
     EXPECT_FALSE(level_Complate);
+}
+
+// Another game holding the settings file's lock at launch: the first-launch keys wait in memory,
+// the frames go on, and the first frame after the lock is free writes them.
+TEST_F(Shell, FirstLaunchKeysWaitForAHeldStoreLockAndAreWrittenOnceItIsFree) {
+    std::filesystem::remove(storePath_);
+    {
+        fq::WriterLock otherGame;
+        std::string error;
+        ASSERT_TRUE(otherGame.acquire(storePath_, std::chrono::milliseconds(0), true, error)) << error;
+        relaunch();
+        wait(1.0f);
+        EXPECT_EQ(store().getInt("Total_Level"), 1);
+        EXPECT_TRUE(store().flushPending());
+        EXPECT_FALSE(std::filesystem::exists(storePath_));
+    }
+    frames(1);
+    EXPECT_FALSE(store().flushPending());
+    fq::SettingsStore onDisk;
+    onDisk.open(storePath_);
+    EXPECT_EQ(onDisk.getInt("Total_Level"), 1);
+    EXPECT_TRUE(onDisk.getBool("BOOL_coins"));
 }
 
 TEST_F(Shell, BackgroundStopsTheFramesAndPausesTheSound) {

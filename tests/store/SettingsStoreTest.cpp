@@ -345,7 +345,11 @@ TEST_F(SettingsSharing, TwoWritersAtOnceLoseNoKey) {
             for (int i = 0; i < kKeysEach; ++i) {
                 s.setInt(prefix + std::to_string(i), i);
                 s.setInt("both", w);
-                if (!s.flush()) ::_exit(3);
+                // As a game does: a flush that finds the other writer's lock is retried a frame later.
+                while (!s.flush()) {
+                    if (!s.flushPending()) ::_exit(3);
+                    std::this_thread::sleep_for(std::chrono::microseconds(200));
+                }
             }
             ::_exit(0);
         }
@@ -446,7 +450,9 @@ TEST_F(SettingsSharing, OpeningSparesTheTempOfALiveWriter) {
     EXPECT_FALSE(fs::exists(temp)) << "nobody holds the lock: the temp was left by a killed writer";
 }
 
-TEST_F(SettingsSharing, BusyLockFailsTheFlushAndKeepsTheValues) {
+// The flush runs on the frame thread: with the lock held elsewhere it must not wait, must keep the
+// keys, and must say so once; the retry after each frame writes them once the lock is free.
+TEST_F(SettingsSharing, HeldLockDefersTheFlushWithoutWaitingAndTheRetryWritesIt) {
     SettingsStore s;
     s.open(path_);
     s.setInt("level", 9);
@@ -455,16 +461,26 @@ TEST_F(SettingsSharing, BusyLockFailsTheFlushAndKeepsTheValues) {
         std::string error;
         ASSERT_TRUE(other.acquire(path_, std::chrono::milliseconds(0), false, error)) << error;
         Log::clearCaptured();
+        const auto before = std::chrono::steady_clock::now();
         EXPECT_FALSE(s.flush());
-        ASSERT_EQ(logLines(), 1u);
-        EXPECT_NE(lastLog().find("another writer has held " + fq::lockFilePath(path_)), std::string::npos) << lastLog();
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500)) << "the flush waited";
+        EXPECT_TRUE(s.flushPending());
+        s.setInt("stars", 3);
+        for (int frame = 0; frame < 3; ++frame) s.flushIfPending();
+        EXPECT_FALSE(s.flush());
+        ASSERT_EQ(logLines(), 1u) << "one line per wait, not per try";
+        EXPECT_NE(lastLog().find("being written by another program"), std::string::npos) << lastLog();
         EXPECT_FALSE(fs::exists(path_));
         EXPECT_EQ(s.getInt("level"), 9);
     }
-    ASSERT_TRUE(s.flush());
+    s.flushIfPending();
+    EXPECT_FALSE(s.flushPending());
     SettingsStore r;
     r.open(path_);
     EXPECT_EQ(r.getInt("level"), 9);
+    EXPECT_EQ(r.getInt("stars"), 3);
+    s.flushIfPending();  // nothing pending: no write, no line
+    EXPECT_EQ(logLines(), 1u);
 }
 
 TEST_F(SettingsSharing, FlushFindingABrokenFileKeepsItAsideAndWritesWhatItHolds) {

@@ -96,7 +96,8 @@ bool JniSettingsBackend::flush() {
     if (!env) return false;
     const bool saved = env->CallStaticBooleanMethod(host_.get(), host_.method(kFlush)) == JNI_TRUE;
     if (Jni::clearAndLogException(env, "settings: flush()")) return false;
-    if (!saved) Log::error("settings: the host could not save the settings");
+    if (!saved && !flushFailing_) Log::error("settings: the host could not save the settings");
+    flushFailing_ = !saved;
     return saved;
 }
 

@@ -47,6 +47,7 @@ private:
 
     HostClass host_;
     std::unordered_set<std::string> keysThatThrew_;  // logged once each
+    bool flushFailing_ = false;                      // said once until a flush succeeds again
 };
 
 }  // namespace fq
