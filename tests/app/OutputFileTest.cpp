@@ -45,12 +45,18 @@ TEST_F(OutputFiles, TargetsThatAreNotRegularFilesAreRefusedUntouched) {
     fs::create_directories(targets);
     struct Case {
         const char* name;
-        mode_t kind;  // what is at the path, and must stay there
+        mode_t kind;       // what is at the path, and must stay there
+        const char* says;  // what the message calls it
     };
-    const Case cases[] = {{"folder", S_IFDIR}, {"pipe", S_IFIFO}, {"link-to-pipe", S_IFLNK}, {"full-device", S_IFCHR}};
+    const Case cases[] = {{"folder", S_IFDIR, "is a folder"},
+                          {"pipe", S_IFIFO, "is a named pipe"},
+                          {"link-to-pipe", S_IFLNK, "is a named pipe"},
+                          {"link-loop", S_IFLNK, "is a symbolic link that loops"},
+                          {"full-device", S_IFCHR, "is a device"}};
     ASSERT_EQ(::mkfifo((targets / "pipe").c_str(), 0600), 0);  // no reader: opening it would wait for ever
     fs::create_directory(targets / "folder");
     fs::create_symlink("pipe", targets / "link-to-pipe");
+    fs::create_symlink("link-loop", targets / "link-loop");
     // A private copy of the full device (1, 7): every write fails on it.
     const bool device = ::mknod((targets / "full-device").c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0;
 
@@ -67,7 +73,7 @@ TEST_F(OutputFiles, TargetsThatAreNotRegularFilesAreRefusedUntouched) {
             EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
             EXPECT_EQ(r.status, runner::kExitBadInput);
             EXPECT_EQ(r.err.rfind("t.script:1: cannot write \"" + target.string() + "\": ", 0), 0u) << r.err;
-            EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(std::string(c.says) + ", not a regular file"), std::string::npos) << r.err;
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
             EXPECT_EQ(kindAt(target), c.kind);
             EXPECT_TRUE(temps(targets).empty());

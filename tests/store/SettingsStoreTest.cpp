@@ -721,6 +721,20 @@ TEST_F(SettingsLimits, StoreFullOfForeignKeysStillTakesReservedKeys) {
     }
 }
 
+TEST_F(SettingsFlushFailure, LinkLoopIsRefusedAsALoop) {
+    fs::create_symlink("loop-b.json", dir_ + "/loop-a.json");
+    fs::create_symlink("loop-a.json", dir_ + "/loop-b.json");
+    const std::string path = dir_ + "/loop-a.json";
+    SettingsStore s;
+    Log::clearCaptured();
+    s.open(path);
+    ASSERT_FALSE(Log::captured().empty());
+    EXPECT_NE(Log::captured().front().find("symbolic links"), std::string::npos) << Log::captured().front();
+    s.setInt("level", 9);
+    expectFailedFlush(s, path);
+    EXPECT_TRUE(fs::is_symlink(path)) << "the link is left as it was";
+}
+
 TEST_F(SettingsLimits, SymlinkedStoreKeepsItsLink) {
     const std::string target = dir_ + "/real/settings-target.json";
     fs::create_directory(dir_ + "/real");
