@@ -1,6 +1,7 @@
 #include "app/Demo.h"
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -51,6 +52,24 @@ std::string numberShots(std::string_view script) {
         out += line + "\n";
     }
     return out;
+}
+
+std::string playDemoFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache == '/')
+        return (fs::path(cache) / "felquist" / "demo").string();
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return (fs::path(home) / ".cache" / "felquist" / "demo").string();
+    std::error_code ec;
+    return (fs::temp_directory_path(ec) / ("felquist-demo-" + std::to_string(::getuid()))).string();
+}
+
+void clearDemoFolder(const std::string& folder) {
+    static const std::regex kDemoFile(R"(\d\d-[a-z0-9-]+\.png|state\.json|README\.txt)");
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
+        if (std::regex_match(entry.path().filename().string(), kDemoFile)) fs::remove(entry.path(), ec);
+    }
 }
 
 int runDemo(const Options& options, std::ostream& out, std::ostream& err, const AppFactory& makeApp) {

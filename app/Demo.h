@@ -24,4 +24,13 @@ std::string numberShots(std::string_view script);
 /// on `out`. Returns the exit status.
 int runDemo(const Options& options, std::ostream& out, std::ostream& err, const AppFactory& makeApp);
 
+/// The one folder that play without a display writes its demo into, so runs do not pile up:
+/// "$XDG_CACHE_HOME/felquist/demo", else "~/.cache/felquist/demo", else one in the temporary
+/// folder named for the user.
+std::string playDemoFolder();
+
+/// Removes what an earlier demo left in `folder` (its numbered shots, state.json, README.txt),
+/// regular files only; anything else there stays.
+void clearDemoFolder(const std::string& folder);
+
 }  // namespace felquist::runner

@@ -108,6 +108,9 @@ int main(int argc, char** argv) {
                   << "); running the demo headless instead\n";
         Options demo = options;
         demo.mode = Options::Mode::Demo;
+        // One folder per user, its previous demo replaced; runDemo says where it is.
+        demo.demoDir = felquist::runner::playDemoFolder();
+        felquist::runner::clearDemoFolder(demo.demoDir);
         return felquist::runner::runDemo(demo, std::cout, std::cerr, felquist::runner::makeGameApp);
     }
     return play(options);

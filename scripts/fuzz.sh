@@ -3,7 +3,7 @@
 #
 #   bash scripts/fuzz.sh            each fuzzer for 10 minutes
 #   bash scripts/fuzz.sh SECONDS    each fuzzer for SECONDS
-#   (JOBS=N limits the build's parallel jobs)
+#   (FELQUIST_JOBS=N limits the build's parallel jobs; JOBS=N as before)
 #
 # Needs clang (scripts/setup.sh installs it); builds build-fuzz if needed. New
 # inputs found on the way go to build-fuzz/corpus/<name>, never into the repository.
@@ -14,6 +14,8 @@
 # fuzzer's instrumentation (scripts/debian-source.sh), so its coverage reaches into libpng.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+FELQUIST_JOBS=${JOBS:-${FELQUIST_JOBS:-}}
+source scripts/jobs.sh
 
 seconds=${1:-600}
 fuzzers=(store plist png script)
@@ -35,14 +37,14 @@ if [ ! -f "$png_prefix/lib/libpng16.a" ]; then
     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
     -DCMAKE_C_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
     -DCMAKE_INSTALL_PREFIX="$png_prefix" >build-fuzz/libpng-build.log 2>&1
-  cmake --build build-fuzz/libpng-build -j"${JOBS:-$(nproc)}" >>build-fuzz/libpng-build.log 2>&1
+  cmake --build build-fuzz/libpng-build -j"$FELQUIST_JOBS" >>build-fuzz/libpng-build.log 2>&1
   cmake --install build-fuzz/libpng-build >>build-fuzz/libpng-build.log 2>&1
 fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Release -DFELQUIST_FUZZ=ON \
   -DFELQUIST_TESTS=OFF -DFELQUIST_BENCH=OFF "${assets[@]}" \
   -DPNG_LIBRARY="$png_prefix/lib/libpng16.a" -DPNG_PNG_INCLUDE_DIR="$png_prefix/include" >/dev/null
-cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target fuzzers
+cmake --build build-fuzz -j"$FELQUIST_JOBS" --target fuzzers
 
 # The store fuzzer writes a file per input: a memory file system keeps that cheap.
 if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi

@@ -19,7 +19,7 @@ if [ ! -x build-sanitize/app/felquist ]; then
   if [ -d build/assets ]; then assets=(-DFELQUIST_PREBUILT_ASSETS="$PWD/build/assets"); fi
   cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DFELQUIST_SANITIZE=ON -DFELQUIST_BENCH=OFF "${assets[@]}"
 fi
-cmake --build build-sanitize -j"$(nproc)" --target felquist
+cmake --build build-sanitize -j"${FELQUIST_JOBS:-$(nproc)}" --target felquist
 
 if [ -d /dev/shm ]; then export TMPDIR=/dev/shm; fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -3,15 +3,18 @@
 # test suite twice: in a normal build, followed by clang-tidy over the code, then in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails); the
 # suite includes a bounded monkey over the game. Then runs each fuzzer briefly.
+#
+# FELQUIST_JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 
 bash scripts/setup.sh
 
 echo "== formatting (clang-format with the project's .clang-format)"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
-jobs=$(nproc)
+jobs=$FELQUIST_JOBS
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 echo "== normal build"
@@ -36,7 +39,7 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 
 echo "== fuzzers (short runs over the committed corpora)"
 if command -v clang++ >/dev/null 2>&1; then
-  bash scripts/fuzz.sh 10
+  JOBS=$jobs bash scripts/fuzz.sh 10
 else
   echo "no clang++: fuzzers skipped"
 fi

@@ -56,7 +56,8 @@ protected:
     // sanitizer build what the system's libraries keep until exit is not a leak of ours.
     ProgramRun run(const std::string& env, const std::string& args) const {
         const std::string command = "env -u WAYLAND_DISPLAY " + env + " TMPDIR=" + (dir_ / "tmp").string() +
-                                    " XDG_DATA_HOME=" + (dir_ / "data").string() + " SDL_AUDIODRIVER=dummy" +
+                                    " XDG_DATA_HOME=" + (dir_ / "data").string() +
+                                    " XDG_CACHE_HOME=" + (dir_ / "cache").string() + " SDL_AUDIODRIVER=dummy" +
                                     " LSAN_OPTIONS=print_suppressions=0:suppressions=" FELQUIST_SOURCE_DIR
                                     "/tests/support/sdl-system-leaks.supp " +
                                     args + " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
@@ -74,8 +75,13 @@ protected:
 };
 
 TEST_F(PlayTest, WithNoScreenToShowAWindowOnTheDemoRunsInstead) {
+    // Every run without a display writes into the user's one demo folder, replacing the last demo.
+    const fs::path folder = dir_ / "cache" / "felquist" / "demo";
     for (const char* display : {"-u DISPLAY", "DISPLAY=:4093"}) {  // none, and one that is not there
         SCOPED_TRACE(display);
+        fs::create_directories(folder);
+        std::ofstream(folder / "70-left-from-before.png") << "old";
+        std::ofstream(folder / "notes.txt") << "the user's own";
         // Bounded: a window no one sees would run until it is killed.
         const ProgramRun r =
             run(std::string("-u SDL_VIDEODRIVER ") + display, std::string("timeout 60 ") + FELQUIST_BINARY);
@@ -89,9 +95,11 @@ TEST_F(PlayTest, WithNoScreenToShowAWindowOnTheDemoRunsInstead) {
         const std::string prefix = "demo screenshots: ";
         ASSERT_EQ(r.out.rfind(prefix, 0), 0u) << r.out;
         const fs::path shots = r.out.substr(prefix.size(), r.out.size() - prefix.size() - 1);
-        EXPECT_EQ(shots.parent_path(), dir_ / "tmp");
-        EXPECT_FALSE(fs::is_empty(shots));
-        fs::remove_all(shots);
+        EXPECT_EQ(shots, folder);
+        EXPECT_TRUE(fs::exists(shots / "01-title.png"));
+        EXPECT_FALSE(fs::exists(shots / "70-left-from-before.png")) << "the last demo's shots are replaced";
+        EXPECT_TRUE(fs::exists(shots / "notes.txt")) << "only what a demo writes is removed";
+        EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "nothing piles up in the temporary folder";
         EXPECT_FALSE(fs::exists(userStore())) << "the demo keeps to a store of its own";
     }
 }
