@@ -24,13 +24,16 @@ namespace felquist::runner {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr float kDesignWidth = 1024.0f;
-constexpr float kDesignHeight = 768.0f;
 constexpr unsigned long long kLaunchEvents = 2000;         // keeps a reproducing script short
 constexpr double kStuckCheckChance = 1.0 / 400.0;          // per event
 constexpr int kStuckCheckSteps = 40;                       // back presses, taps and waits
 constexpr unsigned long long kInputOffLimit = 10ULL * 60;  // frames
 constexpr double kPreludeChance = 0.5;                     // per launch, when there is a prelude
+
+// The design space of the running application, where the monkey's points lie.
+fq::Size design() {
+    return fq::Director::getInstance()->getWinSize();
+}
 
 bool contains(const std::vector<std::string>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -85,10 +88,10 @@ void collectTargets(const fq::Node* node, int parentAlpha, std::vector<fq::Rect>
         const fq::NodeKind kind = child->kind();
         if (alpha > 0 && (kind == fq::NodeKind::Sprite || kind == fq::NodeKind::ProgressBar)) {
             const fq::Rect box = worldBox(*child);
-            const float x0 = std::max(box.minX(), 0.0f), x1 = std::min(box.maxX(), kDesignWidth);
-            const float y0 = std::max(box.minY(), 0.0f), y1 = std::min(box.maxY(), kDesignHeight);
+            const float x0 = std::max(box.minX(), 0.0f), x1 = std::min(box.maxX(), design().width);
+            const float y0 = std::max(box.minY(), 0.0f), y1 = std::min(box.maxY(), design().height);
             const float area = (x1 - x0) * (y1 - y0);
-            if (x1 - x0 >= 2.0f && y1 - y0 >= 2.0f && area < 0.5f * kDesignWidth * kDesignHeight) {
+            if (x1 - x0 >= 2.0f && y1 - y0 >= 2.0f && area < 0.5f * design().width * design().height) {
                 out.push_back({x0, y0, x1 - x0, y1 - y0});
             }
         }
@@ -278,7 +281,7 @@ private:
     fq::Rect aimBox() {
         std::vector<fq::Rect> targets;
         collectTargets(fq::Director::getInstance()->getRunningScene(), 255, targets);
-        if (targets.empty() || chance(0.1)) return {0, 0, kDesignWidth, kDesignHeight};
+        if (targets.empty() || chance(0.1)) return {0, 0, design().width, design().height};
         return targets[static_cast<std::size_t>(between(0, static_cast<int>(targets.size()) - 1))];
     }
     // A point on a visible picture (its centre or anywhere in it), else anywhere.
@@ -288,7 +291,7 @@ private:
         return inside(box);
     }
     fq::Vec2 inside(const fq::Rect& box) { return {uniform(box.minX(), box.maxX()), uniform(box.minY(), box.maxY())}; }
-    fq::Vec2 anywhere() { return {uniform(0.0f, kDesignWidth), uniform(0.0f, kDesignHeight)}; }
+    fq::Vec2 anywhere() { return {uniform(0.0f, design().width), uniform(0.0f, design().height)}; }
 
     std::string pause() {
         const double r = uniform(0.0f, 1.0f);
@@ -375,8 +378,8 @@ private:
         const int moves = between(0, 6);
         for (int m = 0; m < moves; ++m) {
             for (fq::Vec2& p : at) {
-                p.x = std::clamp(p.x + uniform(-40.0f, 40.0f), 0.0f, kDesignWidth);
-                p.y = std::clamp(p.y + uniform(-40.0f, 40.0f), 0.0f, kDesignHeight);
+                p.x = std::clamp(p.x + uniform(-40.0f, 40.0f), 0.0f, design().width);
+                p.y = std::clamp(p.y + uniform(-40.0f, 40.0f), 0.0f, design().height);
             }
             if (!send(line("move"))) return false;
         }

@@ -21,7 +21,7 @@
 #include "engine/app/Runtime.h"
 #include "engine/audio/RecordingSound.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/backend/Backend.h"
+#include "engine/backend/Platform.h"
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -31,7 +31,7 @@
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/HostBridge.h"
-#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/platform/sdl/SdlSound.h"
 #include "engine/scene/Layer.h"
@@ -230,10 +230,10 @@ private:
 // Plays script commands against a launched application.
 class Player {
 public:
-    Player(fq::Application& app, fq::HeadlessBackend& backend, const fq::HostRecorder* host, fs::path out,
+    Player(fq::Application& app, ShotTargetMaker makeShots, const fq::HostRecorder* host, fs::path out,
            unsigned long long frameLimit)
         : app_(app),
-          backend_(backend),
+          makeShots_(std::move(makeShots)),
           host_(host),
           out_(std::move(out)),
           frameLimit_(frameLimit == 0 ? kMaxFramesPerRun : std::min(frameLimit, kMaxFramesPerRun)) {
@@ -294,7 +294,7 @@ private:
         fq::Director* director = fq::Director::getInstance();
         for (unsigned long long i = 0; i < count && !director->hasEnded(); ++i) {
             ++frames_;  // first, so what the frame records carries its own time
-            if (!fq::Runtime::inBackground()) director->step(static_cast<float>(kFrameSeconds));
+            fq::Runtime::step(static_cast<float>(kFrameSeconds));
         }
     }
 
@@ -429,7 +429,11 @@ private:
         arity(cmd, 1, 1, "shot PATH");
         const fs::path path = target(cmd.args[0]);
         fq::Image image;
-        if (!backend_.renderToImage(fq::Director::getInstance()->getRunningScene(), image)) {
+        if (!shots_ && !shotsUnavailable_) {
+            shots_ = makeShots_(fq::Director::getInstance()->getWinSize());
+            shotsUnavailable_ = !shots_;  // tried once a run: it logged why
+        }
+        if (!shots_ || !shots_->shoot(fq::Director::getInstance()->getRunningScene(), image)) {
             fail("cannot render the frame (offscreen drawing is unavailable)");
         }
         makeParent(path);
@@ -438,7 +442,9 @@ private:
     }
 
     fq::Application& app_;
-    fq::HeadlessBackend& backend_;
+    ShotTargetMaker makeShots_;
+    std::unique_ptr<fq::ImageTarget> shots_;  // made at the first shot
+    bool shotsUnavailable_ = false;
     const fq::HostRecorder* host_;
     fs::path out_;
     unsigned long long frameLimit_;
@@ -455,34 +461,39 @@ std::string describeAssetProblem(const fq::Assets::Problem& problem) {
 
 }  // namespace
 
+ShotTargetMaker shotTargetMaker(Options::Renderer renderer) {
+    // Shots are the software renderer's unless GL ES is asked for by name.
+    if (renderer == Options::Renderer::Gles) {
+        return [](fq::Size pixels) -> std::unique_ptr<fq::ImageTarget> { return fq::EglImageTarget::open(pixels); };
+    }
+    return [](fq::Size pixels) -> std::unique_ptr<fq::ImageTarget> { return fq::SoftwareImageTarget::open(pixels); };
+}
+
 struct ScriptRun::Impl {
-    Impl(const Options& options, fq::HeadlessBackend::Renderer renderer)
-        : session(options),
-          backend(renderer                                      ? renderer
-                  : options.renderer == Options::Renderer::Gles ? &fq::renderOffscreenGles
-                                                                : &fq::renderOffscreen) {}
+    explicit Impl(const Options& options) : session(options), platform(fq::headlessPlatform()) {}
     Session session;
-    fq::HeadlessBackend backend;
+    fq::Platform platform;
     std::unique_ptr<Player> player;
 };
 
-ScriptRun::ScriptRun(std::string name, const Options& options, fq::HeadlessBackend::Renderer renderer)
-    : name_(std::move(name)), options_(options), renderer_(renderer) {}
+ScriptRun::ScriptRun(std::string name, const Options& options, ShotTargetMaker makeShots)
+    : name_(std::move(name)), options_(options), makeShots_(std::move(makeShots)) {}
 ScriptRun::~ScriptRun() = default;
 
 int ScriptRun::launch(const AppFactory& makeApp, std::ostream& err) {
-    impl_ = std::make_unique<Impl>(options_, renderer_);
+    impl_ = std::make_unique<Impl>(options_);
     if (!impl_->session.storeOk()) {
         err << name_ << ": cannot create a temporary folder for the store\n";
         return 1;
     }
     impl_->session.adopt(makeApp ? makeApp() : nullptr);
-    if (!impl_->session.app() || !fq::Runtime::launch(*impl_->session.app(), impl_->backend)) {
+    if (!impl_->session.app() || !fq::Runtime::launch(*impl_->session.app(), impl_->platform)) {
         err << name_ << ": the application did not launch\n";
         return 1;
     }
-    impl_->player = std::make_unique<Player>(*impl_->session.app(), impl_->backend, impl_->session.host(),
-                                             fs::path(options_.out), options_.frameLimit);
+    impl_->player =
+        std::make_unique<Player>(*impl_->session.app(), makeShots_ ? makeShots_ : shotTargetMaker(options_.renderer),
+                                 impl_->session.host(), fs::path(options_.out), options_.frameLimit);
     return 0;
 }
 

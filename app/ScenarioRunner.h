@@ -1,4 +1,4 @@
-// The headless scenario runner: launches an application on the headless backend
+// The headless scenario runner: launches an application on the headless platform
 // as a device would, then plays a script of input and virtual time line by line,
 // writing JSON state dumps and screenshots where the script asks.
 //
@@ -31,7 +31,7 @@
 #include <string_view>
 
 #include "app/Options.h"
-#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/backend/RenderTarget.h"
 
 namespace fq {
 class Application;
@@ -41,6 +41,11 @@ namespace felquist::runner {
 
 /// Makes the application object a run launches; the run owns and deletes it.
 using AppFactory = std::function<fq::Application*()>;
+/// Makes the off-screen target a run takes its shots with, of `pixels` (the design size);
+/// null if it cannot. The run owns the target and releases it when it ends.
+using ShotTargetMaker = std::function<std::unique_ptr<fq::ImageTarget>(fq::Size pixels)>;
+/// The maker of `renderer`'s off-screen target: SDL's software renderer or GL ES on EGL.
+ShotTargetMaker shotTargetMaker(Options::Renderer renderer);
 
 /// Exit status of a bad script line, a missing script or bad options.
 inline constexpr int kExitBadInput = 2;
@@ -49,13 +54,14 @@ inline constexpr int kExitBadInput = 2;
 inline constexpr int kExitMissingAsset = 3;
 
 /// One scripted run, line by line: takes over the process-wide state, launches the
-/// application on the headless backend, then plays lines as a script file's would be.
+/// application on the headless platform, then plays lines as a script file's would be.
 /// The monkey drives the game through it, so what it sends is a script it can write out.
 class ScriptRun {
 public:
-    /// `name` is the script's name in messages. Shots are drawn by `renderer`
-    /// when given (tests), else by the one `options.renderer` picks.
-    ScriptRun(std::string name, const Options& options, fq::HeadlessBackend::Renderer renderer = nullptr);
+    /// `name` is the script's name in messages. Shots are taken with a target `makeShots`
+    /// makes (tests) when given, else with the one `options.renderer` picks; it is made at the
+    /// first shot.
+    ScriptRun(std::string name, const Options& options, ShotTargetMaker makeShots = {});
     ~ScriptRun();
     ScriptRun(const ScriptRun&) = delete;
     ScriptRun& operator=(const ScriptRun&) = delete;
@@ -71,7 +77,7 @@ private:
     struct Impl;
     std::string name_;
     Options options_;
-    fq::HeadlessBackend::Renderer renderer_;
+    ShotTargetMaker makeShots_;
     std::unique_ptr<Impl> impl_;
     std::size_t lineNumber_ = 0;
 };

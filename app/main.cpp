@@ -1,7 +1,6 @@
 // The felquist program: play in a window, or run a scenario or the demo headless.
 #include "game/Main.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -21,7 +20,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/host/HostBridge.h"
-#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/store/SettingsStore.h"
 
 namespace {
@@ -33,8 +33,8 @@ using felquist::runner::Options;
 bool nothingToShowAWindowOn(std::string& driver) {
     const char* named = std::getenv("SDL_VIDEODRIVER");
     if (named && *named) return false;  // chosen on purpose, as the tests do
-    driver = fq::SdlBackend::probeVideoDriver();
-    return driver.empty() || fq::SdlBackend::driverShowsNothing(driver);
+    driver = fq::SdlWindow::probeVideoDriver();
+    return driver.empty() || fq::SdlWindow::driverShowsNothing(driver);
 }
 
 // Windowed play on this machine: the user's store (or, for a new game, one of this
@@ -52,22 +52,26 @@ int play(const Options& options) {
         storePath = (newGameStore->path() / "settings.json").string();
     }
     fq::SettingsStore::shared().open(storePath);
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    fq::Random::seed(options.seed.value_or(static_cast<std::uint32_t>(now ^ (now >> 32))));
+    if (options.seed) {
+        fq::Random::seed(*options.seed);
+    } else {
+        fq::Random::seedFromClock();
+    }
     fq::Assets::setRoot(options.assets.empty() ? felquist::runner::defaultAssetDir() : options.assets);
     fq::HostBridge::setShared(std::make_unique<fq::DesktopHost>());
 
     std::unique_ptr<fq::Application> app(felquist::nativeEntryPoint());
-    fq::SdlBackend window;
+    fq::SdlWindow window;
     window.useGles = options.renderer != Options::Renderer::Sdl;
     if (options.hostKeys) {  // B and M stand in for the host only when asked for
         window.onKey = [](int keyCode) { felquist::runner::handleDesktopKey(keyCode, fq::SettingsStore::shared()); };
     }
-    if (!fq::Runtime::launch(*app, window)) {
+    const fq::Platform desktop = fq::sdlPlatform(window);
+    if (!fq::Runtime::launch(*app, desktop)) {
         std::cerr << "felquist: the game did not start\n";
         return 1;
     }
-    const int status = fq::Runtime::runLoop(*app, window);
+    const int status = fq::Runtime::runLoop(*app, desktop);
     fq::SettingsStore::shared().close();  // before its folder goes, for a new game
     return status;
 }

@@ -1,4 +1,4 @@
-// Frame-step costs of the engine on the headless backend: a busy scene of
+// Frame-step costs of the engine on the headless platform: a busy scene of
 // animated sprites with particle systems, frames with many timers, and tearing
 // scenes down. Each engine figure has a baseline measured in the same run: the
 // same work done by a hand-written loop over plain structs (checked to end in

@@ -25,7 +25,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/host/HostBridge.h"
 #include "engine/particle/ParticleSystem.h"
-#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -78,7 +78,7 @@ public:
         Assets::setRoot(felquist::runner::defaultAssetDir());
         Random::seed(1);
         app_.reset(felquist::runner::makeGameApp());
-        ok_ = app_ && Runtime::launch(*app_, backend_);
+        ok_ = app_ && Runtime::launch(*app_, platform_);
         for (const auto& [tap, wait] : screen.walk) {
             if (tap.x >= 0) {
                 for (TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
@@ -103,7 +103,7 @@ public:
     const Node* scene() const { return Director::getInstance()->getRunningScene(); }
 
 private:
-    HeadlessBackend backend_{&renderOffscreen};
+    Platform platform_ = headlessPlatform();
     std::unique_ptr<Application> app_;
     std::filesystem::path store_;
     bool ok_ = false;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,8 +190,19 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The runner's renderer at each shot: time both, print a line.
-bool measure(const Node* scene, Image& out) {
+// The runner's shot target: at each shot, time both, print a line.
+class Measuring : public ImageTarget {
+public:
+    Size pixelSize() const override { return {kWidth, kHeight}; }
+    void drawFrame(const Node* scene) override { scene_ = scene; }
+    bool read(Image& out) override;
+
+private:
+    const Node* scene_ = nullptr;
+};
+
+bool Measuring::read(Image& out) {
+    const Node* scene = scene_;
     Setup& s = *setup;
     DrawList list;
     list.build(scene);
@@ -234,7 +246,7 @@ int main(int argc, char** argv) {
     options.out = (std::filesystem::temp_directory_path() / "felquist-gles-bench").string();
     int status = 0;
     {
-        felquist::runner::ScriptRun run("demo.script", options, &measure);
+        felquist::runner::ScriptRun run("demo.script", options, [](Size) { return std::make_unique<Measuring>(); });
         Log::setEcho(false);
         status = run.launch(felquist::runner::makeGameApp, std::cerr);
         std::istringstream script{std::string(felquist::runner::demoScript())};

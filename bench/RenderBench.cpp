@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/GameScreens.h"
@@ -65,8 +66,9 @@ void BM_Shot(benchmark::State& state, const Screen& screen) {
     GameSession game(screen);
     const std::string path = (std::filesystem::temp_directory_path() / "felquist-render-bench-shot.png").string();
     Image image;
+    const std::unique_ptr<SoftwareImageTarget> target = SoftwareImageTarget::open({1024, 768});
     for (auto _ : state) {
-        if (!renderOffscreen(game.scene(), image) || !writePng(path, image)) {
+        if (!target || !target->shoot(game.scene(), image) || !writePng(path, image)) {
             state.SkipWithError("the shot failed");
             break;
         }
@@ -80,7 +82,9 @@ void BM_WritePng(benchmark::State& state, const Screen& screen) {
     GameSession game(screen);
     const std::string path = (std::filesystem::temp_directory_path() / "felquist-render-bench-png.png").string();
     Image image;
-    renderOffscreen(game.scene(), image);
+    if (const std::unique_ptr<SoftwareImageTarget> target = SoftwareImageTarget::open({1024, 768})) {
+        target->shoot(game.scene(), image);
+    }
     for (auto _ : state) writePng(path, image);
     std::filesystem::remove(path);
 }

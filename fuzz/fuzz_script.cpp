@@ -38,6 +38,7 @@ public:
 
 class FuzzApp : public fq::Application {
 public:
+    fq::Size designSize() const override { return {1024, 768}; }
     fq::SurfaceAttributes surfaceAttributes() override { return {}; }
     bool launchFinished() override {
         fq::Director* director = fq::Director::getInstance();

@@ -3,8 +3,9 @@
 // host-backed settings store, sound engine and (if the host serves its own files) asset source
 // in place, registers the natives of "org/felquist/FelquistLib" and creates the application
 // object. The host then drives the game from its rendering thread through those natives, one to
-// one with GLSurfaceView.Renderer's callbacks; the game runs on the phone backend, with its own
-// frame clock fed by the host's frame times, and draws into the host's current GL context.
+// one with GLSurfaceView.Renderer's callbacks; the game runs on the phone platform (no window of
+// its own, the phone surface as its target), with its own frame clock fed by the host's frame
+// times, and draws into the host's current GL context.
 #include <jni.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "android/jni/NativeMethod.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
+#include "engine/backend/Platform.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,7 +32,7 @@
 #include "engine/platform/android/JniHostBridge.h"
 #include "engine/platform/android/JniSettingsBackend.h"
 #include "engine/platform/android/JniSoundEngine.h"
-#include "engine/platform/android/PhoneBackend.h"
+#include "engine/platform/android/PhoneSurface.h"
 #include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
 #include "game/Main.h"
@@ -38,13 +40,14 @@
 namespace {
 
 constexpr const char* kNativesClass = "org/felquist/FelquistLib";
-constexpr float kMaxFrameSeconds = 0.1f;
 constexpr std::size_t kMaxTouches = 10;
 constexpr jint kAndroidKeyBack = 4;
 
 struct Library {
     fq::Application* app = nullptr;  // lives for the process
-    fq::PhoneBackend backend;
+    fq::PhoneSurface surface;
+    std::unique_ptr<fq::SoundEngine> sound;  // the host's player, until the launch installs it
+    fq::Platform platform;
     bool launched = false;
 };
 
@@ -56,13 +59,6 @@ Library& library() {
 bool running() {
     const Library& lib = library();
     return lib.launched && !fq::Director::getInstance()->hasEnded();
-}
-
-void resize(jint width, jint height) {
-    if (width <= 0 || height <= 0) return;
-    if (fq::View* view = fq::Director::getInstance()->getView()) {
-        view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
-    }
 }
 
 void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
@@ -79,32 +75,28 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
 // A new GL context (GLSurfaceView's onSurfaceCreated): the first, or one made again after the old
 // was lost. Handles of a new context may equal the old ones, so only this call tells.
 void JNICALL surfaceCreated(JNIEnv*, jclass) {
-    library().backend.contextCreated();
+    library().surface.contextCreated();
 }
 
 // The surface's size (onSurfaceChanged); the first call launches the game, once.
 void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
     Library& lib = library();
     if (width > 0 && height > 0) {
-        lib.backend.setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
+        lib.surface.setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
     }
     if (!lib.launched && lib.app) {
         lib.launched = true;
-        if (!fq::Runtime::launch(*lib.app, lib.backend)) fq::Log::error("the game did not launch");
+        if (!fq::Runtime::launch(*lib.app, lib.platform)) fq::Log::error("the game did not launch");
     }
-    resize(width, height);
+    if (width > 0 && height > 0) fq::Runtime::syncFrameSize(lib.platform);
 }
 
 // One frame (onDrawFrame): steps the game, then draws it into the current context, if any.
 jboolean JNICALL drawFrame(JNIEnv*, jclass, jfloat seconds) {
     if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
-    // A host clock that jumps (or a bad value) must not make the game leap.
-    const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
-    fq::Director* director = fq::Director::getInstance();
-    if (!fq::Runtime::inBackground()) director->step(dt);
-    if (director->hasEnded()) return JNI_FALSE;
+    if (!fq::Runtime::step(seconds)) return JNI_FALSE;
     // Drawn in the background too: the host shows whatever the frame holds.
-    library().backend.present(director->getRunningScene());
+    library().surface.drawFrame(fq::Director::getInstance()->getRunningScene());
     return JNI_TRUE;
 }
 
@@ -126,12 +118,11 @@ void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray 
     if (fq::Jni::clearException(env)) return;
 
     fq::Director* director = fq::Director::getInstance();
-    const fq::View* view = director->getView();
     std::vector<std::pair<int, fq::Vec2>> points;
     for (std::size_t i = 0; i < idValues.size(); ++i) {
         const fq::Vec2 pixel{xValues[i], yValues[i]};
         if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) continue;
-        points.emplace_back(idValues[i], view ? view->windowToDesign(pixel) : pixel);
+        points.emplace_back(idValues[i], director->toDesign(pixel));
     }
     if (!points.empty()) director->getEventDispatcher()->queueTouches(phase, points);
 }
@@ -199,15 +190,15 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     std::unique_ptr<fq::JniAssetSource> assets = fq::JniAssetSource::create(env);
     if (!store || !sound || !assets) return JNI_ERR;
     fq::SettingsStore::shared().setBackend(std::move(store));
-    // The launch installs the backend's engine as the shared one.
-    library().backend.setSoundEngine(std::move(sound));
+    // The launch installs the platform's engine as the shared one.
+    library().sound = std::move(sound);
+    library().platform.target = &library().surface;
+    library().platform.makeSound = [] { return std::move(library().sound); };
     if (assets->hostInstalled(env)) fq::Assets::setSource(std::move(assets));
     fq::HostBridge::setShared(std::make_unique<fq::JniHostBridge>());
 
     // Logged so that a run can be replayed with the same random choices.
-    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-    const auto seed = static_cast<std::uint32_t>(now ^ (now >> 32));
-    fq::Random::seed(seed);
+    const std::uint32_t seed = fq::Random::seedFromClock();
     fq::Log::info("random seed %u", static_cast<unsigned>(seed));
 
     library().app = felquist::nativeEntryPoint();

@@ -3,6 +3,8 @@
 // launching has finished, and when the app goes to the background and comes back.
 #pragma once
 
+#include "engine/base/Types.h"
+
 namespace fq {
 
 /// Bits per channel of the drawing surface, and of its depth and stencil buffers.
@@ -23,6 +25,10 @@ public:
 
     /// The name the platform shows for the application (the window title); "" by default.
     virtual const char* displayName() const { return ""; }
+    /// The size of the design space the application lays its screens out in, stretched over
+    /// whatever frame the platform has; the window opens at it and shots are taken at it. The
+    /// application sets it on its view in launchFinished.
+    virtual Size designSize() const = 0;
     /// The surface the application wants; asked once, before launchFinished.
     virtual SurfaceAttributes surfaceAttributes() = 0;
     /// Builds the first scene; false aborts the launch.

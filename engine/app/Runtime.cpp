@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "engine/app/Application.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/backend/Backend.h"
+#include "engine/backend/Platform.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
@@ -19,21 +20,35 @@ bool background = false;
 constexpr std::chrono::milliseconds kBackgroundPoll{50};
 }  // namespace
 
-bool Runtime::launch(Application& app, Backend& backend) {
+bool Runtime::launch(Application& app, const Platform& platform) {
     background = false;
-    if (!backend.open(app.displayName(), {1024, 768})) {
+    if (platform.window && !platform.window->open(app.displayName(), app.designSize())) {
         Log::error("cannot open the display backend");
         return false;
     }
-    SoundEngine::setShared(backend.createSoundEngine());
+    SoundEngine::setShared(platform.makeSound ? platform.makeSound() : nullptr);
     // Asked for in the platform's order; SDL's default RGBA8 target already meets them.
     (void)app.surfaceAttributes();
-    Director* director = Director::getInstance();
     // A flush that found another program writing the settings file is retried after each frame.
-    director->setFrameEndHook([] { SettingsStore::shared().flushIfPending(); });
+    Director::getInstance()->setFrameEndHook([] { SettingsStore::shared().flushIfPending(); });
     const bool launched = app.launchFinished();
-    if (View* view = director->getView()) view->setFrameSize(backend.frameSize());
+    syncFrameSize(platform);
     return launched;
+}
+
+bool Runtime::step(float seconds) {
+    Director* director = Director::getInstance();
+    const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
+    if (!background) director->step(dt);
+    return !director->hasEnded();
+}
+
+void Runtime::syncFrameSize(const Platform& platform) {
+    View* view = Director::getInstance()->getView();
+    if (!view) return;
+    const RenderTarget* target = platform.frameTarget();
+    const Size pixels = target ? target->pixelSize() : Size{};
+    view->setFrameSize(pixels.width > 0 && pixels.height > 0 ? pixels : Director::getInstance()->getWinSize());
 }
 
 void Runtime::enterBackground(Application& app) {
@@ -52,19 +67,20 @@ bool Runtime::inBackground() {
     return background;
 }
 
-int Runtime::runLoop(Application& app, Backend& backend) {
+int Runtime::runLoop(Application& app, const Platform& platform) {
     using Clock = std::chrono::steady_clock;
+    Window* window = platform.window;
+    if (!window) return 0;
     Director* director = Director::getInstance();
     auto last = Clock::now();
     auto next = last;
     while (!director->hasEnded()) {
-        if (!backend.pollEvents(app)) break;
+        if (!window->pollEvents(app)) break;
         const auto now = Clock::now();
-        const float dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
+        const float elapsed = std::chrono::duration<float>(now - last).count();
         last = now;
-        if (View* view = director->getView()) view->setFrameSize(backend.frameSize());
-        director->step(dt);
-        if (director->hasEnded()) break;
+        syncFrameSize(platform);
+        if (!step(elapsed)) break;
         // Minimised or in the background nothing is drawn, and the loop only
         // listens for the way back, a few times a second.
         if (background) {
@@ -72,7 +88,10 @@ int Runtime::runLoop(Application& app, Backend& backend) {
             next = Clock::now();
             continue;
         }
-        backend.present(director->getRunningScene());
+        if (RenderTarget* target = window->target()) {
+            target->drawFrame(director->getRunningScene());
+            window->present();
+        }
         // Frames keep to a fixed schedule (vsync may already have waited): the
         // loop sleeps until the next one is due and never spins. After a stall it
         // starts the schedule again rather than racing to catch up.
@@ -83,7 +102,7 @@ int Runtime::runLoop(Application& app, Backend& backend) {
         if (after > next + frame) next = after;
         if (after < next) std::this_thread::sleep_until(next);
     }
-    backend.close();
+    window->close();
     return 0;
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
+#include "engine/backend/Image.h"
 #include "engine/base/Log.h"
 #include "engine/store/AtomicFile.h"
 

@@ -1,5 +1,6 @@
 #include "engine/base/Random.h"
 
+#include <chrono>
 #include <random>
 
 namespace fq {
@@ -12,6 +13,13 @@ std::mt19937& engine() {
 
 void Random::seed(std::uint32_t value) {
     engine().seed(value);
+}
+
+std::uint32_t Random::seedFromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto value = static_cast<std::uint32_t>(now ^ (now >> 32));
+    seed(value);
+    return value;
 }
 std::uint32_t Random::next() {
     return static_cast<std::uint32_t>(engine()());

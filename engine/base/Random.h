@@ -11,6 +11,8 @@ class Random {
 public:
     /// Restarts the sequence from `value`; until the first call the source is seeded with 1.
     static void seed(std::uint32_t value);
+    /// Seeds from the wall clock, as play does, and returns the seed (to replay the run with).
+    static std::uint32_t seedFromClock();
     /// Uniform over the full 32-bit range.
     static std::uint32_t next();
     /// Uniform in [0, 1), from the top 24 bits of next().

@@ -3,7 +3,7 @@
 //
 // One frame (`step(dt)`), in this order: dispatch queued input; advance actions;
 // per-frame updates; fire due timers; advance particle systems; swap in a pending
-// scene; drain the release pool. Drawing is the backend's, after the step.
+// scene; drain the release pool. Drawing is the platform's render target's, after the step.
 //
 // `replaceScene` takes effect at once for time and input: from the call on, the
 // old scene gets no more events, timer calls or action steps. It leaves the stage
@@ -65,6 +65,9 @@ public:
     View* getView() const { return view_.get(); }
     /// Takes ownership of `view`, replacing the previous one.
     void setView(std::unique_ptr<View> view) { view_ = std::move(view); }
+    /// A host's touch in window pixels as a design point, through the view (View::windowToDesign);
+    /// unchanged without a view. Every host converts its touches here.
+    Vec2 toDesign(Vec2 pixel) const { return view_ ? view_->windowToDesign(pixel) : pixel; }
     /// The frame-statistics switch: kept, draws nothing. Off by default.
     void setDisplayStats(bool on) { displayStats_ = on; }
     bool isDisplayStats() const { return displayStats_; }

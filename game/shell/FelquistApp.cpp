@@ -40,7 +40,7 @@ bool FelquistApp::launchFinished() {
     sound.setBackgroundMusicVolume(0.5f);
     sound.setEffectsVolume(1.0f);
 
-    director->getView()->setDesignResolutionSize(1024, 768, fq::View::Policy::ExactFit);
+    director->getView()->setDesignResolutionSize(kDesignSize.width, kDesignSize.height, fq::View::Policy::ExactFit);
     director->runWithScene(createTitleScene());
     return true;
 }

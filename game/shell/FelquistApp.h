@@ -7,9 +7,13 @@
 
 namespace felquist {
 
+/// The design space every screen is laid out in, stretched over the whole frame.
+inline constexpr fq::Size kDesignSize{1024, 768};
+
 class FelquistApp : public fq::Application {
 public:
     const char* displayName() const override { return "Felquist"; }
+    fq::Size designSize() const override { return kDesignSize; }
     fq::SurfaceAttributes surfaceAttributes() override;
     bool launchFinished() override;
     void enteredBackground() override;

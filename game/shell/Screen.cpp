@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/store/SettingsStore.h"
+#include "game/shell/FelquistApp.h"
 #include "game/shell/ViewScale.h"
 
 namespace felquist {
@@ -27,8 +28,8 @@ bool Screen::hostIsLeaving(const fq::Node* node) {
 
 void Screen::computeLayoutScale() {
     winSize = fq::Director::getInstance()->getWinSize();
-    scalefactorx = winSize.width / 1024.0f;
-    scalefactory = winSize.height / 768.0f;
+    scalefactorx = winSize.width / kDesignSize.width;
+    scalefactory = winSize.height / kDesignSize.height;
     scalefactor = (scalefactorx + scalefactory) / 2.0f;
 }
 

@@ -13,7 +13,7 @@
 
 #include "app/Options.h"
 #include "app/ScenarioRunner.h"
-#include "engine/backend/Backend.h"
+#include "engine/backend/Image.h"
 #include "tests/app/TestApp.h"
 
 namespace felquist::test {

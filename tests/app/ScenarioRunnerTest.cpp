@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 
 #include "app/ScenarioRunner.h"
 #include "app/StateDump.h"
 #include "engine/audio/SoundEngine.h"
-#include "engine/platform/headless/HeadlessBackend.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
@@ -282,10 +282,10 @@ TEST_F(RunnerTest, ScriptFileRunsToTheEnd) {
 }
 
 TEST_F(RunnerTest, ShotWritesAPngOrFailsWithAReason) {
-    fq::HeadlessBackend probe(&fq::renderOffscreen);
+    const std::unique_ptr<fq::SoftwareImageTarget> probe = fq::SoftwareImageTarget::open({1024, 768});
     fq::Image image;
     fq::Scene* scene = fq::Scene::create();
-    const bool canRender = probe.renderToImage(scene, image);
+    const bool canRender = probe && probe->shoot(scene, image);
     fq::Director::getInstance()->reset();
 
     const RunResult r = run("frames 1\nshot pics/one.png\n");

@@ -50,7 +50,7 @@ void GameTest::launch() {
     SettingsStore::shared().open(storePath_);
     HostBridge::setShared(std::make_unique<HostRecorder>());
     app_.reset(felquist::nativeEntryPoint());
-    ASSERT_TRUE(Runtime::launch(*app_, backend_));
+    ASSERT_TRUE(Runtime::launch(*app_, platform_));
 }
 
 void GameTest::relaunch() {

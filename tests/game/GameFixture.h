@@ -1,4 +1,4 @@
-// Launches the whole game on the headless backend, as a device would, with a
+// Launches the whole game on the headless platform, as a device would, with a
 // fresh store in a temporary folder, a host recorder and the silent sound
 // recorder; strict assets, so a file the game loads and the pack lacks fails.
 #pragma once
@@ -12,7 +12,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/RecordingSound.h"
 #include "engine/host/HostBridge.h"
-#include "engine/platform/headless/HeadlessBackend.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/SettingsStore.h"
@@ -63,7 +63,7 @@ protected:
     std::filesystem::path folder_;
     std::string storePath_;
     std::unique_ptr<fq::Application> app_;
-    fq::HeadlessBackend backend_;
+    fq::Platform platform_ = fq::headlessPlatform();
 };
 
 }  // namespace felquist::test

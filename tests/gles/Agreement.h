@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
 #include "engine/backend/DrawList.h"
+#include "engine/backend/Image.h"
 #include "engine/director/Director.h"
 
 namespace fq::test {

@@ -2,6 +2,7 @@
 // software renderer, agrees within the limits: over the picture and within
 // each drawn quad. Whatever shots the demo takes, each is checked.
 #include <filesystem>
+#include <memory>
 #include <sstream>
 
 #include "app/Demo.h"
@@ -19,19 +20,33 @@ struct Shot {
 };
 std::vector<Shot> shots;
 
-// The runner's renderer: both drawings, compared; the GL one is written.
-bool drawBoth(const Node* scene, Image& out) {
-    Shot shot;
-    Image software;
-    shot.drawn = renderOffscreen(scene, software) && renderOffscreenGles(scene, out);
-    if (shot.drawn) {
-        DrawList list;
-        list.build(scene);
-        shot.agreement = compare(out, software, list);
+// The runner's shot target: both renderers draw, their pictures are compared, and the GL one
+// is written.
+class BothRenderers : public ImageTarget {
+public:
+    explicit BothRenderers(Size pixels)
+        : software_(SoftwareImageTarget::open(pixels)), gles_(EglImageTarget::open(pixels)) {}
+
+    Size pixelSize() const override { return gles_ ? gles_->pixelSize() : Size{}; }
+    void drawFrame(const Node* scene) override { scene_ = scene; }
+    bool read(Image& out) override {
+        Shot shot;
+        Image software;
+        shot.drawn = software_ && gles_ && software_->shoot(scene_, software) && gles_->shoot(scene_, out);
+        if (shot.drawn) {
+            DrawList list;
+            list.build(scene_);
+            shot.agreement = compare(out, software, list);
+        }
+        shots.push_back(shot);
+        return shot.drawn;
     }
-    shots.push_back(shot);
-    return shot.drawn;
-}
+
+private:
+    std::unique_ptr<SoftwareImageTarget> software_;
+    std::unique_ptr<EglImageTarget> gles_;
+    const Node* scene_ = nullptr;
+};
 
 TEST(DemoAgreement, EveryScreenDrawnByBothRenderersAgrees) {
     const std::filesystem::path out =
@@ -40,7 +55,8 @@ TEST(DemoAgreement, EveryScreenDrawnByBothRenderersAgrees) {
     options.out = out.string();
     shots.clear();
     {
-        felquist::runner::ScriptRun run("demo.script", options, &drawBoth);
+        felquist::runner::ScriptRun run("demo.script", options,
+                                        [](Size pixels) { return std::make_unique<BothRenderers>(pixels); });
         std::ostringstream err;
         ASSERT_EQ(run.launch(felquist::runner::makeGameApp, err), 0) << err.str();
         std::istringstream script{std::string(felquist::runner::demoScript())};

@@ -50,7 +50,8 @@ public:  // the scene builders of the table use the helpers
     ::testing::AssertionResult agreesWithSoftware() {
         draw();
         Image software;
-        if (!renderOffscreen(scene_, software)) return ::testing::AssertionFailure() << "no software drawing";
+        const std::unique_ptr<SoftwareImageTarget> target = SoftwareImageTarget::open({1024, 768});
+        if (!target || !target->shoot(scene_, software)) return ::testing::AssertionFailure() << "no software drawing";
         DrawList list;
         list.build(scene_);
         ::testing::AssertionResult result = withinLimits(compare(image_, software, list));

@@ -7,7 +7,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/Offscreen.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/render/RenderFixture.h"
@@ -33,7 +34,7 @@ TEST(WindowMapping, WindowPointsStretchOntoTheDesign) {
         View view("test");
         view.setDesignResolutionSize(1024, 768, View::Policy::ExactFit);
         view.setFrameSize(c.output);
-        const Vec2 got = view.windowToDesign(SdlBackend::windowToPixels(c.point, c.window, c.output));
+        const Vec2 got = view.windowToDesign(SdlWindow::windowToPixels(c.point, c.window, c.output));
         EXPECT_NEAR(got.x, c.design.x, 1e-3) << c.window.width << "x" << c.window.height << " at " << c.point.x;
         EXPECT_NEAR(got.y, c.design.y, 1e-3) << c.window.width << "x" << c.window.height << " at " << c.point.y;
     }
@@ -41,6 +42,7 @@ TEST(WindowMapping, WindowPointsStretchOntoTheDesign) {
 
 class CountingApp : public Application {
 public:
+    Size designSize() const override { return {1024, 768}; }
     SurfaceAttributes surfaceAttributes() override { return {}; }
     bool launchFinished() override { return true; }
     void enteredBackground() override { ++background; }
@@ -127,7 +129,7 @@ protected:
     }
     void frame() { Director::getInstance()->step(1.0f / 60.0f); }
 
-    SdlBackend backend_;
+    SdlWindow backend_;
     CountingApp app_;
     std::vector<Heard> heard_;
     std::vector<int> keys_;
@@ -218,10 +220,15 @@ TEST_F(SdlInputTest, PresentsAFrame) {
     Sprite* s = Sprite::create();
     s->setTexture(solid(10, 10, kRed));
     scene->addChild(s);
-    backend_.present(scene);
-    backend_.present(nullptr);
+    for (const Node* frame : {static_cast<const Node*>(scene), static_cast<const Node*>(nullptr)}) {
+        ASSERT_NE(backend_.target(), nullptr);
+        backend_.target()->drawFrame(frame);
+        backend_.present();
+    }
     Image image;
-    EXPECT_TRUE(backend_.renderToImage(scene, image));  // the offscreen path beside a window
+    const std::unique_ptr<SoftwareImageTarget> offscreen = SoftwareImageTarget::open({1024, 768});
+    ASSERT_NE(offscreen, nullptr);
+    EXPECT_TRUE(offscreen->shoot(scene, image));  // the offscreen path beside a window
 }
 
 }  // namespace

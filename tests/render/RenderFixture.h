@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Backend.h"
+#include "engine/backend/Image.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"

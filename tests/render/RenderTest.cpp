@@ -28,7 +28,8 @@ namespace {
 class RenderTest : public SceneTest {
 protected:
     const Image& draw() {
-        EXPECT_TRUE(renderOffscreen(scene_, image_));
+        const std::unique_ptr<SoftwareImageTarget> target = SoftwareImageTarget::open({1024, 768});
+        EXPECT_TRUE(target && target->shoot(scene_, image_));
         EXPECT_EQ(image_.width, 1024);
         EXPECT_EQ(image_.height, 768);
         return image_;

@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlSound.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "tests/render/RenderFixture.h"
 
 namespace fq::test {
@@ -123,9 +124,9 @@ TEST_F(SdlSoundTest, NoDeviceMeansSilence) {
     }
 }
 
-TEST_F(SdlSoundTest, BackendMakesAnSdlSound) {
-    SdlBackend backend;
-    auto engine = backend.createSoundEngine();
+TEST_F(SdlSoundTest, PlatformMakesAnSdlSound) {
+    SdlWindow window;
+    auto engine = sdlPlatform(window).makeSound();
     EXPECT_NE(dynamic_cast<SdlSound*>(engine.get()), nullptr);
 }
 

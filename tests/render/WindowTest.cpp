@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/StderrToLog.h"
 #include "tests/render/RenderFixture.h"
 
@@ -29,13 +29,14 @@ TEST(WindowFit, LargestFourByThreeCentredInTheArea) {
         {{0, 0, 3, 2}, {-510, -383, 1024, 768}},         // no room for one step: the size asked for
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SdlBackend::fitWindow({1024, 768}, c.area), c.window)
+        EXPECT_EQ(SdlWindow::fitWindow({1024, 768}, c.area), c.window)
             << c.area.size.width << " x " << c.area.size.height;
     }
 }
 
 class NoApp : public Application {
 public:
+    Size designSize() const override { return {1024, 768}; }
     SurfaceAttributes surfaceAttributes() override { return {}; }
     bool launchFinished() override { return true; }
     void enteredBackground() override {}
@@ -59,15 +60,15 @@ SDL_Rect usableBounds() {
 // Opens at the largest 4:3 in the screen's usable area; F11 and Alt+Enter switch
 // fullscreen to the whole screen and back, and neither reaches the game.
 TEST_F(BackendTest, WindowFitsTheScreenAndSwitchesFullscreen) {
-    SdlBackend backend;
+    SdlWindow backend;
     ASSERT_TRUE(backend.open("Felquist", {1024, 768}));
     if (std::string(SDL_GetCurrentVideoDriver()) != "x11") {
         GTEST_SKIP() << "needs a real screen (run under Xvfb by render.WindowOnASmallScreen)";
     }
     const SDL_Rect usable = usableBounds();
     const Rect fit =
-        SdlBackend::fitWindow({1024, 768}, Rect(static_cast<float>(usable.x), static_cast<float>(usable.y),
-                                                static_cast<float>(usable.w), static_cast<float>(usable.h)));
+        SdlWindow::fitWindow({1024, 768}, Rect(static_cast<float>(usable.x), static_cast<float>(usable.y),
+                                               static_cast<float>(usable.w), static_cast<float>(usable.h)));
     EXPECT_EQ(backend.frameSize(), fit.size);
     if (const char* expected = std::getenv("FELQUIST_EXPECT_WINDOW")) {  // the size the screen was made for
         EXPECT_EQ(

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/backend/Backend.h"
+#include "engine/backend/Image.h"
 #include "engine/base/Assets.h"
 
 namespace fq::test {

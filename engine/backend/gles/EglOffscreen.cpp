@@ -176,23 +176,15 @@ bool EglOffscreen::read(Image& out) const {
     return true;
 }
 
-bool renderOffscreenGles(const Node* scene, Image& out) {
-    struct Target {
-        EglOffscreen egl;
-        std::unique_ptr<GlesRenderer> renderer;
-        bool failed = false;
-    };
-    static Target* target = new Target();  // lives for the process, like its textures
-    if (!target->renderer && !target->failed) {
-        if (target->egl.open(1024, 768)) {
-            target->renderer = std::make_unique<GlesRenderer>();
-        } else {
-            target->failed = true;
-        }
-    }
-    if (!target->renderer || !target->egl.makeCurrent()) return false;
-    target->renderer->drawFrame(scene, target->egl.width(), target->egl.height());
-    return target->egl.read(out);
+std::unique_ptr<EglImageTarget> EglImageTarget::open(Size pixels) {
+    std::unique_ptr<EglImageTarget> target(new EglImageTarget());
+    if (!target->egl_.open(static_cast<int>(pixels.width), static_cast<int>(pixels.height))) return nullptr;
+    target->renderer_.setPixelSize(pixels);
+    return target;
+}
+
+void EglImageTarget::drawFrame(const Node* scene) {
+    if (egl_.makeCurrent()) renderer_.drawFrame(scene);
 }
 
 }  // namespace fq

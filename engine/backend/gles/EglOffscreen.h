@@ -6,7 +6,10 @@
 // context to the calling thread.
 #pragma once
 
-#include "engine/backend/Backend.h"
+#include <memory>
+
+#include "engine/backend/RenderTarget.h"
+#include "engine/backend/gles/GlesRenderer.h"
 
 namespace fq {
 
@@ -22,7 +25,7 @@ public:
 
     /// A context of client version 2 and a `width` x `height` RGBA8 pbuffer,
     /// made current; false with one log line.
-    bool open(int width = 1024, int height = 768);
+    bool open(int width, int height);
     /// Destroys the context and its surface (the display stays for the process).
     void close();
     /// True between a successful open and close.
@@ -48,9 +51,23 @@ private:
     int height_ = 0;
 };
 
-/// Renders `scene` through GlesRenderer into a process-wide 1024 x 768 EGL
-/// target made on first use (the `--renderer gles` shots); false (one log line
-/// the first time) if EGL or GL ES 2.0 is not available.
-bool renderOffscreenGles(const Node* scene, Image& out);
+/// The `--renderer gles` shots: GlesRenderer drawing into an EglOffscreen pbuffer.
+class EglImageTarget : public ImageTarget {
+public:
+    /// A pbuffer of `pixels`, current on the calling thread; null (one log line) if EGL or
+    /// GL ES 2.0 is not available.
+    static std::unique_ptr<EglImageTarget> open(Size pixels);
+
+    Size pixelSize() const override { return renderer_.pixelSize(); }
+    /// Draws with this target's context made current; nothing if it cannot be.
+    void drawFrame(const Node* scene) override;
+    bool read(Image& out) override { return egl_.read(out); }
+
+private:
+    EglImageTarget() = default;
+
+    EglOffscreen egl_;
+    GlesRenderer renderer_;  // after egl_: it frees its GL objects while the context lives
+};
 
 }  // namespace fq

@@ -29,19 +29,30 @@
 
 #include <memory>
 
+#include "engine/backend/RenderTarget.h"
+
 namespace fq {
 
 class Node;
 
-class GlesRenderer {
+class GlesRenderer : public RenderTarget {
 public:
     /// Makes no GL call.
     GlesRenderer();
     /// Frees its GL objects only if their context is current.
-    ~GlesRenderer();
+    ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
+    /// The current framebuffer's size, which the caller keeps up to date: the window's
+    /// drawable, the host's surface, the pbuffer.
+    void setPixelSize(Size pixels) { pixels_ = pixels; }
+    /// The size setPixelSize gave; 0 x 0 before.
+    Size pixelSize() const override { return pixels_; }
+    /// Draws `scene` (null: only the clear) into the current framebuffer of pixelSize().
+    void drawFrame(const Node* scene) override {
+        drawFrame(scene, static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
+    }
     /// Draws `scene` (null: only the clear) into the current framebuffer of
     /// `width` x `height` pixels.
     void drawFrame(const Node* scene, int width, int height);
@@ -63,6 +74,7 @@ private:
     struct Context;
     std::unique_ptr<Context> context_;
     Stats stats_;
+    Size pixels_;
 };
 
 }  // namespace fq

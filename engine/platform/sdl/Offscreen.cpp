@@ -1,6 +1,5 @@
-// The offscreen target: an SDL software renderer on a 1024 x 768 RGBA surface.
-// It needs no display and no SDL video init, so headless runs can take
-// screenshots anywhere. Made on first use and kept for the process.
+// The software target: an SDL software renderer on an RGBA surface, read back
+// straight from the renderer.
 #include "engine/platform/sdl/Offscreen.h"
 
 #include <SDL.h>
@@ -11,45 +10,41 @@
 #include "engine/platform/sdl/SdlRenderer.h"
 
 namespace fq {
-namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-
-struct Offscreen {
-    SDL_Surface* surface = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
-    bool failed = false;
-};
-
-Offscreen& offscreen() {
-    static Offscreen* target = new Offscreen();  // lives for the process, like its textures
-    if (!target->renderer && !target->failed) {
-        target->surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Renderer* sdl = target->surface ? SDL_CreateSoftwareRenderer(target->surface) : nullptr;
-        if (!sdl) {
-            Log::error("cannot make the offscreen renderer: %s", SDL_GetError());
-            if (target->surface) SDL_FreeSurface(target->surface);
-            target->surface = nullptr;
-            target->failed = true;
-        } else {
-            target->renderer = std::make_unique<SdlRenderer>(sdl);
-        }
+std::unique_ptr<SoftwareImageTarget> SoftwareImageTarget::open(Size pixels) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(pixels.width),
+                                                          static_cast<int>(pixels.height), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!sdl) {
+        Log::error("cannot make the offscreen renderer: %s", SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return nullptr;
     }
-    return *target;
+    return std::unique_ptr<SoftwareImageTarget>(new SoftwareImageTarget(surface, std::make_unique<SdlRenderer>(sdl)));
 }
 
-}  // namespace
+SoftwareImageTarget::SoftwareImageTarget(SDL_Surface* surface, std::unique_ptr<SdlRenderer> renderer)
+    : surface_(surface), renderer_(std::move(renderer)) {}
 
-bool renderOffscreen(const Node* scene, Image& out) {
-    Offscreen& target = offscreen();
-    if (!target.renderer) return false;
-    target.renderer->drawFrame(scene);
-    out.width = kWidth;
-    out.height = kHeight;
-    out.rgba.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);  // every byte is read back below
-    if (SDL_RenderReadPixels(target.renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), kWidth * 4) !=
-        0) {
+SoftwareImageTarget::~SoftwareImageTarget() {
+    renderer_.reset();  // before the surface it draws on
+    SDL_FreeSurface(surface_);
+}
+
+Size SoftwareImageTarget::pixelSize() const {
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+}
+
+void SoftwareImageTarget::drawFrame(const Node* scene) {
+    renderer_->drawFrame(scene);
+}
+
+bool SoftwareImageTarget::read(Image& out) {
+    out.width = surface_->w;
+    out.height = surface_->h;
+    out.rgba.resize(static_cast<std::size_t>(out.width) * static_cast<std::size_t>(out.height) *
+                    4);  // every byte is read back below
+    if (SDL_RenderReadPixels(renderer_->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), out.width * 4) != 0) {
         Log::error("cannot read the offscreen image: %s", SDL_GetError());
         return false;
     }

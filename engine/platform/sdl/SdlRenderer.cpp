@@ -56,6 +56,12 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& texture) {
     return made;
 }
 
+Size SdlRenderer::pixelSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
 void SdlRenderer::drawFrame(const Node* scene) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);

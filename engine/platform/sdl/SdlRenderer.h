@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/backend/DrawList.h"
+#include "engine/backend/RenderTarget.h"
 #include "engine/base/Types.h"
 
 struct SDL_Renderer;
@@ -32,17 +33,19 @@ namespace fq {
 class Node;
 class Texture;
 
-class SdlRenderer {
+class SdlRenderer : public RenderTarget {
 public:
     /// Takes ownership of `renderer`.
     explicit SdlRenderer(SDL_Renderer* renderer);
     /// Destroys the SDL renderer; textures it made and that outlive it are left to SDL's teardown.
-    ~SdlRenderer();
+    ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    /// The renderer's output size in pixels.
+    Size pixelSize() const override;
     /// Clears to opaque black and draws `scene` (null draws only the clear).
-    void drawFrame(const Node* scene);
+    void drawFrame(const Node* scene) override;
     /// The SDL renderer, still owned here.
     SDL_Renderer* sdl() const { return renderer_; }
 

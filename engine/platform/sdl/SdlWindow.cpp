@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SdlBackend.h"
+#include "engine/platform/sdl/SdlWindow.h"
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -12,9 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
-#include "engine/platform/sdl/Offscreen.h"
 #include "engine/platform/sdl/SdlRenderer.h"
-#include "engine/platform/sdl/SdlSound.h"
 #include "engine/platform/sdl/StderrToLog.h"
 
 namespace fq {
@@ -48,13 +46,13 @@ std::optional<Rect> usableArea(int left = 0, int top = 0, int right = 0, int bot
 
 }  // namespace
 
-SdlBackend::SdlBackend() = default;
+SdlWindow::SdlWindow() = default;
 
-SdlBackend::~SdlBackend() {
-    SdlBackend::close();
+SdlWindow::~SdlWindow() {
+    SdlWindow::close();
 }
 
-bool SdlBackend::open(const std::string& title, Size size) {
+bool SdlWindow::open(const std::string& title, Size size) {
     close();
     // One finger is one touch: the mouse must not make touches, and touches
     // that still make mouse events are dropped in handleEvent.
@@ -118,7 +116,7 @@ bool SdlBackend::open(const std::string& title, Size size) {
     return true;
 }
 
-unsigned SdlBackend::prepareGles() {
+unsigned SdlWindow::prepareGles() {
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         Log::warn("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
         return 0;
@@ -134,7 +132,7 @@ unsigned SdlBackend::prepareGles() {
     return SDL_WINDOW_OPENGL;
 }
 
-bool SdlBackend::startGles() {
+bool SdlWindow::startGles() {
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
         Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
@@ -150,7 +148,7 @@ bool SdlBackend::startGles() {
     return true;
 }
 
-void SdlBackend::close() {
+void SdlWindow::close() {
     if (gles_) SDL_GL_MakeCurrent(window_, glContext_);  // the renderer frees its objects in its context
     gles_.reset();
     if (glContext_) SDL_GL_DeleteContext(glContext_);
@@ -164,11 +162,7 @@ void SdlBackend::close() {
     videoInit_ = false;
 }
 
-std::unique_ptr<SoundEngine> SdlBackend::createSoundEngine() {
-    return std::make_unique<SdlSound>();
-}
-
-Size SdlBackend::frameSize() const {
+Size SdlWindow::frameSize() const {
     int w = 0, h = 0;
     if (gles_) {
         SDL_GL_GetDrawableSize(window_, &w, &h);
@@ -177,11 +171,11 @@ Size SdlBackend::frameSize() const {
     } else if (window_) {
         SDL_GetWindowSizeInPixels(window_, &w, &h);
     }
-    if (w <= 0 || h <= 0) return {1024, 768};
+    if (w <= 0 || h <= 0) return {};
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Rect SdlBackend::fitWindow(Size proportions, Rect area) {
+Rect SdlWindow::fitWindow(Size proportions, Rect area) {
     const int wide = std::max(1, static_cast<int>(proportions.width));
     const int high = std::max(1, static_cast<int>(proportions.height));
     const int common = std::gcd(wide, high);
@@ -195,7 +189,7 @@ Rect SdlBackend::fitWindow(Size proportions, Rect area) {
     return {x, y, w, h};
 }
 
-std::string SdlBackend::probeVideoDriver() {
+std::string SdlWindow::probeVideoDriver() {
     const StderrToLog chatter("video");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return "";
     const char* name = SDL_GetCurrentVideoDriver();
@@ -204,15 +198,15 @@ std::string SdlBackend::probeVideoDriver() {
     return driver;
 }
 
-bool SdlBackend::driverShowsNothing(std::string_view driver) {
+bool SdlWindow::driverShowsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
-bool SdlBackend::isFullscreen() const {
+bool SdlWindow::isFullscreen() const {
     return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
 }
 
-void SdlBackend::toggleFullscreen() {
+void SdlWindow::toggleFullscreen() {
     if (!window_) return;
     const bool on = !isFullscreen();
     if (on) SDL_GetWindowSize(window_, &windowedSize_[0], &windowedSize_[1]);
@@ -226,33 +220,25 @@ void SdlBackend::toggleFullscreen() {
     syncFrameSize();
 }
 
-Vec2 SdlBackend::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
+Vec2 SdlWindow::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
     if (windowSize.width <= 0 || windowSize.height <= 0) return point;
     return {point.x * outputSize.width / windowSize.width, point.y * outputSize.height / windowSize.height};
 }
 
-void SdlBackend::syncFrameSize() const {
-    if (View* view = Director::getInstance()->getView()) view->setFrameSize(frameSize());
+void SdlWindow::syncFrameSize() const {
+    const Size pixels = frameSize();
+    View* view = Director::getInstance()->getView();
+    if (view && pixels.width > 0 && pixels.height > 0) view->setFrameSize(pixels);
 }
 
-Vec2 SdlBackend::mouseToPixels(int x, int y) const {
+Vec2 SdlWindow::mouseToPixels(int x, int y) const {
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(window_, &w, &h);
     return windowToPixels({static_cast<float>(x), static_cast<float>(y)},
                           {static_cast<float>(w), static_cast<float>(h)}, frameSize());
 }
 
-Vec2 SdlBackend::toDesign(Vec2 pixel) const {
-    if (const View* view = Director::getInstance()->getView()) return view->windowToDesign(pixel);
-    // No view yet: stretch over the default design size, as drawing does.
-    View fallback("");
-    const Size design = Director::getInstance()->getWinSize();
-    fallback.setDesignResolutionSize(design.width, design.height, View::Policy::ExactFit);
-    fallback.setFrameSize(frameSize());
-    return fallback.windowToDesign(pixel);
-}
-
-int SdlBackend::fingerId(long long sdlFinger, bool allocate) {
+int SdlWindow::fingerId(long long sdlFinger, bool allocate) {
     if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
     if (!allocate) return -1;
     int id = 1;
@@ -261,7 +247,7 @@ int SdlBackend::fingerId(long long sdlFinger, bool allocate) {
     return id;
 }
 
-bool SdlBackend::pollEvents(Application& app) {
+bool SdlWindow::pollEvents(Application& app) {
     syncFrameSize();
     bool running = true;
     SDL_Event event;
@@ -269,7 +255,7 @@ bool SdlBackend::pollEvents(Application& app) {
     return running;
 }
 
-bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
+bool SdlWindow::handleEvent(const SDL_Event& event, Application& app) {
     switch (event.type) {
         case SDL_QUIT:
             return false;
@@ -279,13 +265,14 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
             const bool down = event.type == SDL_MOUSEBUTTONDOWN;
             if (down == mouseDown_) break;  // an unmatched press or release
             mouseDown_ = down;
-            const Vec2 at = toDesign(mouseToPixels(event.button.x, event.button.y));
+            const Vec2 at = Director::getInstance()->toDesign(mouseToPixels(event.button.x, event.button.y));
             queueTouch(down ? TouchPhase::Began : TouchPhase::Ended, 0, at);
             break;
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            queueTouch(TouchPhase::Moved, 0, toDesign(mouseToPixels(event.motion.x, event.motion.y)));
+            queueTouch(TouchPhase::Moved, 0,
+                       Director::getInstance()->toDesign(mouseToPixels(event.motion.x, event.motion.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -294,7 +281,8 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
             const int id = fingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
             if (id < 0) break;                // a finger that went down before we listened
             const Size output = frameSize();  // finger positions are 0..1 across the window
-            const Vec2 at = toDesign({event.tfinger.x * output.width, event.tfinger.y * output.height});
+            const Vec2 at =
+                Director::getInstance()->toDesign({event.tfinger.x * output.width, event.tfinger.y * output.height});
             if (event.type == SDL_FINGERUP) {
                 fingers_.erase(event.tfinger.fingerId);
                 queueTouch(TouchPhase::Ended, id, at);
@@ -344,21 +332,22 @@ bool SdlBackend::handleEvent(const SDL_Event& event, Application& app) {
     return true;
 }
 
-void SdlBackend::present(const Node* scene) {
+RenderTarget* SdlWindow::target() {
     if (gles_) {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
-        gles_->drawFrame(scene, w, h);
-        SDL_GL_SwapWindow(window_);
-        return;
+        gles_->setPixelSize({static_cast<float>(w), static_cast<float>(h)});
+        return gles_.get();
     }
-    if (!renderer_) return;
-    renderer_->drawFrame(scene);
-    SDL_RenderPresent(renderer_->sdl());
+    return renderer_.get();
 }
 
-bool SdlBackend::renderToImage(const Node* scene, Image& out) {
-    return renderOffscreen(scene, out);
+void SdlWindow::present() {
+    if (gles_) {
+        SDL_GL_SwapWindow(window_);
+    } else if (renderer_) {
+        SDL_RenderPresent(renderer_->sdl());
+    }
 }
 
 }  // namespace fq

@@ -1,5 +1,5 @@
-// The windowed backend: an SDL2 window, SDL_mixer sound, and mouse, finger and
-// key input.
+// The desktop platform's window: an SDL2 window, its render target, and mouse,
+// finger and key input. Its sound engine is SdlSound (SdlSound.h).
 //
 // - Drawing goes through GlesRenderer in a GL ES 2.0 context SDL makes for the
 //   window, as on a phone; with `useGles` off, or where no such context can be
@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/backend/Backend.h"
+#include "engine/backend/Platform.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -37,27 +37,26 @@ namespace fq {
 class GlesRenderer;
 class SdlRenderer;
 
-class SdlBackend : public Backend {
+class SdlWindow : public Window {
 public:
     /// Nothing opens until open(); the destructor closes.
-    SdlBackend();
-    ~SdlBackend() override;
+    SdlWindow();
+    ~SdlWindow() override;
 
     /// Starts SDL video and opens a resizable window with an accelerated, vsynced renderer (software
     /// if none); false, with one log line and everything closed, if it cannot. Reopening closes first.
     bool open(const std::string& title, Size size) override;
     /// Closes the renderer and the window and stops SDL video; nothing if not open.
     void close() override;
-    /// A new SdlSound (silent, with one log line, when there is no audio device).
-    std::unique_ptr<SoundEngine> createSoundEngine() override;
     /// Handles every pending SDL event (see handleEvent) after bringing the view's frame size up to date.
     bool pollEvents(Application& app) override;
-    /// Draws `scene` to the window and shows it; nothing if not open.
-    void present(const Node* scene) override;
-    /// Draws through the shared offscreen renderer (Offscreen.h), not the window.
-    bool renderToImage(const Node* scene, Image& out) override;
-    /// The renderer's output size in pixels; 1024 x 768 when not open.
-    Size frameSize() const override;
+    /// The GL ES renderer (its pixel size brought up to date with the drawable's) or the
+    /// SDL_Renderer the window draws through; null when not open.
+    RenderTarget* target() override;
+    /// Shows the frame drawn into target(); nothing if not open.
+    void present() override;
+    /// The renderer's output size in pixels; 0 x 0 when not open.
+    Size frameSize() const;
 
     /// Draw through GL ES 2.0 (else SDL_Renderer); read by open().
     bool useGles = true;
@@ -91,7 +90,6 @@ public:
 
 private:
     Vec2 mouseToPixels(int x, int y) const;
-    Vec2 toDesign(Vec2 pixel) const;
     void syncFrameSize() const;
     unsigned prepareGles();  // the window flag for GL, or 0 (one log line) without GL
     bool startGles();
