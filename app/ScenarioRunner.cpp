@@ -25,6 +25,7 @@
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/Random.h"
 #include "engine/base/RecordClock.h"
 #include "engine/base/SafeFile.h"
@@ -99,9 +100,7 @@ std::string inQuotes(std::string_view s) {
 
 double number(std::string_view token) {
     double v = 0;
-    const char* end = token.data() + token.size();
-    const auto [ptr, ec] = std::from_chars(token.data(), end, v, std::chars_format::general);
-    if (ec != std::errc() || ptr != end || !std::isfinite(v)) fail("bad number " + inQuotes(token));
+    if (!fq::parseDouble(token, v)) fail("bad number " + inQuotes(token));
     return v;
 }
 

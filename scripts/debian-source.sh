@@ -15,7 +15,7 @@ mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
 
 existing=$(find "$dest" -mindepth 1 -maxdepth 1 -type d -name "$package-*" -print -quit 2>/dev/null || true)
-if [ -n "$existing" ] && [ -f "$dest/.unpacked" ]; then
+if [ -n "$existing" ] && [ -f "$dest/.unpacked-$package" ]; then
   echo "$existing"
   exit 0
 fi
@@ -56,5 +56,5 @@ if [ -z "$dsc" ]; then
   exit 1
 fi
 (cd "$dest" && dpkg-source --no-check -x "$(basename "$dsc")" >&2)
-touch "$dest/.unpacked"
+touch "$dest/.unpacked-$package"
 find "$dest" -mindepth 1 -maxdepth 1 -type d -name "$package-*" -print -quit

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "engine/base/SafeFile.h"
 #include "engine/store/AtomicFile.h"
 
@@ -138,12 +139,10 @@ std::size_t entryBytes(std::string_view key) {
 }
 
 void appendFloat(std::string& out, float f) {
-    char buf[32];
-    const auto res = std::to_chars(buf, buf + sizeof buf, f);
-    const std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    out += text;
+    const std::size_t start = out.size();
+    appendShortest(out, f);
     // "1" would reload as an int.
-    if (text.find_first_of(".e") == std::string_view::npos) out += ".0";
+    if (std::string_view(out).substr(start).find_first_of(".e") == std::string_view::npos) out += ".0";
 }
 
 }  // namespace

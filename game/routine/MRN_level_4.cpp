@@ -176,7 +176,7 @@ void MRN_level_4::sub_penal_effect() {
     piece->setVisible(true);
     piece->setTexture(numberedFile("main_item_%d_%d.png", category, chosenItem));
     // A category's piece shows from its first choice on.
-    if (std::ranges::all_of(wornPieces, [](const Sprite* p) { return p->isVisible(); })) complete();
+    if (std::all_of(wornPieces.begin(), wornPieces.end(), [](const Sprite* p) { return p->isVisible(); })) complete();
 }
 
 }  // namespace felquist
