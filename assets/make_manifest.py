@@ -202,19 +202,22 @@ pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
 
 # ---------------------------------------------------------------- level 3
 on("breakfast")
-pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG)
-pic("level_3_chair.png", 420, 500, "chair")
+pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG, svg="kitchen/kitchen.svg")
+pic("level_3_chair.png", 420, 500, "chair", svg="kitchen/chair.svg")
 pic("food partical.png", 150, 90, "crumbs",
-    "crumbs round the mouth at (556, 344): 481..631 x 299..389; the tissue's 10 x 10 finger box meets them anywhere on the lower face")
-pic("level_3_table.png", 700, 240, "table")
-pic("Tissu-Box.png", 150, 110, "tissue_box", "at (238, 246): 163..313 x 191..301 contains the hint start (256, 230) and its fingertip (219, 276)")
-pic("Tissue1.png", 90, 90, "tissue")
+    "crumbs round the mouth at (556, 344): 481..631 x 299..389; the tissue's 10 x 10 finger box meets them anywhere on the lower face",
+    svg="kitchen/crumbs.svg")
+pic("level_3_table.png", 700, 240, "table", svg="kitchen/table.svg")
+pic("Tissu-Box.png", 150, 110, "tissue_box", "at (238, 246): 163..313 x 191..301 contains the hint start (256, 230) and its fingertip (219, 276)",
+    svg="kitchen/tissue_box.svg")
+pic("Tissue1.png", 90, 90, "tissue", svg="kitchen/tissue.svg")
 FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top centre: item 3 at (444, 214) spans 396..492 x 84..214 and "
             "holds the food hint fingertip (464, 189); the drink at (352, 347) spans 304..400 x 217..347 and holds the drink hint "
             "(372, 177)'s fingertip (335, 223). The food is drawn at the top of the picture, under the finger, so bringing it to "
             "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone")
 for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
-    pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i)
+    pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i, svg="kitchen/food.svg",
+        css=f"#{f}{{display:inline !important}}")
 
 # ---------------------------------------------------------------- level 4
 on("dress_up")
