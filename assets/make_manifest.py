@@ -46,6 +46,25 @@ def col(i):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
+
+def bag_css(colour, open):
+    """The school bag's stylesheet: its colour steps from one palette colour, and open or closed."""
+    light, dark = {"#E8505B": ("#F4838B", "#B8343F"), "#4DA3FF": ("#8CC6FF", "#2C6FC4")}[colour]
+    shown = "#open,#open-mouth" if open else "#closed"
+    return (f".bag{{fill:{colour} !important}} .bag-light{{fill:{light} !important}} .bag-dark{{fill:{dark} !important}} "
+            f"{shown}{{display:inline !important}}")
+
+
+def thing_css(thing):
+    return f"#{thing}{{display:inline !important}}"
+
+
+# Each school thing is drawn where it rests on its shelf or the rug; in the thought bubble the same
+# drawing is moved (and the small ones enlarged) to the middle of the picture.
+THOUGHT_BOX = {"book": [0, -4, 100, 90], "pencil": [-5, -41, 110, 99], "ruler": [1, -14, 100, 90],
+               "eraser": [-10, -42, 120, 108], "crayons": [0, -6, 100, 90], "notebook": [-1, -9, 100, 90],
+               "lunchbox": [0, -9, 100, 90], "bottle": [0, -1, 100, 90], "scissors": [0, -17, 100, 90]}
+
 # ---------------------------------------------------------------- shell
 on("loading")
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
@@ -92,7 +111,10 @@ pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)"
 pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
 on("title")
-pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
+pic("main_bag.png", 200, 180, "schoolbag",
+    "at (435, 128) it spans 335..535 x 38..218, over the boy's legs (his feet end near x 457): the bag stands small in the "
+    "right part of the picture, beside his right foot", color="#E8505B",
+    layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [117, 34, 119, 119]}])
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
 
 # ---------------------------------------------------------------- map
@@ -256,19 +278,23 @@ for i in range(1, 3):
 
 # ---------------------------------------------------------------- level 5
 on("pack_bag")
-pic("level_5_bg.png", 1024, 768, "bg_room", BG)
+pic("level_5_bg.png", 1024, 768, "bg_room", BG, svg="schoolroom/room.svg")
 BAG_WHY = ("the two bag pictures share one size (one sprite). At (865, 144) the bag spans 770..960 x 49..239; its open top is "
            "at the bag zone (857..887, 211..241), so a finger box (20 x 20) brought to the bag's mouth meets it")
-pic("level_5_bag_1.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=True)
-pic("level_5_bag_2.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=False)
-pic("think.png", 260, 200, "think", "anchor (0.8, 0) at (706, 454): 498..758 x 454..654, the small circles toward the boy's head")
+pic("level_5_bag_1.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=True, svg="schoolroom/schoolbag.svg",
+    css=bag_css("#4DA3FF", open=True))
+pic("level_5_bag_2.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=False, svg="schoolroom/schoolbag.svg",
+    css=bag_css("#4DA3FF", open=False))
+pic("think.png", 260, 200, "think", "anchor (0.8, 0) at (706, 454): 498..758 x 454..654, the small circles toward the boy's head",
+    svg="schoolroom/think.svg")
 THINGS = ["book", "pencil", "ruler", "eraser", "crayons", "notebook", "lunchbox", "bottle", "scissors"]
 for i, t in enumerate(THINGS, 1):
     pic(f"level_5_tiem_{i}.png", 100, 90, "school_thing",
         "nine things share one size; the closest homes are 3 and 6 (77 x 95 apart) and 3 and 5 (106 x 74): 100 x 90 never overlap",
-        thing=t, n=i)
+        thing=t, n=i, svg="schoolroom/things.svg", css=thing_css(t))
 for i, t in enumerate(THINGS, 1):
-    pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n", thing=t, n=i)
+    pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n, moved to the middle", thing=t, n=i,
+        layers=[{"svg": "schoolroom/things.svg", "css": thing_css(t), "box": THOUGHT_BOX[t]}])
 
 # ---------------------------------------------------------------- bus wash select
 on("bus_select")
