@@ -236,7 +236,9 @@ pic("Tissue1.png", 90, 90, "tissue", svg="kitchen/tissue.svg")
 FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top centre: item 3 at (444, 214) spans 396..492 x 84..214 and "
             "holds the food hint fingertip (464, 189); the drink at (352, 347) spans 304..400 x 217..347 and holds the drink hint "
             "(372, 177)'s fingertip (335, 223). The food is drawn at the top of the picture, under the finger, so bringing it to "
-            "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone")
+            "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone. The drink is a tall glass with a bent straw whose tip "
+            "is at the top right: where the sip puts it (top centre (489, 345)) the glass stands on the table (its foot near y 217) "
+            "and the tip, near (530, 337), is at the lips (518..594)")
 for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
     pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i, svg="kitchen/food.svg",
         css=f"#{f}{{display:inline !important}}")
