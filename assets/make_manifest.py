@@ -114,7 +114,7 @@ on("title")
 pic("main_bag.png", 200, 180, "schoolbag",
     "at (435, 128) it spans 335..535 x 38..218, over the boy's legs (his feet end near x 457): the bag stands small in the "
     "right part of the picture, beside his right foot", color="#E8505B",
-    layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [117, 34, 119, 119]}])
+    layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [112, 24, 128, 128]}])
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
 
 # ---------------------------------------------------------------- map
