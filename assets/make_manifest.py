@@ -50,13 +50,13 @@ BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx
 def bag_css(colour, open):
     """The school bag's stylesheet: its colour steps from one palette colour, and open or closed."""
     light, dark = {"#E8505B": ("#F4838B", "#B8343F"), "#4DA3FF": ("#8CC6FF", "#2C6FC4")}[colour]
-    shown = "#open,#open-mouth" if open else "#closed"
+    shown, hidden = ("#open,#open-mouth", "#closed") if open else ("#closed", "#open,#open-mouth")
     return (f".bag{{fill:{colour} !important}} .bag-light{{fill:{light} !important}} .bag-dark{{fill:{dark} !important}} "
-            f"{shown}{{display:inline !important}}")
+            f"{hidden}{{display:none !important}} {shown}{{display:inline !important}}")
 
 
 def thing_css(thing):
-    return f"#{thing}{{display:inline !important}}"
+    return f".thing{{display:none !important}} #{thing}{{display:inline !important}}"
 
 
 # Each school thing is drawn where it rests on its shelf or the rug; in the thought bubble the same
@@ -241,7 +241,7 @@ FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top ce
             "and the tip, near (530, 337), is at the lips (518..594)")
 for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
     pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i, svg="kitchen/food.svg",
-        css=f"#{f}{{display:inline !important}}")
+        css=f".food{{display:none !important}} #{f}{{display:inline !important}}")
 
 # ---------------------------------------------------------------- level 4
 on("dress_up")
