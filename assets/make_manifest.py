@@ -46,6 +46,25 @@ def col(i):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
+
+def bag_css(colour, open):
+    """The school bag's stylesheet: its colour steps from one palette colour, and open or closed."""
+    light, dark = {"#E8505B": ("#F4838B", "#B8343F"), "#4DA3FF": ("#8CC6FF", "#2C6FC4")}[colour]
+    shown, hidden = ("#open,#open-mouth", "#closed") if open else ("#closed", "#open,#open-mouth")
+    return (f".bag{{fill:{colour} !important}} .bag-light{{fill:{light} !important}} .bag-dark{{fill:{dark} !important}} "
+            f"{hidden}{{display:none !important}} {shown}{{display:inline !important}}")
+
+
+def thing_css(thing):
+    return f".thing{{display:none !important}} #{thing}{{display:inline !important}}"
+
+
+# Each school thing is drawn where it rests on its shelf or the rug; in the thought bubble the same
+# drawing is moved (and the small ones enlarged) to the middle of the picture.
+THOUGHT_BOX = {"book": [0, -4, 100, 90], "pencil": [-5, -41, 110, 99], "ruler": [1, -14, 100, 90],
+               "eraser": [-10, -42, 120, 108], "crayons": [0, -6, 100, 90], "notebook": [-1, -9, 100, 90],
+               "lunchbox": [0, -9, 100, 90], "bottle": [0, -1, 100, 90], "scissors": [0, -17, 100, 90]}
+
 # ---------------------------------------------------------------- shell
 on("loading")
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
@@ -92,7 +111,10 @@ pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)"
 pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
 on("title")
-pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
+pic("main_bag.png", 200, 180, "schoolbag",
+    "at (435, 128) it spans 335..535 x 38..218, over the boy's legs (his feet end near x 457): the bag stands small in the "
+    "right part of the picture, beside his right foot", color="#E8505B",
+    layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [112, 24, 128, 128]}])
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
 
 # ---------------------------------------------------------------- map
@@ -202,19 +224,24 @@ pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
 
 # ---------------------------------------------------------------- level 3
 on("breakfast")
-pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG)
-pic("level_3_chair.png", 420, 500, "chair")
+pic("level_3_bg.png", 1024, 768, "bg_kitchen", BG, svg="kitchen/kitchen.svg")
+pic("level_3_chair.png", 420, 500, "chair", svg="kitchen/chair.svg")
 pic("food partical.png", 150, 90, "crumbs",
-    "crumbs round the mouth at (556, 344): 481..631 x 299..389; the tissue's 10 x 10 finger box meets them anywhere on the lower face")
-pic("level_3_table.png", 700, 240, "table")
-pic("Tissu-Box.png", 150, 110, "tissue_box", "at (238, 246): 163..313 x 191..301 contains the hint start (256, 230) and its fingertip (219, 276)")
-pic("Tissue1.png", 90, 90, "tissue")
+    "crumbs round the mouth at (556, 344): 481..631 x 299..389; the tissue's 10 x 10 finger box meets them anywhere on the lower face",
+    svg="kitchen/crumbs.svg")
+pic("level_3_table.png", 700, 240, "table", svg="kitchen/table.svg")
+pic("Tissu-Box.png", 150, 110, "tissue_box", "at (238, 246): 163..313 x 191..301 contains the hint start (256, 230) and its fingertip (219, 276)",
+    svg="kitchen/tissue_box.svg")
+pic("Tissue1.png", 90, 90, "tissue", svg="kitchen/tissue.svg")
 FOOD_WHY = ("the four table items share one size, 96 x 130, hung by their top centre: item 3 at (444, 214) spans 396..492 x 84..214 and "
             "holds the food hint fingertip (464, 189); the drink at (352, 347) spans 304..400 x 217..347 and holds the drink hint "
             "(372, 177)'s fingertip (335, 223). The food is drawn at the top of the picture, under the finger, so bringing it to "
-            "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone")
+            "the lips puts the 10 x 10 finger box on the 20 x 20 mouth zone. The drink is a tall glass with a bent straw whose tip "
+            "is at the top right: where the sip puts it (top centre (489, 345)) the glass stands on the table (its foot near y 217) "
+            "and the tip, near (530, 337), is at the lips (518..594)")
 for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
-    pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i)
+    pic(f"item_{i}.png", 96, 130, "food_item", FOOD_WHY, food=f, n=i, svg="kitchen/food.svg",
+        css=f".food{{display:none !important}} #{f}{{display:inline !important}}")
 
 # ---------------------------------------------------------------- level 4
 on("dress_up")
@@ -253,19 +280,23 @@ for i in range(1, 3):
 
 # ---------------------------------------------------------------- level 5
 on("pack_bag")
-pic("level_5_bg.png", 1024, 768, "bg_room", BG)
+pic("level_5_bg.png", 1024, 768, "bg_room", BG, svg="schoolroom/room.svg")
 BAG_WHY = ("the two bag pictures share one size (one sprite). At (865, 144) the bag spans 770..960 x 49..239; its open top is "
            "at the bag zone (857..887, 211..241), so a finger box (20 x 20) brought to the bag's mouth meets it")
-pic("level_5_bag_1.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=True)
-pic("level_5_bag_2.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=False)
-pic("think.png", 260, 200, "think", "anchor (0.8, 0) at (706, 454): 498..758 x 454..654, the small circles toward the boy's head")
+pic("level_5_bag_1.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=True, svg="schoolroom/schoolbag.svg",
+    css=bag_css("#4DA3FF", open=True))
+pic("level_5_bag_2.png", 190, 190, "schoolbag", BAG_WHY, color="#4D96FF", open=False, svg="schoolroom/schoolbag.svg",
+    css=bag_css("#4DA3FF", open=False))
+pic("think.png", 260, 200, "think", "anchor (0.8, 0) at (706, 454): 498..758 x 454..654, the small circles toward the boy's head",
+    svg="schoolroom/think.svg")
 THINGS = ["book", "pencil", "ruler", "eraser", "crayons", "notebook", "lunchbox", "bottle", "scissors"]
 for i, t in enumerate(THINGS, 1):
     pic(f"level_5_tiem_{i}.png", 100, 90, "school_thing",
         "nine things share one size; the closest homes are 3 and 6 (77 x 95 apart) and 3 and 5 (106 x 74): 100 x 90 never overlap",
-        thing=t, n=i)
+        thing=t, n=i, svg="schoolroom/things.svg", css=thing_css(t))
 for i, t in enumerate(THINGS, 1):
-    pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n", thing=t, n=i)
+    pic(f"think_item_{i}.png", 100, 90, "school_thing", "the thought picture n shows the same thing as level_5_tiem_n, moved to the middle", thing=t, n=i,
+        layers=[{"svg": "schoolroom/things.svg", "css": thing_css(t), "box": THOUGHT_BOX[t]}])
 
 # ---------------------------------------------------------------- bus wash select
 on("bus_select")

@@ -1,6 +1,5 @@
 // kinds_overlays.cpp - what is drawn over a scene: dimming overlays, light rays, panels, the hint
-// hands and arrow, loading bits (dots, bars, the clock spinner), stars, the thought bubble and the
-// particle textures.
+// hands and arrow, loading bits (dots, bars, the clock spinner), stars and the particle textures.
 #include <array>
 #include <cmath>
 #include <string>
@@ -197,27 +196,6 @@ void addOverlayKinds(KindTable& t) {
         paint(p.cr, kYellow, 3);
         circle(p.cr, p.w * 0.4, p.h * 0.4, p.w * 0.07);
         paint(p.cr, kWhite, 0);
-    };
-    t["think"] = [](const Pic& p) {
-        cairo_t* cr = p.cr;
-        circle(cr, p.w * 0.9, p.h - 12, 9);
-        circle(cr, p.w * 0.8, p.h - 34, 14);
-        paint(cr, kWhite, 3);
-        const double cx = 129, cy = p.h - 114;  // the thought item stands at (129, 114) from the bottom left
-        for (int i = 0; i < 9; ++i) {
-            const double a = i * 2 * M_PI / 9;
-            circle(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 48, 34);
-        }
-        ellipse(cr, cx, cy, 96, 60);
-        paint(cr, kWhite, 0);
-        for (int i = 0; i < 9; ++i) {
-            const double a = i * 2 * M_PI / 9;
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, cx + std::cos(a) * 88, cy + std::sin(a) * 48, 34, a - 1.2, a + 1.2);
-        }
-        setColor(cr, kOutline);
-        cairo_set_line_width(cr, 3);
-        cairo_stroke(cr);
     };
     t["particle"] = particle;
 }
