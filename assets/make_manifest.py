@@ -520,7 +520,7 @@ def instrument(name, parts, max_s=1.5, why=None, bpm=120):
 
 def noise(name, args, max_s=None, why=None, loop=None):
     """A noise from sox; a looping one is made `loop` seconds long plus the crossfade its sox length adds."""
-    kw = {"sox": [str(a) for a in args]}
+    kw = {"sox": [[str(a) for a in layer] for layer in args] if isinstance(args[0], list) else [str(a) for a in args]}
     if loop:
         kw.update(loops=True, loop_s=loop)
     sound(name, "noise", max_s, why, **kw)
@@ -541,7 +541,7 @@ voice("perfect.mp3", "Perfect! Well done!", 3.5, "said as the finished lunch box
 voice("ohono.mp3", "Oh no!", 2.0, "a wrong thing at the bag says it at most once per 2 s")
 sound("Kids Cheering.mp3", "cheer", 4.0, "the breakfast is eaten; a short burst of joy", text="Yay! Hooray!",
       crowd=["synth", "3.0", "pinknoise", "bandpass", "1700", "1400", "tremolo", "6.5", "45", "fade", "q", "0.25",
-             "3.0", "1.4", "vol", "0.16"])
+             "3.0", "1.4", "vol", "0.07"])
 sound("title.mp3", "jingle", 5.0, "the title tune, heard while the title slides in", tune="title")
 sound("bg_music.mp3", "music", loudness=MUSIC_LOUD, tune="morning", loops=True)
 
@@ -575,10 +575,13 @@ noise("brushing-teeth.mp3", ["synth", "0.8", "whitenoise", "synth", "0.8", "trap
 noise("cloth-rub.mp3", ["synth", "0.7", "pinknoise", "highpass", "250", "lowpass", "3000", "tremolo", "5", "80",
                         "fade", "q", "0.05", "0.7", "0.15"],
       0.9, "restarted every 0.5 s while the towel rubs, and cut when the finger lifts")
-noise("eat.mp3", ["synth", "1.6", "whitenoise", "synth", "1.6", "trapezium", "amod", "2.5", "0", "0", "5", "20", "55",
+# Chewing: crunchy bursts over the softer sound of the mouth between them, so the loop never falls silent.
+noise("eat.mp3", ["synth", "1.6", "whitenoise", "synth", "1.6", "trapezium", "amod", "2.5", "35", "0", "5", "20", "55",
                   "lowpass", "2800", "highpass", "200", "equalizer", "900", "1q", "5"], loop=1.6)
-noise("drink.mp3", ["synth", "0.22", "sine", "170:520", "fade", "q", "0.015", "0.22", "0.12", "lowpass", "1400", "pad",
-                    "0", "0.28", "repeat", "2"], loop=1.5)
+# Gulps: a rising bubble of tone each 0.5 s, over a low slosh of the drink.
+noise("drink.mp3", [["synth", "0.22", "sine", "170:520", "fade", "q", "0.015", "0.22", "0.12", "lowpass", "1400", "pad",
+                     "0", "0.28", "repeat", "3"],
+                    ["synth", "2.0", "brownnoise", "lowpass", "700", "tremolo", "2", "60", "vol", "0.3"]], loop=1.5)
 noise("pipe.mp3", ["synth", "2.3", "whitenoise", "highpass", "300", "lowpass", "4500", "equalizer", "1100", "1.5q", "4",
                    "tremolo", "11", "12"], loop=2.0)
 noise("brush.mp3", ["synth", "1.1", "whitenoise", "synth", "1.1", "trapezium", "amod", "5", "0", "0", "30", "55", "95",

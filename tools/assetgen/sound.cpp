@@ -35,6 +35,16 @@ struct Scratch {
     }
 };
 
+std::vector<std::string> words(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(text.find(' ', at), text.size());
+        if (end > at) out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
 std::vector<std::string> rawFloatOut(const std::string& path, int channels) {
     return {"-r", std::to_string(kSampleRate),
             "-c", std::to_string(channels),
@@ -63,31 +73,12 @@ bool speak(const std::string& text, double rate, int cents, Scratch& tmp, Pcm* o
         return false;
     std::vector<std::string> argv = {"sox", "-R", spoken};
     for (auto& a : rawFloatOut(raw, 1)) argv.push_back(a);
-    argv.insert(argv.end(), {"highpass",
-                             "90",
-                             "pitch",
-                             std::to_string(cents),
-                             "equalizer",
-                             "300",
-                             "1q",
-                             "-2",
-                             "equalizer",
-                             "3000",
-                             "1.2q",
-                             "2.5",
-                             "compand",
-                             "0.01,0.25",
-                             "-60,-60,-30,-22,0,-10",
-                             "0",
-                             "-60",
-                             "0.01",
-                             "reverb",
-                             "12",
-                             "50",
-                             "20",
-                             "pad",
-                             "0.06",
-                             "0.25"});
+    // Festival leaves a quarter second of silence around the words; a breath of it is kept.
+    const std::string chain = "silence 1 0.01 -45d reverse silence 1 0.01 -50d reverse highpass 90 pitch " +
+                              std::to_string(cents) +
+                              " equalizer 300 1q -2 equalizer 3000 1.2q 2.5"
+                              " compand 0.01,0.25 -60,-60,-30,-22,0,-10 0 -60 0.01 reverb 12 50 20 pad 0.05 0.25";
+    for (auto& w : words(chain)) argv.push_back(w);
     return runTool(argv) && readRawFloat(raw, 1, out);
 }
 
@@ -154,15 +145,15 @@ Pcm spread(const Pcm& mono) {
 // at three pitches, a little apart), and a crowd-like murmur of fluttering band-passed noise.
 bool cheer(const nlohmann::json& e, Scratch& tmp, Pcm* out) {
     if (!renderMidi(tune("cheer"), tmp, out)) return false;
-    Pcm words;
-    if (!speak(e.at("text").get<std::string>(), 1.15, 0, tmp, &words)) return false;
+    Pcm shout;
+    if (!speak(e.at("text").get<std::string>(), 1.15, 0, tmp, &shout)) return false;
     const std::string spoken = tmp("_words.wav");
-    if (!writeWav16(spoken, words)) return false;
+    if (!writeWav16(spoken, shout)) return false;
     const struct {
         int cents;
         double at;
         float gain;
-    } kids[] = {{550, 0.05, 0.9f}, {750, 0.14, 0.7f}, {400, 0.22, 0.6f}};
+    } kids[] = {{550, 0.05, 1.6f}, {750, 0.14, 1.2f}, {400, 0.22, 1.1f}};
     for (const auto& kid : kids) {
         const std::string raw = tmp("_kid" + std::to_string(kid.cents) + ".f32");
         std::vector<std::string> argv = {"sox", "-R", spoken};
@@ -175,6 +166,12 @@ bool cheer(const nlohmann::json& e, Scratch& tmp, Pcm* out) {
     Pcm crowd;
     if (!soxSynth(e.at("crowd"), 2, tmp, &crowd)) return false;
     mixIn(*out, crowd, 1.0f, 0.0);
+    return true;
+}
+
+// A looping noise is rendered past its loop length; the extra is crossfaded into its start.
+bool loopNoise(const nlohmann::json& e, Pcm* pcm) {
+    if (e.contains("loop_s")) crossfadeLoop(*pcm, static_cast<size_t>(e.at("loop_s").get<double>() * kSampleRate));
     return true;
 }
 
@@ -201,9 +198,15 @@ bool render(const nlohmann::json& e, Scratch& tmp, Pcm* pcm) {
         return true;
     }
     if (kind == "noise") {
-        if (!soxSynth(e.at("sox"), 1, tmp, pcm)) return false;
-        if (e.contains("loop_s")) crossfadeLoop(*pcm, static_cast<size_t>(e.at("loop_s").get<double>() * kSampleRate));
-        return true;
+        // "sox" is one synth chain, or a list of chains (layers) mixed together.
+        const nlohmann::json& chains = e.at("sox");
+        if (!chains.at(0).is_array()) return soxSynth(chains, 1, tmp, pcm) && loopNoise(e, pcm);
+        for (const auto& chain : chains) {
+            Pcm layer;
+            if (!soxSynth(chain, 1, tmp, &layer)) return false;
+            mixIn(*pcm, layer, 1.0f, 0.0);
+        }
+        return loopNoise(e, pcm);
     }
     throw std::invalid_argument("unknown sound kind " + kind);
 }

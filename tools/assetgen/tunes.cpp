@@ -140,7 +140,7 @@ MidiSong title() {
 MidiSong cheer() {
     MidiSong song;
     song.bpm = 60;
-    song.parts = {{0, 126, 110, 40, 30, 0}, {1, 126, 110, 88, 30, 0}, {2, 52, 84, 64, 60, 30}, {3, 53, 70, 64, 60, 30}};
+    song.parts = {{0, 126, 64, 40, 30, 0}, {1, 126, 64, 88, 30, 0}, {2, 52, 84, 64, 60, 30}, {3, 53, 70, 64, 60, 30}};
     appendNotes(song.parts[0], "64:2.6@120", 0);
     appendNotes(song.parts[1], "r:.15 69:2.45@110", 0);
     appendNotes(song.parts[2], "c5+e5+g5:.5@80 e5+g5+c6:1.6@96", 0.1);
