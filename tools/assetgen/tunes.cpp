@@ -5,6 +5,7 @@
 #include "tunes.h"
 
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -27,12 +28,20 @@ const std::map<std::string, Chord>& chords() {
 // One 8-bar section: its melody, the chord of each half bar, and who plays.
 struct Section {
     const char* melody;
-    std::vector<std::string> halfBars;
-    int lead;      // channel of the melody: kFlute or kCelesta
-    int doubling;  // a quieter second voice of the melody, or -1
-    int broken;    // channel of the broken chords: kMarimba or kPiano
+    const char* halfBars;  // the chord of each half bar, space-separated
+    int lead;              // channel of the melody: kFlute or kCelesta
+    int doubling;          // a second, quieter voice of the melody, or -1
+    int doublingVelocity;
+    int broken;  // channel of the broken chords: kMarimba or kPiano
     bool kick;
 };
+
+std::vector<std::string> splitWords(const char* text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
 
 enum Channel { kFlute, kCelesta, kGlockenspiel, kMarimba, kPiano, kStrings, kBass, kXylophone };
 
@@ -50,38 +59,18 @@ const char* const kPhraseA3 =
     "e5:1 g5:1 c6:1.5 b5:.5 a5:1 g5:1 e5:2 f5:1 a5:1 g5:1 b4:1 c5:2 g4:1 b4:1";
 
 MidiSong morning(double* loopBeat) {
-    const std::vector<Section> form = {
-        {kPhraseA1,
-         {"C", "C", "Am", "Am", "F", "F", "G", "G", "C", "C", "Am", "Am", "Dm", "Dm", "G", "G"},
-         kFlute,
-         -1,
-         kMarimba,
-         false},
-        {kPhraseA2,
-         {"C", "C", "Am", "Am", "F", "F", "G", "G", "C", "C", "Am", "Am", "F", "G", "C", "C"},
-         kFlute,
-         kGlockenspiel,
-         kPiano,
-         true},
-        {kPhraseB,
-         {"F", "F", "C", "C", "Dm", "Dm", "G", "G", "F", "F", "C", "C", "Dm", "Dm", "G7", "G7"},
-         kCelesta,
-         -1,
-         kMarimba,
-         false},
-        {kPhraseA3,
-         {"C", "C", "Am", "Am", "F", "F", "G", "G", "C", "C", "Am", "Am", "F", "G", "C", "G7"},
-         kFlute,
-         kXylophone,
-         kMarimba,
-         true},
+    const Section form[] = {
+        {kPhraseA1, "C C Am Am F F G G C C Am Am Dm Dm G G", kFlute, -1, 0, kMarimba, false},
+        {kPhraseA2, "C C Am Am F F G G C C Am Am F G C C", kFlute, kGlockenspiel, 76, kPiano, true},
+        {kPhraseB, "F F C C Dm Dm G G F F C C Dm Dm G7 G7", kCelesta, -1, 0, kMarimba, false},
+        {kPhraseA3, "C C Am Am F F G G C C Am Am F G C G7", kFlute, kXylophone, 110, kMarimba, true},
     };
     MidiSong song;
     song.bpm = 96;
     // channel, program, volume, pan, reverb, chorus
-    song.parts = {{kFlute, 73, 100, 64, 50, 10}, {kCelesta, 8, 108, 64, 55, 0},   {kGlockenspiel, 9, 46, 80, 55, 0},
-                  {kMarimba, 12, 78, 44, 40, 0}, {kPiano, 0, 70, 44, 40, 0},      {kStrings, 48, 52, 84, 60, 20},
-                  {kBass, 32, 92, 64, 20, 0},    {kXylophone, 13, 44, 80, 50, 0}, {kDrumChannel, 0, 60, 64, 30, 0}};
+    song.parts = {{kFlute, 73, 100, 64, 50, 10},  {kCelesta, 8, 127, 64, 55, 0},    {kGlockenspiel, 9, 100, 80, 55, 0},
+                  {kMarimba, 12, 100, 44, 40, 0}, {kPiano, 0, 96, 44, 40, 0},       {kStrings, 48, 52, 84, 60, 20},
+                  {kBass, 32, 92, 64, 20, 0},     {kXylophone, 13, 127, 80, 50, 0}, {kDrumChannel, 0, 100, 64, 30, 0}};
     auto part = [&](int channel) -> MidiPart& {
         for (MidiPart& p : song.parts)
             if (p.channel == channel) return p;
@@ -91,13 +80,14 @@ MidiSong morning(double* loopBeat) {
     for (const Section& s : form) {
         const size_t before = part(s.lead).notes.size();
         const double phraseEnd = appendNotes(part(s.lead), s.melody, start, 84);
-        if (phraseEnd != start + 2.0 * static_cast<double>(s.halfBars.size()))
+        if (phraseEnd != start + 2.0 * static_cast<double>(splitWords(s.halfBars).size()))
             throw std::logic_error("a phrase of the morning tune does not fill its bars");
         // Slightly detached, as a flute breathes.
         for (size_t i = before; i < part(s.lead).notes.size(); ++i) part(s.lead).notes[i].beats *= 0.92;
-        if (s.doubling >= 0) appendNotes(part(s.doubling), s.melody, start, 60);
-        for (size_t h = 0; h < s.halfBars.size(); ++h) {
-            const Chord& c = chords().at(s.halfBars[h]);
+        if (s.doubling >= 0) appendNotes(part(s.doubling), s.melody, start, s.doublingVelocity);
+        const std::vector<std::string> halfBars = splitWords(s.halfBars);
+        for (size_t h = 0; h < halfBars.size(); ++h) {
+            const Chord& c = chords().at(halfBars[h]);
             const double at = start + 2.0 * static_cast<double>(h);
             const int broken[] = {c.tones[0], c.tones[1], c.tones[2], c.tones[1]};
             for (int i = 0; i < 4; ++i)
@@ -112,7 +102,7 @@ MidiSong morning(double* loopBeat) {
             }
         }
         part(kDrumChannel).notes.push_back({start, 2, 81, 44});  // a triangle opens each section
-        start += 2.0 * static_cast<double>(s.halfBars.size());
+        start += 2.0 * static_cast<double>(halfBars.size());
     }
     if (loopBeat) *loopBeat = start;
     song.endBeat = start + 6;  // room for the last notes' release and the reverb
