@@ -569,8 +569,8 @@ instrument("show_panel.mp3", [dict(program=46, notes="c5:.07 e5:.07 g5:.07 c6:.0
            why="the panel slides open over 0.5 s")
 
 # Noises, shaped from sox's noise and tone generators (fixed seed through -R).
-noise("brushing-teeth.mp3", ["synth", "0.8", "whitenoise", "synth", "0.8", "trapezium", "amod", "6", "0", "0", "30",
-                             "55", "95", "highpass", "2500", "lowpass", "9000", "fade", "q", "0.02", "0.8", "0.1"],
+noise("brushing-teeth.mp3", ["synth", "0.8", "whitenoise", "synth", "0.8", "trapezium", "amod", "6", "0", "0", "15",
+                             "50", "90", "highpass", "2500", "lowpass", "9000", "fade", "q", "0.02", "0.8", "0.1"],
       0.9, "restarted every 0.5 s while the brush moves, and cut when the finger lifts")
 noise("cloth-rub.mp3", ["synth", "0.7", "pinknoise", "highpass", "250", "lowpass", "3000", "tremolo", "5", "80",
                         "fade", "q", "0.05", "0.7", "0.15"],

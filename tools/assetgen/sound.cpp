@@ -74,7 +74,7 @@ bool speak(const std::string& text, double rate, int cents, Scratch& tmp, Pcm* o
     std::vector<std::string> argv = {"sox", "-R", spoken};
     for (auto& a : rawFloatOut(raw, 1)) argv.push_back(a);
     // Festival leaves a quarter second of silence around the words; a breath of it is kept.
-    const std::string chain = "silence 1 0.01 -45d reverse silence 1 0.01 -50d reverse highpass 90 pitch " +
+    const std::string chain = "silence 1 0.01 -55d reverse silence 1 0.01 -60d reverse highpass 90 pitch " +
                               std::to_string(cents) +
                               " equalizer 300 1q -2 equalizer 3000 1.2q 2.5"
                               " compand 0.01,0.25 -60,-60,-30,-22,0,-10 0 -60 0.01 reverb 12 50 20 pad 0.05 0.25";
@@ -178,7 +178,7 @@ bool loopNoise(const nlohmann::json& e, Pcm* pcm) {
 bool render(const nlohmann::json& e, Scratch& tmp, Pcm* pcm) {
     const std::string kind = e.at("kind").get<std::string>();
     if (kind == "voice")
-        return speak(e.at("text").get<std::string>(), e.value("rate", 0.8), e.value("cents", 100), tmp, pcm);
+        return speak(e.at("text").get<std::string>(), e.value("rate", 0.65), e.value("cents", 100), tmp, pcm);
     if (kind == "cheer") {
         if (!cheer(e, tmp, pcm)) return false;
         trimTail(*pcm, 40, e.value("max_s", 10.0));
