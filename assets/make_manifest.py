@@ -524,51 +524,114 @@ plist("waterDrop_ipad.plist", maxParticles=80, duration=-1.0, particleLifespan=0
       startColorGreen=0.8, startColorBlue=1.0, finishColorRed=0.6, finishColorGreen=0.8, finishColorBlue=1.0, finishColorAlpha=0.3)
 
 # ---------------------------------------------------------------- sounds
-def voice(name, text, pitch=55, speed=150, voice_="en-us"):
-    sounds.append({"name": name, "kind": "voice", "text": text, "pitch": pitch, "speed": speed, "voice": voice_})
+# Loudness is the gated RMS of tools/assetgen/pcm.h, in dBFS: effects and voices share one level, the
+# music sits below them (the game also plays it at half volume under the effects). "max_s" is the
+# longest a sound may run where a screen cuts it off or waits on it, with the reason in "why".
+LOUD, MUSIC_LOUD = -18.0, -22.0
 
 
-def fx(name, *args):
-    sounds.append({"name": name, "kind": "effect", "sox": [str(a) for a in args]})
+def sound(name, kind, max_s=None, why=None, **kw):
+    e = {"name": name, "kind": kind, "loudness": kw.pop("loudness", LOUD)}
+    e.update(kw)
+    if max_s:
+        e["max_s"] = max_s
+        e["why"] = why
+    sounds.append(e)
 
 
-for nm, txt in [("Turn on the lamp.mp3", "Turn on the lamp"), ("Open the curtain.mp3", "Open the curtain"),
-                ("Fold the blanket.mp3", "Fold the blanket"), ("Help him to fresh up !.mp3", "Help him to fresh up!"),
-                ("lets Have some yummy breakfast.mp3", "Let's have some yummy breakfast"),
-                ("Help him get ready for the school.mp3", "Help him get ready for the school"),
-                ("Help him pack his school bag.mp3", "Help him pack his school bag"),
-                ("wow, it was delicious !.mp3", "Wow, it was delicious!"), ("awesome.mp3", "Awesome!"),
-                ("fantastic.mp3", "Fantastic!"), ("great!.mp3", "Great!"), ("Perfect!.mp3", "Perfect!"),
-                ("perfect.mp3", "Perfect! Well done!"), ("ohono.mp3", "Oh no!")]:
+def voice(name, text, max_s=4.0, why="a prompt is spoken once, 1 s after its level is built; done before the hint hand"):
+    sound(name, "voice", max_s, why, text=text)
+
+
+def instrument(name, parts, max_s=1.5, why=None, bpm=120):
+    """An instrument effect: parts of General MIDI programs (0-based) or drums, notes as tools/assetgen/midi.h reads them."""
+    sound(name, "instrument", max_s, why or "a button or choice sound, over before the next tap can come", bpm=bpm,
+          parts=parts)
+
+
+def noise(name, args, max_s=None, why=None, loop=None):
+    """A noise from sox; a looping one is made `loop` seconds long plus the crossfade its sox length adds."""
+    kw = {"sox": [[str(a) for a in layer] for layer in args] if isinstance(args[0], list) else [str(a) for a in args]}
+    if loop:
+        kw.update(loops=True, loop_s=loop)
+    sound(name, "noise", max_s, why, **kw)
+
+
+PRAISE = "a praise line plays at most once per 5 s; it ends well before the next may start"
+for nm, txt in [("Turn on the lamp.mp3", "Turn on the lamp."), ("Open the curtain.mp3", "Open the curtain."),
+                ("Fold the blanket.mp3", "Fold the blanket."), ("Help him to fresh up !.mp3", "Help him to fresh up!"),
+                ("lets Have some yummy breakfast.mp3", "Let's have some yummy breakfast!"),
+                ("Help him get ready for the school.mp3", "Help him get ready for the school."),
+                ("Help him pack his school bag.mp3", "Help him pack his school bag.")]:
     voice(nm, txt)
-sounds.append({"name": "Kids Cheering.mp3", "kind": "cheer", "text": "Yay! Hooray! Yay!", "pitch": 95, "speed": 170, "voice": "en-us"})
-sounds.append({"name": "title.mp3", "kind": "jingle", "notes": [60, 64, 67, 72, 67, 72, 76], "note": 0.16})
-sounds.append({"name": "bg_music.mp3", "kind": "music",
-               "notes": [60, 64, 67, 64, 65, 69, 72, 69, 67, 71, 74, 71, 72, 67, 64, 60], "note": 0.5, "bass": [48, 53, 55, 48]})
-fx("Button_Click.mp3", "synth", "0.06", "square", "1200", "fade", "0", "0.06", "0.04", "vol", "0.5")
-fx("button_more.mp3", "synth", "0.12", "sine", "660:990", "fade", "0", "0.12", "0.06")
-fx("button-17.mp3", "synth", "0.1", "triangle", "900:600", "fade", "0", "0.1", "0.05")
-fx("levelButtonClick.mp3", "synth", "0.18", "sine", "523", "sine", "784", "fade", "0", "0.18", "0.1")
-fx("play_btn_click.mp3", "synth", "0.25", "sine", "440:880", "fade", "0", "0.25", "0.1")
-fx("click.mp3", "synth", "0.04", "square", "1800", "fade", "0", "0.04", "0.03", "vol", "0.5")
-fx("arrow.mp3", "synth", "0.15", "sine", "300:1200", "fade", "0", "0.15", "0.05")
-fx("select.mp3", "synth", "0.2", "sine", "880", "sine", "1320", "fade", "0", "0.2", "0.12")
-fx("rightShape.mp3", "synth", "0.35", "sine", "523:1046", "fade", "0", "0.35", "0.15")
-fx("next_page.mp3", "synth", "0.2", "triangle", "500:900", "fade", "0", "0.2", "0.08")
-fx("previous_page.mp3", "synth", "0.2", "triangle", "900:500", "fade", "0", "0.2", "0.08")
-fx("show_panel.mp3", "synth", "0.3", "pinknoise", "fade", "0.05", "0.3", "0.2", "highpass", "2000", "vol", "0.6")
-fx("brushing-teeth.mp3", "synth", "0.6", "whitenoise", "tremolo", "14", "90", "highpass", "3000", "fade", "0.02", "0.6", "0.1", "vol", "0.5")
-fx("cloth-rub.mp3", "synth", "0.5", "pinknoise", "tremolo", "7", "80", "lowpass", "1500", "fade", "0.05", "0.5", "0.1", "vol", "0.6")
-fx("eat.mp3", "synth", "0.5", "brownnoise", "tremolo", "4", "100", "fade", "0.02", "0.5", "0.05")
-fx("drink.mp3", "synth", "0.6", "sine", "300:500", "tremolo", "6", "80", "fade", "0.02", "0.6", "0.05", "vol", "0.7")
-fx("pipe.mp3", "synth", "1.0", "whitenoise", "lowpass", "2500", "fade", "0.05", "1.0", "0.05", "vol", "0.5")
-fx("brush.mp3", "synth", "0.5", "whitenoise", "tremolo", "10", "90", "bandpass", "2500", "800", "fade", "0.02", "0.5", "0.1")
-fx("sponge.mp3", "synth", "0.5", "pinknoise", "tremolo", "5", "90", "lowpass", "900", "fade", "0.05", "0.5", "0.1")
-fx("big_brush.mp3", "synth", "1.5", "brownnoise", "tremolo", "3", "70", "fade", "0.1", "1.5", "0.3")
-fx("shower.mp3", "synth", "1.0", "pinknoise", "highpass", "1200", "fade", "0.05", "1.0", "0.05", "vol", "0.6")
-fx("towel.mp3", "synth", "0.4", "pinknoise", "tremolo", "8", "80", "lowpass", "2000", "fade", "0.03", "0.4", "0.1", "vol", "0.6")
-fx("Electric razor.mp3", "synth", "1.0", "sawtooth", "110", "tremolo", "30", "40", "lowpass", "1800", "fade", "0.03", "1.0", "0.03", "vol", "0.4")
-fx("pump.mp3", "synth", "0.35", "pinknoise", "bandpass", "600", "400", "fade", "0.02", "0.35", "0.25")
+for nm, txt in [("awesome.mp3", "Awesome!"), ("fantastic.mp3", "Fantastic!"), ("great!.mp3", "Great!"),
+                ("Perfect!.mp3", "Perfect!")]:
+    voice(nm, txt, 2.5, PRAISE)
+voice("wow, it was delicious !.mp3", "Wow, it was delicious!", 3.5, "said as the drink lights up; the hint hand follows 1 s later")
+voice("perfect.mp3", "Perfect! Well done!", 3.5, "said as the finished lunch box is shown")
+voice("ohono.mp3", "Oh no!", 2.0, "a wrong thing at the bag says it at most once per 2 s")
+sound("Kids Cheering.mp3", "cheer", 4.0, "the breakfast is eaten; a short burst of joy", text="Yay! Hooray!",
+      crowd=["synth", "3.0", "pinknoise", "bandpass", "1700", "1400", "tremolo", "6.5", "45", "fade", "q", "0.25",
+             "3.0", "1.4", "vol", "0.07"])
+sound("title.mp3", "jingle", 5.0, "the title tune, heard while the title slides in", tune="title")
+sound("bg_music.mp3", "music", loudness=MUSIC_LOUD, tune="morning", loops=True)
+
+# Taps, clicks and stings. Programs: 8 celesta, 9 glockenspiel, 12 marimba, 13 xylophone, 46 harp,
+# 115 woodblock; drum keys: 76/77 high/low wood block, 75 claves, 81 open triangle.
+instrument("Button_Click.mp3", [dict(program=12, notes="g5:.5@90"), dict(drums=True, notes="76:.5@100")])
+instrument("button_more.mp3", [dict(program=12, notes="e5:.2 c6:.6")])
+instrument("button-17.mp3", [dict(program=13, notes="g5:.18 d6:.5")])
+instrument("levelButtonClick.mp3", [dict(program=9, notes="c6:.16 e6:.16 g6:.6@90"),
+                                    dict(program=12, notes="c5:.16 e5:.16 g5:.6@80")])
+instrument("play_btn_click.mp3", [dict(program=12, notes="c5:.15 e5:.15 g5:.15 c6:.8"),
+                                  dict(program=9, notes="r:.45 c7:.8@70")],
+           why="the play button's sound; the map follows 0.3 s later and lets it ring out")
+instrument("click.mp3", [dict(program=115, notes="c6:.3@110"), dict(drums=True, notes="76:.3@90")])
+instrument("arrow.mp3", [dict(program=13, notes="c6:.12 e6:.12 g6:.5")])
+instrument("select.mp3", [dict(program=8, notes="g6:.12 c7:.12 e7:.12 g7:.7"),
+                          dict(program=9, notes="r:.36 g7:.7@60")])
+instrument("rightShape.mp3", [dict(program=9, notes="c6:.18 e6:.18 g6:.18 c7:1.2"),
+                              dict(program=12, notes="c5:.18 e5:.18 g5:.18 c5+e5+g5+c6:1.2@90"),
+                              dict(drums=True, notes="r:.54 81:1@70")], max_s=2.0,
+           why="a success sting; the next step's sounds may start over its ringing tail")
+instrument("next_page.mp3", [dict(program=13, notes="c6:.18 g6:.5")])
+instrument("previous_page.mp3", [dict(program=13, notes="g6:.18 c6:.5")])
+instrument("show_panel.mp3", [dict(program=46, notes="c5:.07 e5:.07 g5:.07 c6:.07 e6:.07 g6:.6", velocity=90)],
+           why="the panel slides open over 0.5 s")
+
+# Noises, shaped from sox's noise and tone generators (fixed seed through -R).
+noise("brushing-teeth.mp3", ["synth", "0.8", "whitenoise", "synth", "0.8", "trapezium", "amod", "6", "0", "0", "15",
+                             "50", "90", "highpass", "2500", "lowpass", "9000", "fade", "q", "0.02", "0.8", "0.1"],
+      0.9, "restarted every 0.5 s while the brush moves, and cut when the finger lifts")
+noise("cloth-rub.mp3", ["synth", "0.7", "pinknoise", "highpass", "250", "lowpass", "3000", "tremolo", "5", "80",
+                        "fade", "q", "0.05", "0.7", "0.15"],
+      0.9, "restarted every 0.5 s while the towel rubs, and cut when the finger lifts")
+# Chewing: crunchy bursts over the softer sound of the mouth between them, so the loop never falls silent.
+noise("eat.mp3", ["synth", "1.6", "whitenoise", "synth", "1.6", "trapezium", "amod", "2.5", "35", "0", "5", "20", "55",
+                  "lowpass", "2800", "highpass", "200", "equalizer", "900", "1q", "5"], loop=1.6)
+# Gulps: a rising bubble of tone each 0.5 s, over a low slosh of the drink.
+noise("drink.mp3", [["synth", "0.22", "sine", "170:520", "fade", "q", "0.015", "0.22", "0.12", "lowpass", "1400", "pad",
+                     "0", "0.28", "repeat", "3"],
+                    ["synth", "2.0", "brownnoise", "lowpass", "700", "tremolo", "2", "60", "vol", "0.3"]], loop=1.5)
+noise("pipe.mp3", ["synth", "2.3", "whitenoise", "highpass", "300", "lowpass", "4500", "equalizer", "1100", "1.5q", "4",
+                   "tremolo", "11", "12"], loop=2.0)
+noise("brush.mp3", ["synth", "1.1", "whitenoise", "synth", "1.1", "trapezium", "amod", "5", "0", "0", "30", "55", "95",
+                    "bandpass", "3000", "2000", "fade", "q", "0.03", "1.1", "0.2"],
+      1.2, "the brush's sound is stopped 1.2 s after it starts")
+noise("sponge.mp3", ["synth", "1.1", "pinknoise", "lowpass", "1500", "highpass", "150", "tremolo", "3.5", "85",
+                     "phaser", "0.8", "0.74", "3", "0.4", "0.5", "-t", "fade", "q", "0.05", "1.1", "0.25"],
+      1.2, "the sponge's sound is stopped 1.2 s after it starts")
+noise("big_brush.mp3", ["synth", "3.0", "pinknoise", "synth", "3.0", "sine", "amod", "12", "40", "bandpass", "1100",
+                        "1200", "fade", "q", "0.4", "3.0", "0.8"],
+      9.0, "plays once as the big brush sweeps by; the step ends 9 s later")
+noise("shower.mp3", ["synth", "2.3", "whitenoise", "highpass", "1500", "lowpass", "9000", "tremolo", "17", "10"],
+      loop=2.0)
+noise("towel.mp3", ["synth", "0.45", "pinknoise", "bandpass", "1500", "1800", "tremolo", "9", "70", "fade", "q", "0.03",
+                    "0.45", "0.15"], 0.5, "the towel's sound is stopped 0.5 s after it starts")
+noise("Electric razor.mp3", ["synth", "1.2", "sawtooth", "105", "highpass", "150", "lowpass", "2400", "overdrive", "6",
+                             "equalizer", "1500", "1q", "5", "tremolo", "52.5", "20"], loop=1.0)
+noise("pump.mp3", ["synth", "0.55", "pinknoise", "bandpass", "2500", "2200", "fade", "h", "0.18", "0.55", "0.3", "pad",
+                   "0", "0.25"], 1.1, "one stroke of the pump handle, 0.5 s down and 0.5 s up")
 
 manifest = {
     "_comment": "Every picture (.png), sound (.mp3) and particle file (.plist) the game loads, once each. Written by "

@@ -10,7 +10,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libpugixml-dev nlohmann-json3-dev libpng-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-comfortaa
-  espeak-ng sox libsox-fmt-mp3 lame
+  festival festvox-us-slt-hts fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame
   xvfb xauth
   desktop-file-utils file lintian
   fonts-dejavu-core

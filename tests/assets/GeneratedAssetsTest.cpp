@@ -1,15 +1,19 @@
 // GeneratedAssetsTest.cpp - every manifest entry exists in the built asset folder and decodes:
-// PNGs through libpng at their declared size, MP3s by their header, plists through pugixml with
-// the particle keys of ENGINE.md section 9 and a texture that is in the manifest. Pictures that are
-// neither backgrounds nor pieces that run off the screen keep a transparent border.
+// PNGs through libpng at their declared size, MP3s by their header and, decoded by sox, at their
+// entry's loudness without clipping, plists through pugixml with the particle keys of ENGINE.md
+// section 9 and a texture that is in the manifest. Pictures that are neither backgrounds nor
+// pieces that run off the screen keep a transparent border.
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <numeric>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -105,6 +109,116 @@ TEST(GeneratedAssets, EverySoundIsANonTrivialMp3) {
         const bool sync = head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
         EXPECT_TRUE(id3 || sync) << name << " has no ID3 tag nor MPEG frame sync";
         EXPECT_GT(std::filesystem::file_size(assetPath(name)), 1000u) << name;
+    }
+}
+
+// What a listener gets from a sound file: sox decodes it to 44.1 kHz mono.
+struct Heard {
+    std::vector<double> samples;
+    double seconds() const { return static_cast<double>(samples.size()) / 44100.0; }
+};
+
+const Heard& heard(const std::string& name) {
+    static std::map<std::string, Heard> decoded;
+    auto it = decoded.find(name);
+    if (it != decoded.end()) return it->second;
+    Heard h;
+    if (name.find('\'') == std::string::npos) {
+        const std::string command = "sox '" + assetPath(name) + "' -t raw -e signed -b 16 -c 1 -r 44100 - 2>/dev/null";
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            int16_t buf[4096];
+            size_t n = 0;
+            while ((n = std::fread(buf, sizeof buf[0], 4096, pipe)) > 0)
+                for (size_t i = 0; i < n; ++i) h.samples.push_back(buf[i] / 32768.0);
+            pclose(pipe);
+        }
+    }
+    return decoded.emplace(name, std::move(h)).first->second;
+}
+
+double db(double power) {
+    return 10.0 * std::log10(std::max(power, 1e-12));
+}
+
+double peakDb(const std::vector<double>& s) {
+    double peak = 0;
+    for (double v : s) peak = std::max(peak, std::fabs(v));
+    return 2 * db(peak);
+}
+
+double powerOf(const std::vector<double>& s, size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += s[i] * s[i];
+    return to > from ? sum / static_cast<double>(to - from) : 0.0;
+}
+
+// Loudness as the generator defines it: the mean power of the 50 ms windows (every 10 ms) within
+// 20 dB of the loudest, so pauses and ringing tails do not count.
+double loudnessDb(const std::vector<double>& s) {
+    std::vector<double> windows;
+    for (size_t at = 0; at == 0 || at + 2205 <= s.size(); at += 441)
+        windows.push_back(powerOf(s, at, std::min(s.size(), at + 2205)));
+    const double loudest = *std::max_element(windows.begin(), windows.end());
+    double sum = 0;
+    int count = 0;
+    for (double w : windows)
+        if (w >= loudest / 100) sum += w, ++count;
+    return db(sum / count);
+}
+
+// Every sound is heard: long enough to notice, at its entry's loudness, never at full scale, and
+// done within the time its screen gives it (the decoder may add up to 50 ms of encoder padding).
+TEST(GeneratedAssets, EverySoundHasItsLoudnessNoClippingAndFitsItsTime) {
+    for (const auto& e : ManifestIndex::get().json.at("sounds")) {
+        const std::string name = e.at("name").get<std::string>();
+        const Heard& h = heard(name);
+        ASSERT_GT(h.samples.size(), 4410u) << name << " decodes to less than 0.1 s";
+        EXPECT_LE(peakDb(h.samples), -1.0) << name << " peaks too close to full scale";
+        EXPECT_NEAR(loudnessDb(h.samples), e.at("loudness").get<double>(), 1.5) << name;
+        EXPECT_GE(h.seconds(), 0.2) << name << " is over before it is heard";
+        if (e.contains("max_s")) {
+            EXPECT_LE(h.seconds(), e.at("max_s").get<double>() + 0.05) << name << ": " << e.at("why");
+        }
+    }
+}
+
+// Effects and voices within 3 dB of each other; the music a few dB under them, so it never
+// covers a prompt.
+TEST(GeneratedAssets, EffectsAndVoicesShareOneLoudnessWithTheMusicBelow) {
+    std::vector<double> foreground;
+    std::vector<std::pair<std::string, double>> music;
+    for (const auto& e : ManifestIndex::get().json.at("sounds")) {
+        const std::string name = e.at("name").get<std::string>();
+        const double loudness = loudnessDb(heard(name).samples);
+        if (e.at("kind") == "music")
+            music.emplace_back(name, loudness);
+        else
+            foreground.push_back(loudness);
+    }
+    ASSERT_FALSE(foreground.empty());
+    const auto [quietest, loudest] = std::minmax_element(foreground.begin(), foreground.end());
+    EXPECT_LE(*loudest - *quietest, 3.0) << "from " << *quietest << " to " << *loudest << " dB";
+    const double mean = std::accumulate(foreground.begin(), foreground.end(), 0.0) / double(foreground.size());
+    for (const auto& [name, loudness] : music) {
+        EXPECT_GE(mean - loudness, 2.0) << name << " is as loud as the effects";
+        EXPECT_LE(mean - loudness, 8.0) << name << " is lost under the effects";
+    }
+}
+
+// A looping sound must not dip at its seam: its first and last 100 ms are about as loud as the
+// rest. The background tune lasts at least a minute before it repeats.
+TEST(GeneratedAssets, LoopingSoundsHaveNoGapAtTheSeam) {
+    for (const auto& e : ManifestIndex::get().json.at("sounds")) {
+        if (!e.value("loops", false)) continue;
+        const std::string name = e.at("name").get<std::string>();
+        const std::vector<double>& s = heard(name).samples;
+        ASSERT_GE(s.size(), 44100u) << name;
+        const double whole = db(powerOf(s, 0, s.size()));
+        EXPECT_GT(db(powerOf(s, 0, 4410)), whole - 10.0) << name << " starts with a gap";
+        EXPECT_GT(db(powerOf(s, s.size() - 4410, s.size())), whole - 10.0) << name << " ends with a gap";
+        if (e.at("kind") == "music") {
+            EXPECT_GE(heard(name).seconds(), 60.0) << name;
+        }
     }
 }
 

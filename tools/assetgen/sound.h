@@ -1,5 +1,7 @@
-// sound.h - makes one MP3 of the manifest: voice lines with espeak-ng, effects with sox synth,
-// tunes as synthesised PCM; everything is encoded by lame. Tools run through runTool (argv only).
+// sound.h - makes one MP3 of the manifest: voice lines with festival's HTS voice, tunes and
+// instrument effects as MIDI rendered by fluidsynth with the General MIDI soundfont, noises with sox
+// synth; every sound is brought to its entry's loudness and encoded by lame. Tools run through
+// runTool (argv only).
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>

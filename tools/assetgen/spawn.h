@@ -1,4 +1,4 @@
-// spawn.h - runs an external tool (espeak-ng, sox, lame) with an argv array, never through a shell,
+// spawn.h - runs an external tool (text2wave, fluidsynth, sox, lame) with an argv array, never through a shell,
 // so file names with spaces and "!" pass unchanged.
 #pragma once
 #include <string>
