@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # cmake -DOUT=site -DSOURCE=sw.js -DICON=felquist.svg -P FinishSite.cmake: writes the service
 # worker with a cache name taken from this build's files (a new build, a new cache) and the
 # home-screen icons from the game's SVG icon.

@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # cmake -DFROM=build/assets -DTO=folder -P StageFiles.cmake: copies the game's own files (PNG,
 # MP3, particle lists) into TO, leaving the contact sheets and the build's files behind, and
 # removes from TO what is no longer in FROM.

@@ -5,6 +5,8 @@
 // The page's address may ask for the test mode ("?test=1&seed=N"): the device pixel ratio is
 // 1, nothing runs by itself, and the page's tests step the game a whole number of 1/60 s frames
 // at a time (felquist_frames) between the pointer events they send, as the scenario runner does.
+#include "game/Main.h"
+
 #include <emscripten.h>
 #include <sys/stat.h>
 
@@ -21,8 +23,8 @@
 #include "engine/director/Director.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/platform/web/WebSound.h"
+#include "engine/scene/Layer.h"
 #include "engine/store/SettingsStore.h"
-#include "game/Main.h"
 
 namespace {
 
@@ -51,9 +53,9 @@ Page& page() {
 // browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab.
 void saveStoreIfChanged() {
     struct stat st {};
-    const long long stamp = ::stat(kStorePath, &st) == 0 ? static_cast<long long>(st.st_mtime) * 1000000000LL +
-                                                               st.st_mtim.tv_nsec + st.st_size
-                                                         : -1;
+    const long long stamp = ::stat(kStorePath, &st) == 0
+                                ? static_cast<long long>(st.st_mtime) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size
+                                : -1;
     if (stamp == page().storeStamp) return;
     page().storeStamp = stamp;
     EM_ASM({
@@ -134,8 +136,8 @@ EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
             }
         }
     }
-    json = "{\"frame\":" + std::to_string(director->getFrameCount()) + ",\"scene\":\"" + screen +
-           "\",\"music\":\"" + (page().sound ? page().sound->musicFile() : std::string()) +
+    json = "{\"frame\":" + std::to_string(director->getFrameCount()) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
+           (page().sound ? page().sound->musicFile() : std::string()) +
            "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) + "}";
     return json.c_str();
 }
