@@ -46,6 +46,32 @@ def col(i):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
+# The shell's sources (assets/art/shell): the palette's base and dark step of each colour, and the
+# round button every screen shares, restyled by colour and symbol and drawn into a box of its canvas.
+SWATCH = {"red": ("#E8505B", "#B8343F"), "blue": ("#4DA3FF", "#2C6FC4"), "green": ("#5CC16A", "#3A8F47"),
+          "orange": ("#F99A3D", "#D0701A"), "violet": ("#9B6BE0", "#6E45AE"), "pink": ("#FF8FB8", "#D9608C"),
+          "teal": ("#2EC4B6", "#1D8F84"), "yellow": ("#FFD23F", "#E0A800")}
+MAP_COLOURS = ["red", "blue", "green", "orange", "violet", "pink", "teal"]
+
+
+def round_button(colour, symbol, box):
+    base, dark = SWATCH[colour]
+    return {"svg": "shell/round_button.svg", "box": box,
+            "css": f".face{{fill:{base} !important}} .rim{{fill:{dark} !important}} #{symbol}{{display:inline !important}}"}
+
+
+def button(colour, symbol, w, h, box=None):
+    """The manifest fields of a round button in a w x h canvas (centred in it unless a box is given)."""
+    d = min(w, h)
+    return {"color": SWATCH[colour][0], "layers": [round_button(colour, symbol, box or [(w - d) / 2, (h - d) / 2, d, d])]}
+
+
+def exit_card(colour, symbol, word):
+    base, dark = SWATCH[colour]
+    return {"color": base, "layers": [{"svg": "shell/exit_card.svg", "texts": {"word": word},
+                                       "css": f".word{{fill:{dark} !important}}"},
+                                      round_button(colour, symbol, [16, 28, 88, 88])]}
+
 # ---------------------------------------------------------------- shell
 on("loading")
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
@@ -53,18 +79,18 @@ for i in range(1, 4):
     pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
 pic("Loading_loading.png", 220, 60, "text",
     "the caption at (509, 135) spans 399..619 x 105..165; the three dots at (582..602, 125) are at x 183..203 in it, so the "
-    "word is fitted left of x 172 and the dots follow it on the pill", text="Loading", color="#4D96FF", text_box=[12, 8, 158, 44])
-pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF")
+    "word ends at x 176 and the dots follow it on the pill", color="#4DA3FF", svg="shell/loading_label.svg")
+pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF", svg="shell/loading_dot.svg")
 pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
     "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
 pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
 on("exit_popup")
-pic("exit_title_3_2.png", 600, 110, "text", text="Leave this activity?", color="#E8505B")
+pic("exit_title_3_2.png", 600, 110, "text", color="#FFF6E6", svg="shell/exit_question.svg")
 EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
             "160 x 128 that do not overlap (128 < 150) and stay inside the screen (906 + 80 < 1024)")
-pic("exit_no.png", 200, 150, "button", EXIT_WHY, color="#E8505B", icon="cross", text="No")
-pic("exit_more.png", 200, 150, "button", EXIT_WHY, color="#9B5DE5", icon="dots", text="More")
-pic("exit_yes.png", 200, 150, "button", EXIT_WHY, color="#6BCB77", icon="tick", text="Yes")
+pic("exit_no.png", 200, 150, "button", EXIT_WHY, **exit_card("red", "cross", "No"))
+pic("exit_more.png", 200, 150, "button", EXIT_WHY, **exit_card("violet", "menu", "More"))
+pic("exit_yes.png", 200, 150, "button", EXIT_WHY, **exit_card("green", "tick", "Yes"))
 SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels' settings button at (60, 630): "
            "120 x 120 spans 0..120 x 570..690. Setting_1 is the wash levels' invisible probe at scale s*0.3: a 36 x 36 box "
            "at the working end of the dragged tool. Against the targets: dust and wet bus are the bus picture (776 x 390), "
@@ -73,7 +99,7 @@ SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels
            "(brush end within 73 points of the tyre centre)")
 on(*ROOMS)
 for i in range(1, 4):
-    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i,
+    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, **button(["teal", "orange", "violet"][i - 1], "gear", 120, 120), n=i,
         also=["bus_wash"] if i == 1 else [])
 
 # ---------------------------------------------------------------- title
@@ -93,7 +119,7 @@ pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 34
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
 on("title")
 pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
-pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
+pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#5CC16A", svg="shell/play_button.svg")
 
 # ---------------------------------------------------------------- map
 on("map")
@@ -106,10 +132,16 @@ LVL_WHY = ("the 7 map buttons stand 217 to 226 apart in x and 200 apart in y; 18
            "neighbours, button 4 ends at 969 < 1024, and button 1 (125..305 x 407..567) stays clear of home.png "
            "(10..110 x 580..680)")
 for k in range(1, 8):
-    pic(f"Level_{k}.png", 180, 160, "level_button", LVL_WHY, n=k, color=col(k))
+    base, dark = SWATCH[MAP_COLOURS[k - 1]]
+    pic(f"Level_{k}.png", 180, 160, "level_button", LVL_WHY, n=k, color=base, svg="shell/level_tile.svg",
+        css=f".frame{{fill:{base} !important}} .frame-dark{{fill:{dark} !important}} "
+            f"#{['lamp', 'toothbrush', 'breakfast', 'lunchbox', 'shirt', 'schoolbag', 'bus'][k - 1]}{{display:inline !important}}")
 for k in range(1, 8):
+    base, dark = SWATCH[MAP_COLOURS[k - 1]]
     pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
-        text=["Wake up", "Fresh up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1], color=col(k))
+        color=base, svg="shell/level_label.svg",
+        texts={"words": ["Wake up", "Freshen up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1]},
+        css=f".ribbon{{fill:{base} !important}} .ribbon-dark{{fill:{dark} !important}} .words{{stroke:{dark} !important}}")
 pic("level_boy.png", 124, 250, "boy_small",
     "the dressup boy at 250/550 of his size: the clothing children at (61, 217), (62, 54), (63, 94), (70, 13) are the "
     "level 5 worn points scaled alike, so the same drawings fit him")
@@ -125,11 +157,11 @@ for c in range(1, 5):
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
-pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
+pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", **button("orange", "home", 100, 100))
 
 # ---------------------------------------------------------------- room level frame
 on(*ROOMS)
-pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", color="#4D96FF", icon="reload")
+pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", **button("blue", "reload", 100, 100))
 ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120: 880..1020 x 0..120) and, at scale s*0.5, "
              "the level 2 target box and probe (70 x 60). Paste: probe at finger - (50, 160); the paste-in-hand picture is drawn with "
              "its nozzle exactly there, so the child who puts the nozzle on the brush head (target at (69, 147)) meets it "
@@ -138,10 +170,11 @@ ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120
              "all five together. Glass: probe scale s*0.3 (42 x 36) at finger + (0, 60), the rim of the 100 x 140 glass; "
              "meets bubble 3 (557, 341) within 41 x 38, i.e. rim on the mouth. Towel: probe at the finger meets water-throw.png "
              "(160 x 120 at (558, 320)) within 101 x 78 of the face centre")
-pic("arrow.png", 140, 120, "button", ARROW_WHY, color="#6BCB77", icon="arrow_right")
+# drawn low and right in its box, so it covers less of what stands beside it in the corner
+pic("arrow.png", 140, 120, "button", ARROW_WHY, **button("green", "arrow_right", 140, 120, [30, 12, 106, 106]))
 pic("btn_next_new.png", 110, 96, "button",
     "next button at (950, 60) in levels 3-5 (895..1005), at (960, 700) in the wash levels (905..1015, clear of the "
-    "corner button 818..902) and at (900, 720) on the done screen", color="#6BCB77", icon="arrow_right",
+    "corner button 818..902) and at (900, 720) on the done screen", **button("green", "arrow_right", 110, 96),
     also=["bus_wash", "lunch_done"])
 HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, +58) from its centre, i.e. (-37, +46) at scale s*0.8: "
             "the hand points of the hints sit below-right of what they point at (lamp A hand (262, 342) for the lamp at (232, 387)), "
@@ -239,8 +272,8 @@ for c in range(1, 5):
             "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
 on("dress_up")
-pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
-pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
+pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", **button("orange", "arrow_right", 80, 90))
+pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", **button("orange", "arrow_left", 80, 90))
 on("dress_up", "pack_bag")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
             "the level 4 worn positions minus the boy's position (786, 342) plus the half size (136, 275)")
@@ -272,7 +305,7 @@ on("bus_select")
 pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
-    "next to the done button on the lunch box", color="#9B5DE5", icon="menu",
+    "next to the done button on the lunch box", **button("violet", "menu", 84, 84),
     also=["bus_wash", "bus_dressup", "lunch_box", "lunch_done"])
 BUS_WHY = ("WHL_level_%d and every color_bus_%d_%d share one size 776 x 390 (the bus dress-up replaces the picture on one sprite). "
            "'wheels' lists, from the picture's bottom left, every point where a screen puts a tyre behind the bus: the wash "
@@ -304,8 +337,9 @@ pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one 
     also=["bus_wash", "bus_dressup"])
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
-    dir="right", color="#6BCB77", also=["bus_wash"])
-pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77",
+    dir="right", **button("green", "arrow_right", 80, 100), also=["bus_wash"])
+pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left",
+    **button("green", "arrow_left", 80, 100),
     also=["bus_wash"])
 
 # ---------------------------------------------------------------- wash levels
@@ -370,7 +404,7 @@ for r in range(1, 3):
     for c in range(1, 11):
         pic(f"penal_icon_{r}_{c}.png", 150, 130, "deco_item",
             "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True)
-pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", color="#E8505B", icon="cross")
+pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", **button("red", "cross", 90, 90))
 for i in range(1, 11):
     pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
@@ -404,8 +438,8 @@ pic("panel.png", 170, 540, "panel",
     "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265)", color="#FFFFFF", vertical=True)
 pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"])
 pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it")
-pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
-pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
+pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", **button("green", "tick", 72, 72))
+pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", **button("orange", "arrow_down", 120, 90))
 on("lunch_box", "lunch_done")  # the done screen shows the finished box
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
           "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
