@@ -123,7 +123,7 @@ pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 
 
 # ---------------------------------------------------------------- map
 on("map")
-pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
+pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1, svg="shell/map.svg")
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
     "1448 wide it spans 976..2424, so it meets the first map half (0..1024) and after the scroll covers -424..1024, "
