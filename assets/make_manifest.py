@@ -74,7 +74,7 @@ def exit_card(colour, symbol, word):
 
 # ---------------------------------------------------------------- shell
 on("loading")
-pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
+pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG, svg="shell/loading_bg.svg")
 for i in range(1, 4):
     pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
 pic("Loading_loading.png", 220, 60, "text",
@@ -104,8 +104,8 @@ for i in range(1, 4):
 
 # ---------------------------------------------------------------- title
 on("title")
-pic("main_bg_ipad.png", 1024, 768, "bg_title", BG)
-pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", text="Felquist\nSchool Morning")
+pic("main_bg_ipad.png", 1024, 768, "bg_title", BG, svg="shell/title_bg.svg")
+pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", svg="shell/title_logo.svg")
 pic("plen.png", 130, 80, "plane")
 BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on the mouth the levels aim at: at (540, 305) "
            "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
