@@ -76,14 +76,15 @@ def exit_card(colour, symbol, word):
 on("loading")
 pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG, svg="shell/loading_bg.svg")
 for i in range(1, 4):
-    pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
+    pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i,
+        svg="shell/spinner.svg", css=f"#hands-{i}{{display:inline !important}}")
 pic("Loading_loading.png", 220, 60, "text",
     "the caption at (509, 135) spans 399..619 x 105..165; the three dots at (582..602, 125) are at x 183..203 in it, so the "
     "word ends at x 176 and the dots follow it on the pill", color="#4DA3FF", svg="shell/loading_label.svg")
 pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF", svg="shell/loading_dot.svg")
 pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
-    "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
-pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
+    "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom", svg="shell/bar_back.svg")
+pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png", svg="shell/bar_front.svg")
 on("exit_popup")
 pic("exit_title_3_2.png", 600, 110, "text", color="#FFF6E6", svg="shell/exit_question.svg")
 EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
@@ -106,7 +107,7 @@ for i in range(1, 4):
 on("title")
 pic("main_bg_ipad.png", 1024, 768, "bg_title", BG, svg="shell/title_bg.svg")
 pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", svg="shell/title_logo.svg")
-pic("plen.png", 130, 80, "plane")
+pic("plen.png", 130, 80, "plane", svg="shell/plane.svg")
 BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on the mouth the levels aim at: at (540, 305) "
            "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
            "(509..575, 341) and of the level 3 mouth zone (547..567, 335..355); the eye child (197, 487) is at (557, 435)")
@@ -209,7 +210,7 @@ pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night
 
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
-pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
+pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE", svg="shell/plain_bg.svg")
 pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
 pic("face_1.png", 70, 70, "splash", v=0)
 pic("face_2.png", 70, 70, "splash", v=1)
@@ -355,7 +356,7 @@ for b in range(1, 5):
         pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
 pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
 pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
-pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
+pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre", svg="shell/hint_arrow.svg")
 TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
 for i in range(1, 8):
     pic(f"WHL_icon_{i}.png", 116, 116, "tool_icon", "icon slots 130 apart: 116 x 116 leaves 14 points, clear of the rotated page arrows",
@@ -390,7 +391,7 @@ pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
 pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
 for i in range(1, 4):
     pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i)
-pic("star.png", 70, 70, "star")
+pic("star.png", 70, 70, "star", svg="shell/star.svg")
 pic("pump_1.png", 120, 240, "pump",
     "pump body 120 x 240; its handle child at (52, 211) is on top, its pipe child at (-40, 87) reaches the tyre about 200 points "
     "to the side (pump at (923, 116), tyre at (720, 110))")
@@ -475,6 +476,11 @@ PTEX = {
     "steam-ipad.plist": ("particle_steam.png", "#FFFFFF", "puff"),
     "waterDrop_ipad.plist": ("particle_drop.png", "#4D96FF", "drop"),
 }
+# The bursts' textures are light with a darker rim (the emitters tint them), so they show on any wall.
+PSVG = {"particle_star.png": "shell/particle_star.svg", "particle_fruit.png": "shell/particle_spark.svg",
+        "particle_burger.png": "shell/particle_spark.svg", "particle_cookie.png": "shell/particle_spark.svg",
+        "particle_sticker.png": "shell/particle_sticker.svg", "particle_confetti.png": "shell/particle_confetti.svg",
+        "particle_steam.png": "shell/particle_steam.svg", "particle_drop.png": "shell/particle_drop.svg"}
 PARTICLE_SCREENS = {
     "complate_partical.plist": ROOMS, "fruit.plist": ROOMS + ["lunch_box", "bus_wash", "bus_dressup"],
     "burger.plist": ["lunch_box"], "cookie.plist": ["lunch_box"], "sticker.plist": ["lunch_box"],
@@ -482,7 +488,7 @@ PARTICLE_SCREENS = {
 }
 for p, (tex, c, shape) in PTEX.items():
     on(*PARTICLE_SCREENS[p])
-    pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape)
+    pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape, svg=PSVG[tex])
 
 
 def plist(name, **k):
@@ -506,12 +512,12 @@ def plist(name, **k):
 
 plist("complate_partical.plist", maxParticles=120, duration=2.0, particleLifespan=1.2, speed=260.0, speedVariance=90.0,
       gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.4, startColorVarianceGreen=0.4,
-      startColorVarianceBlue=0.4, blendFuncDestination=1)
+      startColorVarianceBlue=0.4)
 for nm, red, green, blue in [("fruit.plist", 1.0, 0.55, 0.7), ("burger.plist", 1.0, 0.65, 0.25), ("cookie.plist", 0.8, 0.55, 0.3),
                              ("sticker.plist", 0.7, 0.4, 1.0)]:
     plist(nm, maxParticles=40, duration=0.3, particleLifespan=0.6, particleLifespanVariance=0.2, speed=150.0, speedVariance=50.0,
           startParticleSize=28.0, finishParticleSize=4.0, startColorRed=red, startColorGreen=green, startColorBlue=blue,
-          startColorVarianceRed=0.15, startColorVarianceGreen=0.15, startColorVarianceBlue=0.15, blendFuncDestination=1)
+          startColorVarianceRed=0.15, startColorVarianceGreen=0.15, startColorVarianceBlue=0.15)
 plist("fallingConfeti.plist", maxParticles=150, duration=-1.0, particleLifespan=5.0, particleLifespanVariance=1.0, angle=270.0,
       angleVariance=15.0, speed=90.0, speedVariance=40.0, gravityy=-40.0, sourcePositionVariancex=512.0, sourcePositionVariancey=0.0,
       startParticleSize=20.0, finishParticleSize=20.0, finishParticleSizeVariance=6.0, rotationEnd=720.0, startColorRed=0.6,
