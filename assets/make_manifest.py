@@ -511,8 +511,8 @@ def plist(name, **k):
 
 
 plist("complate_partical.plist", maxParticles=120, duration=2.0, particleLifespan=1.2, speed=260.0, speedVariance=90.0,
-      gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.4, startColorVarianceGreen=0.4,
-      startColorVarianceBlue=0.4)
+      gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.15, startColorVarianceGreen=0.15,
+      startColorVarianceBlue=0.15)
 for nm, red, green, blue in [("fruit.plist", 1.0, 0.55, 0.7), ("burger.plist", 1.0, 0.65, 0.25), ("cookie.plist", 0.8, 0.55, 0.3),
                              ("sticker.plist", 0.7, 0.4, 1.0)]:
     plist(nm, maxParticles=40, duration=0.3, particleLifespan=0.6, particleLifespanVariance=0.2, speed=150.0, speedVariance=50.0,
