@@ -66,10 +66,10 @@ def button(colour, symbol, w, h, box=None):
     return {"color": SWATCH[colour][0], "layers": [round_button(colour, symbol, box or [(w - d) / 2, (h - d) / 2, d, d])]}
 
 
-def exit_card(colour, symbol, word):
+def exit_card(colour, symbol, word, size=36):
     base, dark = SWATCH[colour]
     return {"color": base, "layers": [{"svg": "shell/exit_card.svg", "texts": {"word": word},
-                                       "css": f".word{{fill:{dark} !important}}"},
+                                       "css": f".word{{fill:{dark} !important; font-size:{size}px !important}}"},
                                       round_button(colour, symbol, [16, 28, 88, 88])]}
 
 # ---------------------------------------------------------------- shell
@@ -90,7 +90,7 @@ pic("exit_title_3_2.png", 600, 110, "text", color="#FFF6E6", svg="shell/exit_que
 EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
             "160 x 128 that do not overlap (128 < 150) and stay inside the screen (906 + 80 < 1024)")
 pic("exit_no.png", 200, 150, "button", EXIT_WHY, **exit_card("red", "cross", "No"))
-pic("exit_more.png", 200, 150, "button", EXIT_WHY, **exit_card("violet", "menu", "More"))
+pic("exit_more.png", 200, 150, "button", EXIT_WHY, **exit_card("violet", "menu", "More", size=30))
 pic("exit_yes.png", 200, 150, "button", EXIT_WHY, **exit_card("green", "tick", "Yes"))
 SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels' settings button at (60, 630): "
            "120 x 120 spans 0..120 x 570..690. Setting_1 is the wash levels' invisible probe at scale s*0.3: a 36 x 36 box "
