@@ -46,6 +46,7 @@ def col(i):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
+<<<<<<< HEAD
 
 def bag_css(colour, open):
     """The school bag's stylesheet: its colour steps from one palette colour, and open or closed."""
@@ -64,26 +65,54 @@ def thing_css(thing):
 THOUGHT_BOX = {"book": [0, -4, 100, 90], "pencil": [-5, -41, 110, 99], "ruler": [1, -14, 100, 90],
                "eraser": [-10, -42, 120, 108], "crayons": [0, -6, 100, 90], "notebook": [-1, -9, 100, 90],
                "lunchbox": [0, -9, 100, 90], "bottle": [0, -1, 100, 90], "scissors": [0, -17, 100, 90]}
+=======
+# The shell's sources (assets/art/shell): the palette's base and dark step of each colour, and the
+# round button every screen shares, restyled by colour and symbol and drawn into a box of its canvas.
+SWATCH = {"red": ("#E8505B", "#B8343F"), "blue": ("#4DA3FF", "#2C6FC4"), "green": ("#5CC16A", "#3A8F47"),
+          "orange": ("#F99A3D", "#D0701A"), "violet": ("#9B6BE0", "#6E45AE"), "pink": ("#FF8FB8", "#D9608C"),
+          "teal": ("#2EC4B6", "#1D8F84"), "yellow": ("#FFD23F", "#E0A800")}
+MAP_COLOURS = ["red", "blue", "green", "orange", "violet", "pink", "teal"]
+
+
+def round_button(colour, symbol, box):
+    base, dark = SWATCH[colour]
+    return {"svg": "shell/round_button.svg", "box": box,
+            "css": f".face{{fill:{base} !important}} .rim{{fill:{dark} !important}} #{symbol}{{display:inline !important}}"}
+
+
+def button(colour, symbol, w, h, box=None):
+    """The manifest fields of a round button in a w x h canvas (centred in it unless a box is given)."""
+    d = min(w, h)
+    return {"color": SWATCH[colour][0], "layers": [round_button(colour, symbol, box or [(w - d) / 2, (h - d) / 2, d, d])]}
+
+
+def exit_card(colour, symbol, word, size=36):
+    base, dark = SWATCH[colour]
+    return {"color": base, "layers": [{"svg": "shell/exit_card.svg", "texts": {"word": word},
+                                       "css": f".word{{fill:{dark} !important; font-size:{size}px !important}}"},
+                                      round_button(colour, symbol, [16, 28, 88, 88])]}
+>>>>>>> art-shell
 
 # ---------------------------------------------------------------- shell
 on("loading")
-pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG)
+pic("loading_LandScape_background.png", 1024, 768, "bg_loading", BG, svg="shell/loading_bg.svg")
 for i in range(1, 4):
-    pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i)
+    pic(f"LoadingAnim{i}.png", 200, 200, "spinner", "family LoadingAnim%d 1..3, one size (frames of one sprite)", n=i,
+        svg="shell/spinner.svg", css=f"#hands-{i}{{display:inline !important}}")
 pic("Loading_loading.png", 220, 60, "text",
     "the caption at (509, 135) spans 399..619 x 105..165; the three dots at (582..602, 125) are at x 183..203 in it, so the "
-    "word is fitted left of x 172 and the dots follow it on the pill", text="Loading", color="#4D96FF", text_box=[12, 8, 158, 44])
-pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF")
+    "word ends at x 176 and the dots follow it on the pill", color="#4DA3FF", svg="shell/loading_label.svg")
+pic("Loading_dot_animation.png", 14, 14, "dot", "three dots 10 points apart at (597..617, 125): 14 wide so they nearly touch; white on the caption's pill", color="#FFFFFF", svg="shell/loading_dot.svg")
 pic("LoadingScreen_ProgressBack.png", 520, 48, "bar_back",
-    "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom")
-pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png")
+    "the front bar sits at (500, 1) in the back's space with anchor (1, 0): back 520 x 48 and front 480 x 46 leave a 20-point margin left and right and 1 point top and bottom", svg="shell/bar_back.svg")
+pic("LoadingScreen_ProgressFront.png", 480, 46, "bar_front", "see LoadingScreen_ProgressBack.png", svg="shell/bar_front.svg")
 on("exit_popup")
-pic("exit_title_3_2.png", 600, 110, "text", text="Leave this activity?", color="#E8505B")
+pic("exit_title_3_2.png", 600, 110, "text", color="#FFF6E6", svg="shell/exit_question.svg")
 EXIT_WHY = ("the three buttons stand 150 points apart at x 906 with scale 0.8 x 0.85: 200 x 150 gives boxes of "
             "160 x 128 that do not overlap (128 < 150) and stay inside the screen (906 + 80 < 1024)")
-pic("exit_no.png", 200, 150, "button", EXIT_WHY, color="#E8505B", icon="cross", text="No")
-pic("exit_more.png", 200, 150, "button", EXIT_WHY, color="#9B5DE5", icon="dots", text="More")
-pic("exit_yes.png", 200, 150, "button", EXIT_WHY, color="#6BCB77", icon="tick", text="Yes")
+pic("exit_no.png", 200, 150, "button", EXIT_WHY, **exit_card("red", "cross", "No"))
+pic("exit_more.png", 200, 150, "button", EXIT_WHY, **exit_card("violet", "menu", "More", size=30))
+pic("exit_yes.png", 200, 150, "button", EXIT_WHY, **exit_card("green", "tick", "Yes"))
 SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels' settings button at (60, 630): "
            "120 x 120 spans 0..120 x 570..690. Setting_1 is the wash levels' invisible probe at scale s*0.3: a 36 x 36 box "
            "at the working end of the dragged tool. Against the targets: dust and wet bus are the bus picture (776 x 390), "
@@ -92,14 +121,14 @@ SET_WHY = ("family Setting_%d 1..3 shares one size. Setting_3 is the room levels
            "(brush end within 73 points of the tyre centre)")
 on(*ROOMS)
 for i in range(1, 4):
-    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, color=["#2EC4B6", "#F9A03F", "#9B5DE5"][i - 1], icon="gear", n=i,
+    pic(f"Setting_{i}.png", 120, 120, "button", SET_WHY, **button(["teal", "orange", "violet"][i - 1], "gear", 120, 120), n=i,
         also=["bus_wash"] if i == 1 else [])
 
 # ---------------------------------------------------------------- title
 on("title")
-pic("main_bg_ipad.png", 1024, 768, "bg_title", BG)
-pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", text="Felquist\nSchool Morning")
-pic("plen.png", 130, 80, "plane")
+pic("main_bg_ipad.png", 1024, 768, "bg_title", BG, svg="shell/title_bg.svg")
+pic("main_title.png", 460, 170, "title", "hangs from (765, 756) by its top centre: spans 535..995 x 586..756", svg="shell/title_logo.svg")
+pic("plen.png", 130, 80, "plane", svg="shell/plane.svg")
 BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on the mouth the levels aim at: at (540, 305) "
            "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
            "(509..575, 341) and of the level 3 mouth zone (547..567, 335..355); the eye child (197, 487) is at (557, 435)")
@@ -111,15 +140,20 @@ pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)"
 pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
 on("title")
+<<<<<<< HEAD
 pic("main_bag.png", 200, 180, "schoolbag",
     "at (435, 128) it spans 335..535 x 38..218, over the boy's legs (his feet end near x 457): the bag stands small in the "
     "right part of the picture, beside his right foot", color="#E8505B",
     layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [112, 24, 128, 128]}])
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
+=======
+pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
+pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#5CC16A", svg="shell/play_button.svg")
+>>>>>>> art-shell
 
 # ---------------------------------------------------------------- map
 on("map")
-pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
+pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1, svg="shell/map.svg")
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
     "1448 wide it spans 976..2424, so it meets the first map half (0..1024) and after the scroll covers -424..1024, "
@@ -128,10 +162,16 @@ LVL_WHY = ("the 7 map buttons stand 217 to 226 apart in x and 200 apart in y; 18
            "neighbours, button 4 ends at 969 < 1024, and button 1 (125..305 x 407..567) stays clear of home.png "
            "(10..110 x 580..680)")
 for k in range(1, 8):
-    pic(f"Level_{k}.png", 180, 160, "level_button", LVL_WHY, n=k, color=col(k))
+    base, dark = SWATCH[MAP_COLOURS[k - 1]]
+    pic(f"Level_{k}.png", 180, 160, "level_button", LVL_WHY, n=k, color=base, svg="shell/level_tile.svg",
+        css=f".frame{{fill:{base} !important}} .frame-dark{{fill:{dark} !important}} "
+            f"#{['lamp', 'toothbrush', 'breakfast', 'lunchbox', 'shirt', 'schoolbag', 'bus'][k - 1]}{{display:inline !important}}")
 for k in range(1, 8):
+    base, dark = SWATCH[MAP_COLOURS[k - 1]]
     pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
-        text=["Wake up", "Fresh up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1], color=col(k))
+        color=base, svg="shell/level_label.svg",
+        texts={"words": ["Wake up", "Freshen up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1]},
+        css=f".ribbon{{fill:{base} !important}} .ribbon-dark{{fill:{dark} !important}} .words{{stroke:{dark} !important}}")
 pic("level_boy.png", 124, 250, "boy_small",
     "the dressup boy at 250/550 of his size: the clothing children at (61, 217), (62, 54), (63, 94), (70, 13) are the "
     "level 5 worn points scaled alike, so the same drawings fit him")
@@ -147,11 +187,11 @@ for c in range(1, 5):
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
-pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
+pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", **button("orange", "home", 100, 100))
 
 # ---------------------------------------------------------------- room level frame
 on(*ROOMS)
-pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", color="#4D96FF", icon="reload")
+pic("reload.png", 100, 100, "button", "at (950, 635): 900..1000 x 585..685", **button("blue", "reload", 100, 100))
 ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120: 880..1020 x 0..120) and, at scale s*0.5, "
              "the level 2 target box and probe (70 x 60). Paste: probe at finger - (50, 160); the paste-in-hand picture is drawn with "
              "its nozzle exactly there, so the child who puts the nozzle on the brush head (target at (69, 147)) meets it "
@@ -160,10 +200,11 @@ ARROW_WHY = ("arrow.png is the next button of levels 1-2 at (950, 60) (140 x 120
              "all five together. Glass: probe scale s*0.3 (42 x 36) at finger + (0, 60), the rim of the 100 x 140 glass; "
              "meets bubble 3 (557, 341) within 41 x 38, i.e. rim on the mouth. Towel: probe at the finger meets water-throw.png "
              "(160 x 120 at (558, 320)) within 101 x 78 of the face centre")
-pic("arrow.png", 140, 120, "button", ARROW_WHY, color="#6BCB77", icon="arrow_right")
+# drawn low and right in its box, so it covers less of what stands beside it in the corner
+pic("arrow.png", 140, 120, "button", ARROW_WHY, **button("green", "arrow_right", 140, 120, [30, 12, 106, 106]))
 pic("btn_next_new.png", 110, 96, "button",
     "next button at (950, 60) in levels 3-5 (895..1005), at (960, 700) in the wash levels (905..1015, clear of the "
-    "corner button 818..902) and at (900, 720) on the done screen", color="#6BCB77", icon="arrow_right",
+    "corner button 818..902) and at (900, 720) on the done screen", **button("green", "arrow_right", 110, 96),
     also=["bus_wash", "lunch_done"])
 HAND_WHY = ("the hint hand is drawn with its fingertip at the upper left, (-46, +58) from its centre, i.e. (-37, +46) at scale s*0.8: "
             "the hand points of the hints sit below-right of what they point at (lamp A hand (262, 342) for the lamp at (232, 387)), "
@@ -198,7 +239,7 @@ pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night
 
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
-pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
+pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE", svg="shell/plain_bg.svg")
 pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
 pic("face_1.png", 70, 70, "splash", v=0)
 pic("face_2.png", 70, 70, "splash", v=1)
@@ -266,8 +307,8 @@ for c in range(1, 5):
             "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
 on("dress_up")
-pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", color="#F9A03F")
-pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", color="#F9A03F")
+pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", **button("orange", "arrow_right", 80, 90))
+pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", **button("orange", "arrow_left", 80, 90))
 on("dress_up", "pack_bag")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
             "the level 4 worn positions minus the boy's position (786, 342) plus the half size (136, 275)")
@@ -303,7 +344,7 @@ on("bus_select")
 pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
-    "next to the done button on the lunch box", color="#9B5DE5", icon="menu",
+    "next to the done button on the lunch box", **button("violet", "menu", 84, 84),
     also=["bus_wash", "bus_dressup", "lunch_box", "lunch_done"])
 BUS_WHY = ("WHL_level_%d and every color_bus_%d_%d share one size 776 x 390 (the bus dress-up replaces the picture on one sprite). "
            "'wheels' lists, from the picture's bottom left, every point where a screen puts a tyre behind the bus: the wash "
@@ -335,8 +376,9 @@ pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one 
     also=["bus_wash", "bus_dressup"])
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
-    dir="right", color="#6BCB77", also=["bus_wash"])
-pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left", color="#6BCB77",
+    dir="right", **button("green", "arrow_right", 80, 100), also=["bus_wash"])
+pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear of icon slot 1 (477..593)", dir="left",
+    **button("green", "arrow_left", 80, 100),
     also=["bus_wash"])
 
 # ---------------------------------------------------------------- wash levels
@@ -352,7 +394,7 @@ for b in range(1, 5):
         pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
 pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
 pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
-pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
+pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre", svg="shell/hint_arrow.svg")
 TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
 for i in range(1, 8):
     pic(f"WHL_icon_{i}.png", 116, 116, "tool_icon", "icon slots 130 apart: 116 x 116 leaves 14 points, clear of the rotated page arrows",
@@ -387,7 +429,7 @@ pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
 pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
 for i in range(1, 4):
     pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i)
-pic("star.png", 70, 70, "star")
+pic("star.png", 70, 70, "star", svg="shell/star.svg")
 pic("pump_1.png", 120, 240, "pump",
     "pump body 120 x 240; its handle child at (52, 211) is on top, its pipe child at (-40, 87) reaches the tyre about 200 points "
     "to the side (pump at (923, 116), tyre at (720, 110))")
@@ -401,7 +443,7 @@ for r in range(1, 3):
     for c in range(1, 11):
         pic(f"penal_icon_{r}_{c}.png", 150, 130, "deco_item",
             "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True)
-pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", color="#E8505B", icon="cross")
+pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", **button("red", "cross", 90, 90))
 for i in range(1, 11):
     pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
@@ -435,8 +477,8 @@ pic("panel.png", 170, 540, "panel",
     "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265)", color="#FFFFFF", vertical=True)
 pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"])
 pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it")
-pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
-pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
+pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", **button("green", "tick", 72, 72))
+pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", **button("orange", "arrow_down", 120, 90))
 on("lunch_box", "lunch_done")  # the done screen shows the finished box
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
           "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
@@ -472,6 +514,11 @@ PTEX = {
     "steam-ipad.plist": ("particle_steam.png", "#FFFFFF", "puff"),
     "waterDrop_ipad.plist": ("particle_drop.png", "#4D96FF", "drop"),
 }
+# The bursts' textures are light with a darker rim (the emitters tint them), so they show on any wall.
+PSVG = {"particle_star.png": "shell/particle_star.svg", "particle_fruit.png": "shell/particle_spark.svg",
+        "particle_burger.png": "shell/particle_spark.svg", "particle_cookie.png": "shell/particle_spark.svg",
+        "particle_sticker.png": "shell/particle_sticker.svg", "particle_confetti.png": "shell/particle_confetti.svg",
+        "particle_steam.png": "shell/particle_steam.svg", "particle_drop.png": "shell/particle_drop.svg"}
 PARTICLE_SCREENS = {
     "complate_partical.plist": ROOMS, "fruit.plist": ROOMS + ["lunch_box", "bus_wash", "bus_dressup"],
     "burger.plist": ["lunch_box"], "cookie.plist": ["lunch_box"], "sticker.plist": ["lunch_box"],
@@ -479,7 +526,7 @@ PARTICLE_SCREENS = {
 }
 for p, (tex, c, shape) in PTEX.items():
     on(*PARTICLE_SCREENS[p])
-    pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape)
+    pic(tex, 32, 32, "particle", f"texture of {p}", color=c, shape=shape, svg=PSVG[tex])
 
 
 def plist(name, **k):
@@ -502,13 +549,13 @@ def plist(name, **k):
 
 
 plist("complate_partical.plist", maxParticles=120, duration=2.0, particleLifespan=1.2, speed=260.0, speedVariance=90.0,
-      gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.4, startColorVarianceGreen=0.4,
-      startColorVarianceBlue=0.4, blendFuncDestination=1)
+      gravityy=-250.0, sourcePositionVariancex=80.0, startParticleSize=36.0, startColorVarianceRed=0.15, startColorVarianceGreen=0.15,
+      startColorVarianceBlue=0.15)
 for nm, red, green, blue in [("fruit.plist", 1.0, 0.55, 0.7), ("burger.plist", 1.0, 0.65, 0.25), ("cookie.plist", 0.8, 0.55, 0.3),
                              ("sticker.plist", 0.7, 0.4, 1.0)]:
     plist(nm, maxParticles=40, duration=0.3, particleLifespan=0.6, particleLifespanVariance=0.2, speed=150.0, speedVariance=50.0,
           startParticleSize=28.0, finishParticleSize=4.0, startColorRed=red, startColorGreen=green, startColorBlue=blue,
-          startColorVarianceRed=0.15, startColorVarianceGreen=0.15, startColorVarianceBlue=0.15, blendFuncDestination=1)
+          startColorVarianceRed=0.15, startColorVarianceGreen=0.15, startColorVarianceBlue=0.15)
 plist("fallingConfeti.plist", maxParticles=150, duration=-1.0, particleLifespan=5.0, particleLifespanVariance=1.0, angle=270.0,
       angleVariance=15.0, speed=90.0, speedVariance=40.0, gravityy=-40.0, sourcePositionVariancex=512.0, sourcePositionVariancey=0.0,
       startParticleSize=20.0, finishParticleSize=20.0, finishParticleSizeVariance=6.0, rotationEnd=720.0, startColorRed=0.6,

@@ -1,5 +1,5 @@
-// kinds_backdrops.cpp - the outdoor and plain backgrounds: title, loading, map, party, the play
-// table and the plain menu screen.
+// kinds_backdrops.cpp - the outdoor backgrounds still drawn here: the map's second half, the party
+// and the play table.
 #include <cmath>
 
 #include "kinds.h"
@@ -46,19 +46,6 @@ void house(cairo_t* cr, double x, double y, double w, double h, Rgb c) {
     paint(cr, shade(kBlue, 0.5), 2);
     cairo_rectangle(cr, x + w * 0.7, y - h * 0.8, w * 0.2, h * 0.22);
     paint(cr, shade(kBlue, 0.5), 2);
-}
-
-void sun(cairo_t* cr, double x, double y, double r) {
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        cairo_move_to(cr, x + std::cos(a) * r * 1.2, y + std::sin(a) * r * 1.2);
-        cairo_line_to(cr, x + std::cos(a) * r * 1.6, y + std::sin(a) * r * 1.6);
-    }
-    setColor(cr, kYellow);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    circle(cr, x, y, r);
-    paint(cr, kYellow, 3);
 }
 
 void mapBg(const Pic& p) {
@@ -115,29 +102,6 @@ void mapBg(const Pic& p) {
 
 void addBackdropKinds(KindTable& t) {
     t["bg_map"] = mapBg;
-    t["bg_title"] = [](const Pic& p) {
-        sky(p.cr, p.w, p.h, hex("#6EC6FF"), hex("#D6F0FF"));
-        sun(p.cr, 110, 110, 55);
-        cloud(p.cr, 330, 90, 1.0);
-        cloud(p.cr, 620, 260, 0.8);
-        cairo_move_to(p.cr, 0, p.h - 230);
-        cairo_curve_to(p.cr, 300, p.h - 300, 700, p.h - 180, p.w, p.h - 260);
-        cairo_line_to(p.cr, p.w, p.h);
-        cairo_line_to(p.cr, 0, p.h);
-        cairo_close_path(p.cr);
-        paint(p.cr, kGreen, 0);
-        house(p.cr, 760, p.h - 250, 200, 150, hex("#FFB4A2"));
-        tree(p.cr, 620, p.h - 240, 1.2);
-        tree(p.cr, 990, p.h - 250, 1.0);
-    };
-    t["bg_loading"] = [](const Pic& p) {
-        sky(p.cr, p.w, p.h, hex("#8FD3FF"), hex("#E0F4FF"));
-        sun(p.cr, 880, 120, 60);
-        cloud(p.cr, 120, 120, 1.2);
-        cloud(p.cr, 520, 200, 0.9);
-        cairo_rectangle(p.cr, 0, p.h - 120, p.w, 120);
-        paint(p.cr, kGreen, 0);
-    };
     t["bg_party"] = [](const Pic& p) {
         sky(p.cr, p.w, p.h, hex("#FFE5EC"), hex("#FFC2D1"));
         for (int i = 0; i < 12; ++i) {  // bunting
@@ -170,14 +134,6 @@ void addBackdropKinds(KindTable& t) {
         cairo_fill(p.cr);
         cairo_rectangle(p.cr, 0, p.h - 230, p.w, 230);
         setColor(p.cr, kWood, 0.6);
-        cairo_fill(p.cr);
-    };
-    t["bg_plain"] = [](const Pic& p) {
-        setColor(p.cr, p.color());
-        cairo_paint(p.cr);
-        for (double x = 0; x < p.w; x += 64)
-            for (double y = 0; y < p.h; y += 64) circle(p.cr, x + std::fmod(y, 128) / 2, y, 6);
-        setColor(p.cr, kWhite, 0.35);
         cairo_fill(p.cr);
     };
 }
