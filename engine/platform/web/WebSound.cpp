@@ -7,6 +7,7 @@
 namespace fq {
 namespace {
 
+// clang-format off: the bodies below are JavaScript.
 // The page's side. `Module.felquistAudio` holds the context, the decoded effects by file, the
 // playing effects by id and the music element; the page resumes the context at the first touch.
 EM_JS(void, webAudioInit, (), {
@@ -139,6 +140,8 @@ EM_JS(void, webAudioMusic, (int op, const char* path, int loop, float volume), {
         }
     }
 });
+
+// clang-format on
 
 }  // namespace
 
