@@ -7,22 +7,15 @@
 namespace fq {
 namespace {
 
-// clang-format off: the bodies below are JavaScript.
+// The bodies below are JavaScript, which clang-format would break.
+// clang-format off
 // The page's side. `Module.felquistAudio` holds the context, the decoded effects by file, the
 // playing effects by id and the music element; the page resumes the context at the first touch.
 EM_JS(void, webAudioInit, (), {
     if (Module.felquistAudio) return;
     const Ctx = window.AudioContext || window.webkitAudioContext;
-    const audio = {
-        ctx : Ctx ? new Ctx() : null,
-        buffers : new Map(),
-        playing : new Map(),
-        effectsVolume : 1,
-        paused : false,
-        music : null,
-        musicWanted : false,
-        nextId : 1
-    };
+    const audio = {ctx : Ctx ? new Ctx() : null, buffers : new Map(), playing : new Map(), effectsVolume : 1,
+                   paused : false, music : null, musicWanted : false, nextId : 1};
     Module.felquistAudio = audio;
     audio.unlock = function() {
         if (audio.ctx && audio.ctx.state == "suspended") audio.ctx.resume();
@@ -50,9 +43,7 @@ EM_JS(void, webAudioPlayEffect, (const char* path, int id, int loop, float pitch
         }
         node.connect(audio.ctx.destination);
         audio.playing.set(id, {source : source, level : level, gain : gain});
-        source.onended = function() {
-            audio.playing.delete(id);
-        };
+        source.onended = function() { audio.playing.delete(id); };
         source.start();
     };
     let decoded = audio.buffers.get(file);
@@ -75,12 +66,7 @@ EM_JS(void, webAudioEffects, (int op), {
     const audio = Module.felquistAudio;
     if (!audio || !audio.ctx) return;
     if (op == 0) {
-        audio.playing.forEach(function(p) {
-            try {
-                p.source.stop();
-            } catch (e) {
-            }
-        });
+        audio.playing.forEach(function(p) { try { p.source.stop(); } catch (e) {} });
         audio.playing.clear();
     } else if (op == 1) {
         audio.paused = true;
@@ -114,12 +100,9 @@ EM_JS(void, webAudioMusic, (int op, const char* path, int loop, float volume), {
             audio.music = null;
             return;
         }
-        const music = new Audio(URL.createObjectURL(new Blob([bytes], {
-            type:
-                "audio/mpeg"
-        })));
+        const music = new Audio(URL.createObjectURL(new Blob([bytes], {type : "audio/mpeg"})));
         music.loop = !!loop;
-        music.volume = audio.musicVolume == = undefined ? 1 : audio.musicVolume;
+        music.volume = audio.musicVolume == undefined ? 1 : audio.musicVolume;
         audio.music = music;
         audio.musicWanted = true;
         music.play().catch(function(){});  // before the first touch: started by the page's unlock
