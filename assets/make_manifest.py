@@ -78,25 +78,26 @@ GARMENT = {"hat": ("boy/hat.svg", (230, 210), (3.0, -30.0), (35, 67, 192, 119)),
            "shoes": ("boy/shoes.svg", (220, 120), (41.0, 457.5), (35, 55, 138, 39))}
 
 
-def cloth_css(cat, j, k=1.0):
+def cloth_css(cat, j):
+    """Variant j of a garment: its colours and its pattern."""
     light, base, dark = CLOTH[j - 1]
     pattern, acc = PATTERNS[cat][j - 1]
     css = f".c{{fill:{base}!important}}.cl{{fill:{light}!important}}.cd{{fill:{dark}!important}}.acc{{fill:{acc}!important}}"
     if pattern:
         css += f"#{pattern}{{display:inline!important}}"
-    return css + garment_outline(k)
+    return css
 
 
 def garment_outline(k, ol=3.0):
-    """The garments are drawn at the dress-up boy's scale (0.78 of boy.png); at scale k of that, ol px."""
-    return "" if k == 1.0 else f".ol{{stroke-width:{ol / (0.78 * k):.2f}px!important}}"
+    """The garments are drawn at the dress-up boy's scale (DRESSUP_K of boy.png); at scale k of that, ol px."""
+    return f".ol{{stroke-width:{ol / (DRESSUP_K * k):.2f}px!important}}"
 
 
-def fitted(cat, area, k_max=10.0):
+def fitted(cat, area):
     """The box that draws the garment's source with its drawing centred in area (x, y, w, h), and its scale."""
     _, (w, h), _, (bx, by, bw, bh) = GARMENT[cat]
     ax, ay, aw, ah = area
-    k = min(aw / bw, ah / bh, k_max)
+    k = min(aw / bw, ah / bh)
     return [round(ax + aw / 2 - (bx + bw / 2) * k, 2), round(ay + ah / 2 - (by + bh / 2) * k, 2),
             round(w * k, 2), round(h * k, 2)], k
 
@@ -294,10 +295,9 @@ on("dress_up")
 pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots",
     svg="boy/panel.svg")
 # The category tabs show their piece in cream on the category's colour.
-TAB = [CLOTH[0], CLOTH[1], CLOTH[2], CLOTH[3]]
 PLAIN = ".c{fill:#FFFDF7!important}.cl{fill:#FFFFFF!important}.cd{fill:#F0E2C8!important}"
 for c in range(1, 5):
-    light, base, dark = TAB[c - 1]
+    light, base, dark = CLOTH[c - 1]
     box, k = fitted(CAT[c - 1], (20, 14, 90, 74))
     pic(f"icon_{c}.png", 130, 110, "category_icon",
         "category icons 145 apart, hung from y 150 by their top: 130 wide leaves 15 points between them", cat=CAT[c - 1], n=c,
