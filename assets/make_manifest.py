@@ -44,6 +44,70 @@ def col(i):
     return PALETTE[(i - 1) % len(PALETTE)]
 
 
+# ---------------------------------------------------------------- the boy and his clothes (assets/art/boy)
+# One standing boy (boy/boy.svg, boy.png's size) is scaled into the dress-up boy and the map's boy;
+# the clothes are drawn on the dress-up boy and scaled alike into their icons and the map's pieces.
+DRESSUP_K, DRESSUP_AT = 0.78, (-8.7, -7.0)  # boy.png into dressup_boy.png (272 x 550)
+MAP_K = 250 / 550  # dressup_boy.png into level_boy.png (124 x 250)
+
+
+def outline(k, ol=3.0, thin=2.0):
+    """Keeps the outline about ol px (details thin px) where a source is drawn at scale k."""
+    return f".ol{{stroke-width:{ol / k:.2f}px!important}}.thin{{stroke-width:{thin / k:.2f}px!important}}"
+
+
+# Per variant 1..7: the palette walked in order (light, base, dark), with a pattern per category.
+CLOTH = [("#F4838B", "#E8505B", "#B8343F"), ("#8CC6FF", "#4DA3FF", "#2C6FC4"), ("#92DB9B", "#5CC16A", "#3A8F47"),
+         ("#FFBE7A", "#F99A3D", "#D0701A"), ("#C1A2F0", "#9B6BE0", "#6E45AE"), ("#FFBBD4", "#FF8FB8", "#D9608C"),
+         ("#7ADDD3", "#2EC4B6", "#1D8F84")]
+YELLOW, CREAM = "#FFD23F", "#FFFDF7"
+PATTERNS = {"hat": [("badge", YELLOW), ("band", CREAM), (None, CREAM), ("dots", CREAM), ("badge", YELLOW),
+                    ("band", CREAM), ("dots", CREAM)],
+            "pants": [(None, CREAM), ("side-stripe", CREAM), ("cargo", CREAM), ("patches", YELLOW), (None, CREAM),
+                      ("side-stripe", CREAM), ("patches", YELLOW)],
+            "shirt": [("star", YELLOW), ("stripes", CREAM), ("pocket", CREAM), ("dots", CREAM), ("star", YELLOW),
+                      ("stripes", CREAM), ("pocket", CREAM)],
+            "shoes": [("band", CREAM), ("star", YELLOW), ("dots", CREAM), ("band", CREAM), ("star", YELLOW),
+                      ("dots", CREAM), ("band", YELLOW)]}
+# Each garment's source: its canvas (the worn piece's size), where that canvas stands in the dress-up
+# boy (midway between the two rooms' placings, which differ by up to 5 points), and the bounding box
+# of the drawing in it (for fitting it onto cards).
+GARMENT = {"hat": ("boy/hat.svg", (230, 210), (3.0, -30.0), (35, 67, 192, 119)),
+           "pants": ("boy/pants.svg", (220, 200), (24.0, 328.5), (62, 81, 118, 116)),
+           "shirt": ("boy/shirt.svg", (220, 180), (26.5, 256.0), (17, 6, 202, 171)),
+           "shoes": ("boy/shoes.svg", (220, 120), (41.0, 457.5), (35, 55, 138, 39))}
+
+
+def cloth_css(cat, j):
+    """Variant j of a garment: its colours and its pattern."""
+    light, base, dark = CLOTH[j - 1]
+    pattern, acc = PATTERNS[cat][j - 1]
+    css = f".c{{fill:{base}!important}}.cl{{fill:{light}!important}}.cd{{fill:{dark}!important}}.acc{{fill:{acc}!important}}"
+    if pattern:
+        css += f"#{pattern}{{display:inline!important}}"
+    return css
+
+
+def garment_outline(k, ol=3.0):
+    """The garments are drawn at the dress-up boy's scale (DRESSUP_K of boy.png); at scale k of that, ol px."""
+    return f".ol{{stroke-width:{ol / (DRESSUP_K * k):.2f}px!important}}"
+
+
+def fitted(cat, area):
+    """The box that draws the garment's source with its drawing centred in area (x, y, w, h), and its scale."""
+    _, (w, h), _, (bx, by, bw, bh) = GARMENT[cat]
+    ax, ay, aw, ah = area
+    k = min(aw / bw, ah / bh)
+    return [round(ax + aw / 2 - (bx + bw / 2) * k, 2), round(ay + ah / 2 - (by + bh / 2) * k, 2),
+            round(w * k, 2), round(h * k, 2)], k
+
+
+def boy_box(k=1.0):
+    """Where boy.svg is drawn in the dress-up boy (k = 1) or in a boy k times his size."""
+    return [round(DRESSUP_AT[0] * k, 3), round(DRESSUP_AT[1] * k, 3), round(360 * DRESSUP_K * k, 3),
+            round(714 * DRESSUP_K * k, 3)]
+
+
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
 <<<<<<< HEAD
@@ -133,12 +197,16 @@ BOY_WHY = ("boy.png is 360 x 714 so that its lip child at (196, 397) lands on th
            "the lip is at (540 - 180 + 196, 305 - 357 + 397) = (556, 345), the middle of the level 2 foam bubbles "
            "(509..575, 341) and of the level 3 mouth zone (547..567, 335..355); the eye child (197, 487) is at (557, 435)")
 on("title", "wake_up", "freshen_up", "breakfast")
-pic("boy.png", 360, 714, "boy", BOY_WHY)
-pic("eye_Close_1.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=0)
-pic("eye_Close_2.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=1)
-pic("eye_Close_3.png", 120, 44, "eyes", "eye frames share one size (one sprite)", v=2)
-pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)", v=0)
-pic("lip_2.png", 76, 36, "lips", "lip frames share one size", v=1)
+pic("boy.png", 360, 714, "boy", BOY_WHY, svg="boy/boy.svg")
+# The blink plays frames 1, 2, 3 and then shows the open eyes again: half shut, shut, nearly open.
+EYE_WHY = ("eye frames share one size (one sprite); the rooms put it at (197, 487) in boy.png and the title at (189, 481), "
+           "so his open eyes are drawn between the two and each frame covers them 4 points past either way")
+BLINK = ["half", "shut", "nearly"]
+for i in range(1, 4):
+    pic(f"eye_Close_{i}.png", 120, 44, "eyes", EYE_WHY, svg="boy/eyes.svg", css=f"#{BLINK[i - 1]}{{display:inline!important}}")
+pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 345) covers the level 3 mouth zone (547..567, 335..355)",
+    svg="boy/lips.svg", css="#smile{display:inline!important}")
+pic("lip_2.png", 76, 36, "lips", "lip frames share one size", svg="boy/lips.svg", css="#open{display:inline!important}")
 on("title")
 <<<<<<< HEAD
 pic("main_bag.png", 200, 180, "schoolbag",
@@ -173,18 +241,24 @@ for k in range(1, 8):
         texts={"words": ["Wake up", "Freshen up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1]},
         css=f".ribbon{{fill:{base} !important}} .ribbon-dark{{fill:{dark} !important}} .words{{stroke:{dark} !important}}")
 pic("level_boy.png", 124, 250, "boy_small",
-    "the dressup boy at 250/550 of his size: the clothing children at (61, 217), (62, 54), (63, 94), (70, 13) are the "
-    "level 5 worn points scaled alike, so the same drawings fit him")
+    "the dressup boy at 250/550 of his size, with a mouth of his own (no lip sprite here): the clothing children at "
+    "(61, 217), (62, 54), (63, 94), (70, 13) hold the same garments scaled alike, each boxed to land on him",
+    layers=[{"svg": "boy/boy.svg", "css": "#mouth{display:inline!important}" + outline(DRESSUP_K * MAP_K, 2.0, 1.3),
+             "box": boy_box(MAP_K)}])
 CAT = ["hat", "pants", "shirt", "shoes"]
-MAP_SCALE = 250 / 550
 # The map's pieces: their child point in level_boy.png and the size that holds the garment drawn over him there.
 MAP_WORN = [((61, 217), (100, 100)), ((62, 54), (90, 96)), ((63, 94), (100, 90)), ((70, 13), (90, 60))]
 for c in range(1, 5):
     at, (w, h) = MAP_WORN[c - 1]
     for j in range(1, 8):
+        cat = CAT[c - 1]
+        (gw, gh), (ox, oy) = GARMENT[cat][1], GARMENT[cat][2]
+        box = [round(ox * MAP_K - (at[0] - w / 2), 2), round(oy * MAP_K - (250 - at[1] - h / 2), 2), round(gw * MAP_K, 2),
+               round(gh * MAP_K, 2)]
         pic(f"level_item_{c}_{j}.png", w, h, "clothes",
-            "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
-            cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
+            "family level_item_c_%d shares one size per category; the worn garment scaled to level_boy.png and boxed so it "
+            "lands on him from its child point", cat=cat, n=j, at=list(at),
+            layers=[{"svg": GARMENT[cat][0], "css": cloth_css(cat, j) + garment_outline(MAP_K, 2.0), "box": box}])
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
 pic("MRN_tyre.png", 80, 80, "tyre")
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", **button("orange", "home", 100, 100))
@@ -286,15 +360,26 @@ for i, f in enumerate(["toast", "egg", "apple", "milk"], 1):
 
 # ---------------------------------------------------------------- level 4
 on("dress_up")
-pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots", color="#FFE8B5")
+pic("level_4_penal.png", 600, 440, "panel", "item panel at (344, 316): 44..644 x 96..536 holds the six item slots",
+    svg="boy/panel.svg")
+# The category tabs show their piece in cream on the category's colour.
+PLAIN = ".c{fill:#FFFDF7!important}.cl{fill:#FFFFFF!important}.cd{fill:#F0E2C8!important}"
 for c in range(1, 5):
+    light, base, dark = CLOTH[c - 1]
+    box, k = fitted(CAT[c - 1], (20, 14, 90, 74))
     pic(f"icon_{c}.png", 130, 110, "category_icon",
-        "category icons 145 apart, hung from y 150 by their top: 130 wide leaves 15 points between them", cat=CAT[c - 1], color=col(c), n=c)
+        "category icons 145 apart, hung from y 150 by their top: 130 wide leaves 15 points between them", cat=CAT[c - 1], n=c,
+        layers=[{"svg": "boy/category_tile.svg",
+                 "css": f".tile{{fill:{base}!important}}.tile-dark{{fill:{dark}!important}}.tile-light{{stroke:{light}!important}}"},
+                {"svg": GARMENT[CAT[c - 1]][0], "css": PLAIN + garment_outline(k, 2.5), "box": box}])
 for c in range(1, 5):
     for j in range(1, 8):
+        box, k = fitted(CAT[c - 1], (16, 14, 94, 80))
         pic(f"icon_{c}_{j}.png", 130, 120, "clothes",
             "family icon_%d_%d: item slots stand 155 apart in x and 135 in y, so 130 x 120 icons never overlap",
-            cat=CAT[c - 1], color=col(j), n=j, framed=True)
+            cat=CAT[c - 1], n=j,
+            layers=[{"svg": "boy/item_tile.svg"},
+                    {"svg": GARMENT[CAT[c - 1]][0], "css": cloth_css(CAT[c - 1], j) + garment_outline(k, 2.5), "box": box}])
 # The worn pieces: their child point in dressup_boy.png (level 5) and the size that holds the garment drawn
 # over him there. Level 4 puts them at its own points over the boy, within 5 points of these.
 WORN = [((118, 475), (230, 210)), ((136, 119), (220, 200)), ((139, 203), (220, 180)), ((153, 34), (220, 120))]
@@ -304,20 +389,31 @@ for c in range(1, 5):
     for j in range(1, 8):
         pic(f"main_item_{c}_{j}.png", w, h, "clothes",
             "family main_item_c_%d shares one size per category (setTexture keeps the rectangle of main_item_c_1). "
-            "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, T-shirt, sneakers",
-            cat=CAT[c - 1], color=col(j), n=j, worn=True, at=list(at))
+            "Drawn over dressup_boy.png around its level 5 child point: cap on the head, trousers, long-sleeved shirt, "
+            "sneakers; each reaches past the pyjamas it covers so the level 4 placing (up to 5 points off) covers them too",
+            cat=CAT[c - 1], n=j, at=list(at), svg=GARMENT[CAT[c - 1]][0], css=cloth_css(CAT[c - 1], j))
 on("dress_up")
 pic("arrow-next.png", 80, 90, "arrow_btn", dir="right", **button("orange", "arrow_right", 80, 90))
 pic("arrow-prev.png", 80, 90, "arrow_btn", dir="left", **button("orange", "arrow_left", 80, 90))
 on("dress_up", "pack_bag")
 DBOY_WHY = ("dressup_boy.png 272 x 550: the level 5 worn pieces at (118, 475), (136, 119), (139, 203), (153, 34) in the boy are "
             "the level 4 worn positions minus the boy's position (786, 342) plus the half size (136, 275)")
-pic("dressup_boy.png", 272, 550, "boy_dressup", DBOY_WHY)
+pic("dressup_boy.png", 272, 550, "boy_dressup", DBOY_WHY + "; he is boy.png at 0.78, in his pyjamas",
+    layers=[{"svg": "boy/boy.svg", "css": outline(DRESSUP_K), "box": boy_box()}])
+# The face overlays are boy.png's eye and lip frames at his scale, boxed onto his eyes and mouth: the eye frame's
+# eyes at (30|90, 22) on his at (163|223, 230) in boy.png, the lip frame where it stands in boy.png (158, 299).
+DBLINK = ["half", "shut", "nearly"]
 for i in range(1, 4):
     pic(f"dressup_eye_{i}.png", 120, 120, "face_overlay",
-        "eye and lip overlays share one face-sized frame: both stand at about (144, 341) in the boy, eyes drawn in the upper part", part="eyes", v=i - 1)
+        "eye and lip overlays share one face-sized frame: eyes at (145, 341), lips at (143, 341) in the boy", part="eyes",
+        layers=[{"svg": "boy/eyes.svg", "css": f"#{DBLINK[i - 1]}{{display:inline!important}}" + outline(DRESSUP_K),
+                 "box": [round(133 * DRESSUP_K + DRESSUP_AT[0] - 85, 2), round(208 * DRESSUP_K + DRESSUP_AT[1] - 149, 2),
+                         round(120 * DRESSUP_K, 2), round(44 * DRESSUP_K, 2)]}])
 for i in range(1, 3):
-    pic(f"dressup_lip_{i}.png", 120, 120, "face_overlay", "lip overlay: the mouth is drawn in the lower part of the face frame", part="lips", v=i - 1)
+    pic(f"dressup_lip_{i}.png", 120, 120, "face_overlay", "lip overlay: his mouth where boy.png's lip frame puts it", part="lips",
+        layers=[{"svg": "boy/lips.svg", "css": ["#smile", "#open"][i - 1] + "{display:inline!important}" + outline(DRESSUP_K, 4.0),
+                 "box": [round(158 * DRESSUP_K + DRESSUP_AT[0] - 83, 2), round(299 * DRESSUP_K + DRESSUP_AT[1] - 149, 2),
+                         round(76 * DRESSUP_K, 2), round(36 * DRESSUP_K, 2)]}])
 
 # ---------------------------------------------------------------- level 5
 on("pack_bag")

@@ -2,7 +2,8 @@
 // PNGs through libpng at their declared size, MP3s by their header and, decoded by sox, at their
 // entry's loudness without clipping, plists through pugixml with the particle keys of ENGINE.md
 // section 9 and a texture that is in the manifest. Pictures that are neither backgrounds nor
-// pieces that run off the screen keep a transparent border.
+// pieces that run off the screen keep a transparent border. The boy's worn clothes hide his
+// pyjamas and bare feet wherever the rooms hang them.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -31,7 +32,8 @@ std::string assetPath(const std::string& name) {
 struct Rgba {
     unsigned width = 0, height = 0;
     std::vector<png_byte> pixels;
-    png_byte alpha(unsigned x, unsigned y) const { return pixels[(size_t(y) * width + x) * 4 + 3]; }
+    const png_byte* at(unsigned x, unsigned y) const { return &pixels[(size_t(y) * width + x) * 4]; }
+    png_byte alpha(unsigned x, unsigned y) const { return at(x, y)[3]; }
 };
 
 // Decodes a PNG as RGBA; on failure the result is empty and `error` says why.
@@ -95,6 +97,59 @@ TEST(GeneratedAssets, PicturesKeepAClearBorder) {
         std::string sides;
         for (const auto& t : touched) sides += (sides.empty() ? "" : ", ") + t;
         EXPECT_TRUE(touched.empty()) << name << " (" << kind << ") is drawn up to its edge: " << sides;
+    }
+}
+
+// The worn pieces are drawn over dressup_boy.png, each hung by its centre. Pack the bag hangs them on
+// the boy at their manifest points; dress up puts them at its own points, up to 5 apart from those.
+// In both, every variant must hide all of his pyjamas (shirt and trousers) and, below his hands,
+// all of his bare skin (ankles and feet: the shoes).
+TEST(GeneratedAssets, WornClothesCoverThePyjamasWhereverARoomHangsThem) {
+    struct Placing {
+        const char* room;
+        int centre[4][2];  // hat, trousers, shirt, shoes, from the boy picture's bottom left
+    };
+    const Placing placings[] = {{"pack the bag", {{118, 475}, {136, 119}, {139, 203}, {153, 34}}},
+                                {"dress up", {{118, 475}, {132, 124}, {134, 205}, {149, 31}}}};
+    constexpr unsigned kBelowHands = 450;  // from the top of the boy picture
+    std::string error;
+    const Rgba boy = readRgba(assetPath("dressup_boy.png"), &error);
+    ASSERT_FALSE(boy.pixels.empty()) << error;
+    auto pyjama = [](const png_byte* p) { return p[2] > p[0] + 60 && p[2] >= p[1]; };
+    auto skin = [](const png_byte* p) { return p[0] > 225 && p[1] > 170 && p[1] < 225 && p[2] > 130 && p[2] < 200; };
+    for (const Placing& placing : placings) {
+        for (int variant = 1; variant <= 7; ++variant) {
+            std::vector<Rgba> pieces;
+            for (int c = 1; c <= 4; ++c) {
+                const std::string name = "main_item_" + std::to_string(c) + "_" + std::to_string(variant) + ".png";
+                pieces.push_back(readRgba(assetPath(name), &error));
+                ASSERT_FALSE(pieces.back().pixels.empty()) << name << ": " << error;
+            }
+            auto covered = [&](unsigned x, unsigned y) {
+                for (std::size_t c = 0; c < pieces.size(); ++c) {
+                    const Rgba& p = pieces[c];
+                    const int left = placing.centre[c][0] - int(p.width / 2);
+                    const int top = int(boy.height) - placing.centre[c][1] - int(p.height / 2);
+                    const int px = int(x) - left, py = int(y) - top;
+                    if (px >= 0 && py >= 0 && px < int(p.width) && py < int(p.height) &&
+                        p.alpha(unsigned(px), unsigned(py)) >= 250)
+                        return true;
+                }
+                return false;
+            };
+            int shown = 0;
+            std::string first;
+            for (unsigned y = 0; y < boy.height; ++y) {
+                for (unsigned x = 0; x < boy.width; ++x) {
+                    const png_byte* p = boy.at(x, y);
+                    const bool mustHide = p[3] == 255 && (pyjama(p) || (y > kBelowHands && skin(p)));
+                    if (!mustHide || covered(x, y)) continue;
+                    if (shown++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+            EXPECT_EQ(shown, 0) << placing.room << ", variant " << variant << ": " << shown
+                                << " pixels of pyjama or bare foot show, the first at " << first;
+        }
     }
 }
 
