@@ -19,21 +19,19 @@ protected:
 class MoveTo : public Tween {
 public:
     /// Moves the position linearly to `to` over `duration` seconds.
-    static std::shared_ptr<MoveTo> create(float duration, Vec2 to) {
-        return makeAction<MoveTo>(duration, to, StepKind::MoveTo);
-    }
+    static std::shared_ptr<MoveTo> create(float duration, Vec2 to) { return makeAction<MoveTo>(duration, to); }
 
 protected:
-    MoveTo(float duration, Vec2 v, StepKind kind) : Tween(duration, kind, v.x, v.y) {}
+    MoveTo(float duration, Vec2 to) : Tween(duration, StepKind::MoveTo, to.x, to.y) {}
 };
 
-class MoveBy : public MoveTo {
+class MoveBy : public Tween {
 public:
     /// Moves the position linearly by `by` over `duration` seconds.
     static std::shared_ptr<MoveBy> create(float duration, Vec2 by) { return makeAction<MoveBy>(duration, by); }
 
 protected:
-    MoveBy(float duration, Vec2 by) : MoveTo(duration, by, StepKind::MoveBy) {}
+    MoveBy(float duration, Vec2 by) : Tween(duration, StepKind::MoveBy, by.x, by.y) {}
 };
 
 class ScaleTo : public Tween {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/particle/ParticleSystem.h"
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture.h"
@@ -36,11 +37,9 @@ void DrawList::visit(const Node* node, const Affine& parentWorld, int parentAlph
     if (!node->isVisible()) return;
     const int alpha = node->getOpacity() * parentAlpha / 255;
     const Affine world = parentWorld * node->nodeToParentTransform();
-    const std::vector<Node*>& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i], world, alpha);
-    addNode(node, world, parentWorld, alpha);
-    for (; i < children.size(); ++i) visit(children[i], world, alpha);
+    inDrawOrder(
+        *node, [&](const Node* child) { visit(child, world, alpha); },
+        [&] { addNode(node, world, parentWorld, alpha); });
 }
 
 void DrawList::addNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha) {

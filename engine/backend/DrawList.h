@@ -1,8 +1,8 @@
 // What a frame draws, in order: the one walk of the scene that every renderer
 // (SdlRenderer, GlesRenderer) consumes, so the drawing rules are written once.
 //
-// - Nodes draw in tree order: a node's children of z < 0 first, then the node,
-//   then the rest. A hidden node hides its subtree; opacity cascades (drawn
+// - Nodes draw in tree order (engine/scene/DrawOrder.h): a node's children of
+//   z < 0 first, then the node, then the rest. A hidden node hides its subtree; opacity cascades (drawn
 //   alpha = own x parent's drawn alpha / 255, integer).
 // - A sprite is one quad: its content box, the picture's texture rect (as
 //   fractions of the picture, rows from the top). A progress bar is one quad: the

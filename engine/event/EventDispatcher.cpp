@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
 
 namespace fq {
 namespace {
 
-/// Nodes under `root` that have listeners, in drawing order: a node's children of
-/// negative z, the node itself, then its other children.
+/// Nodes under `root` that have listeners, in drawing order (DrawOrder.h).
 void visitDrawOrder(Node* node, std::vector<Node*>& out) {
-    const auto& children = node->getChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visitDrawOrder(children[i], out);
-    if (node->hasListeners()) out.push_back(node);
-    for (; i < children.size(); ++i) visitDrawOrder(children[i], out);
+    inDrawOrder(
+        *node, [&out](Node* child) { visitDrawOrder(child, out); },
+        [node, &out] {
+            if (node->hasListeners()) out.push_back(node);
+        });
 }
 
 }  // namespace

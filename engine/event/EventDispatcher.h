@@ -3,7 +3,7 @@
 // Listeners are registered with scene-graph priority on a node and hear events
 // while that node is in the running scene. Touch listeners take all touches at
 // once and never swallow: every listener hears every event, the node drawn on top
-// first (reverse drawing order over the whole tree). The set of listeners is taken
+// first (reverse drawing order over the whole tree, engine/scene/DrawOrder.h). The set of listeners is taken
 // when an event starts, so a listener added during an event hears the next one,
 // and one whose node was removed during the event hears nothing more.
 //

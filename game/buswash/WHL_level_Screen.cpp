@@ -9,6 +9,7 @@
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"
 #include "game/buswash/WHL_level_4.h"
+#include "game/shell/FelquistApp.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
@@ -26,6 +27,9 @@ std::size_t index(int bus) {
 }
 constexpr int kInView = 255;
 constexpr int kOutOfView = 254;
+
+// Each bus stands on a page of its own, one screen wide, at the same place of its page.
+constexpr Vec2 kBusOnPage{538, 300};
 
 // Where each bus's two tyres sit, in the bus picture's own space (behind the body), bus by bus.
 constexpr Vec2 kTyres[kBuses][2] = {
@@ -67,11 +71,11 @@ bool WHL_level_Screen::init() {
     addChild(stripLayer, 1);
     for (int i = 1; i <= kBuses; ++i) {
         Node* page = Layer::create();
-        page->setPosition(toScreen({static_cast<float>((i - 1) * 1024), 0}));
+        page->setPosition(toScreen({static_cast<float>(i - 1) * kDesignSize.width, 0}));
         stripLayer->addChild(page, 1);
         Sprite* bus = Sprite::create(numberedFile("WHL_level_%d.png", i));
         bus->setOpacity(kOutOfView);
-        bus->setPosition(toScreen({538, 300}));
+        bus->setPosition(toScreen(kBusOnPage));
         bus->setScale(scalefactor);
         page->addChild(bus, 1);
         for (const Vec2 at : kTyres[index(i)]) {
@@ -85,7 +89,7 @@ bool WHL_level_Screen::init() {
     buses[0]->setOpacity(kInView);
 
     addLayout<WHL_level_Screen>(this, kArrows);
-    strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, toScreen({-1024, 0}), scalefactor});
+    strip.attach(stripLayer, nextArrow, previousArrow, {kBuses, toScreen({-kDesignSize.width, 0}), scalefactor});
 
     callAfter(0.3f, FQ_CALL(showAdMobIntertial));
     registerListeners();

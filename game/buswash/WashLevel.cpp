@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "game/buswash/WHL_setting_penal.h"
 #include "game/shell/ExitPopoupView.h"
+#include "game/shell/FelquistApp.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
@@ -38,6 +39,9 @@ constexpr Vec2 kIconSlots[4] = {{100, 535}, {100, 405}, {100, 275}, {100, 145}};
 // Tool homes in design points, in tray order; the big brush's height comes from the level's lane.
 constexpr Vec2 kToolHomes[WashLevel::kTools] = {{805, 50},  {555, 265}, {885, 180}, {-500, 0},
                                                 {880, 730}, {938, 365}, {898, 295}};
+// The big brush leaves off the top edge after its sweeps.
+constexpr Vec2 kBigBrushGoneTo{880, 1500};
+
 // The big brush's ticks (0.1 s apart) at which foam groups 1 to 7 fade.
 constexpr std::array<int, 7> kBrushGroupTicks = {28, 31, 34, 37, 40, 43, 46};
 
@@ -168,7 +172,7 @@ void WashLevel::buildTray() {
     Node* pages[2];
     for (int j = 0; j < 2; ++j) {
         pages[j] = Layer::create();
-        pages[j]->setPosition(toScreen({0, static_cast<float>(-768 * j)}));
+        pages[j]->setPosition(toScreen({0, kDesignSize.height * static_cast<float>(-j)}));
         tray->addChild(pages[j], 1);
     }
     // The first four icons fill the places of page 1, the other three those of page 2.
@@ -184,7 +188,7 @@ void WashLevel::buildTray() {
     iconOf(Tool::WaterPipe)->setOpacity(kIconCurrent);
 
     addLayout<WashLevel>(this, kTrayArrows);
-    trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, toScreen({0, 768}), scalefactor});
+    trayPaging.attach(tray, nextPageArrow, previousPageArrow, {2, toScreen({0, kDesignSize.height}), scalefactor});
 }
 
 void WashLevel::buildTools() {
@@ -270,7 +274,7 @@ void WashLevel::tapIcon(Tool tool) {
         auto sweep = Sequence::create(MoveTo::create(5.0f, {250 * scalefactorx, y}),
                                       MoveTo::create(5.0f, {880 * scalefactorx, y}));
         toolOf(tool)->runAction(Sequence::create(DelayTime::create(0.8f), Repeat::create(sweep, 2),
-                                                 MoveTo::create(0.2f, toScreen({880, 1500}))));
+                                                 MoveTo::create(0.2f, toScreen(kBigBrushGoneTo))));
         const auto& f = level.wetBusFrames;
         wetBus->runAction(Spawn::create(FadeTo::create(5.0f, 255), Animate::create({f[0], f[1], f[2], f[3]}, 5.0f)));
         callAfter(20.0f, FQ_CALL(complate_partical));
@@ -334,8 +338,8 @@ void WashLevel::use_tool_effect() {
     }
     tool->runAction(MoveTo::create(0.5f, home));
     if (selected == Tool::Sponge) {
-        bucketBack->runAction(MoveTo::create(0.5f, toScreen({887, 156})));
-        bucket->runAction(MoveTo::create(0.5f, toScreen({880, 70})));
+        bucketBack->runAction(MoveTo::create(0.5f, toScreen(kBucketBackIn)));
+        bucket->runAction(MoveTo::create(0.5f, toScreen(kBucketIn)));
     }
 }
 

@@ -97,6 +97,10 @@ private:
 
     static const LayoutRow<WashLevel> kTrayArrows[];
     static const LayoutRow<WashLevel> kBucket[];
+    // Where the bucket's back and front stand while the sponge is out, and where they go
+    // when it is done (off the right edge).
+    static constexpr fq::Vec2 kBucketBackIn{887, 156}, kBucketIn{880, 70};
+    static constexpr fq::Vec2 kBucketBackGone{1500, 156}, kBucketGone{1500, 70};
     static const LayoutRow<WashLevel> kProbe[];
     static const LayoutRow<WashLevel> kNextAndPump[];
 

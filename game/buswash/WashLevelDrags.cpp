@@ -178,8 +178,8 @@ void WashLevel::moveSponge() {
     stopEffects();
     complate_partical();
     sendToolAway(Tool::Sponge);
-    bucketBack->runAction(MoveTo::create(0.5f, toScreen({1500, 156})));
-    bucket->runAction(MoveTo::create(0.5f, toScreen({1500, 70})));
+    bucketBack->runAction(MoveTo::create(0.5f, toScreen(kBucketBackGone)));
+    bucket->runAction(MoveTo::create(0.5f, toScreen(kBucketGone)));
     finishDrag();
     advanceIcons();
 }

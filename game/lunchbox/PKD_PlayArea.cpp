@@ -24,6 +24,7 @@ constexpr const char* kLogTag = "PKD_PlayArea";
 constexpr int kIconZ = 4;
 constexpr int kPageButtonTag = 9000;
 constexpr float kPanelClosedX = -125.0f;
+constexpr Vec2 kPanelOpenAt{90, 485};
 constexpr float kSlide = 0.5f;
 constexpr int kFirstSlotY = 700;
 constexpr Vec2 kFarAway{12345678848.0f, 12345678848.0f};  // where the fruit placeholder waits
@@ -166,7 +167,7 @@ bool PKD_PlayArea::init() {
     storeBool(kKeyRectAds, false);
     iconColumnX = 95;
     iconRowStep = 95;
-    panelOpenAt = toScreen({90, 485});
+    panelOpenAt = toScreen(kPanelOpenAt);
 
     addLayout<P>(this, kLayout);
     setUpLunchBox();

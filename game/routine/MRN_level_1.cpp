@@ -35,6 +35,13 @@ constexpr Hint kHints[6] = {{"Turn on the lamp.mp3", {262, 342}},
                             {nullptr, {628, 373}},
                             {"Fold the blanket.mp3", {575, 248}}};
 
+// Where the steps move things: the boy, once up, and the folded blanket's path (lifted while
+// it turns, dropped on the bed, a hop, down again).
+constexpr Vec2 kBoyUpAt{790, 290};
+constexpr Vec2 kBlanketLiftedTo{582, 450};
+constexpr Vec2 kBlanketOnBed{582, 290};
+constexpr Vec2 kBlanketHopTo{582, 320};
+
 }  // namespace
 
 // All rows share z 1, so the dark overlay covers the room and the rows after it
@@ -118,16 +125,16 @@ void MRN_level_1::act() {
             break;
         case 4:
             sleepingBoy->setVisible(false);
-            boy->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, toScreen({790, 290}))));
+            boy->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(1.0f, toScreen(kBoyUpAt))));
             lampB->setTexture("lamp.png");
             break;
         case 5:
             blanket->runAction(ScaleTo::create(0.2f, 0.0f));
             foldedBlanket->setVisible(true);
             foldedBlanket->runAction(Sequence::create(
-                Spawn::create(RotateTo::create(0.8f, 720.0f), MoveTo::create(0.8f, toScreen({582, 450}))),
-                MoveTo::create(0.8f, toScreen({582, 290})), MoveTo::create(0.3f, toScreen({582, 320})),
-                MoveTo::create(0.3f, toScreen({582, 290}))));
+                Spawn::create(RotateTo::create(0.8f, 720.0f), MoveTo::create(0.8f, toScreen(kBlanketLiftedTo))),
+                MoveTo::create(0.8f, toScreen(kBlanketOnBed)), MoveTo::create(0.3f, toScreen(kBlanketHopTo)),
+                MoveTo::create(0.3f, toScreen(kBlanketOnBed))));
             complete();
             break;
         default:

@@ -25,6 +25,11 @@ constexpr float kGlassProbeScale = 0.3f;  // kept from the glass on, also for th
 constexpr Vec2 kParked{2000, 30000};  // a tool in the hand when not in use
 constexpr Vec2 kGlassHome{810, 193};
 constexpr float kFlyAwayX = 1500;
+// The paste squeezed onto the brush head: the tube starts at one end and slides along it.
+constexpr Vec2 kPasteSqueezeFrom{100, 332};
+constexpr Vec2 kPasteSqueezeTo{142, 332};
+// The glass at the boy's mouth while he drinks.
+constexpr Vec2 kGlassAtMouth{541, 281};
 
 // The hint of each step: the hand moves from `from` to `to`; step 4 shows nothing.
 struct Hint {
@@ -153,8 +158,8 @@ void MRN_level_2::dragPaste() {
     drag.finish();
     setEnabled(brushOnPanel, true);
     pasteOnPanel->setOpacity(0);  // gone for good
-    pasteInHand->setPosition(toScreen({100, 332}));
-    pasteInHand->runAction(Sequence::create(MoveTo::create(3.0f, toScreen({142, 332})), DelayTime::create(0.5f),
+    pasteInHand->setPosition(toScreen(kPasteSqueezeFrom));
+    pasteInHand->runAction(Sequence::create(MoveTo::create(3.0f, toScreen(kPasteSqueezeTo)), DelayTime::create(0.5f),
                                             MoveTo::create(0.0f, toScreen({kFlyAwayX, 332}))));
     pasteOnBrush->runAction(ScaleTo::create(3.0f, 1.0f));
     callAfter(4.2f, FQ_CALL(hand_indigation));
@@ -199,7 +204,7 @@ void MRN_level_2::dragBrush() {
 
 void MRN_level_2::dragGlass() {
     if (!drag.probeMeets(bubbles[kMouthBubble])) return;
-    glass->setPosition(toScreen({541, 281}));
+    glass->setPosition(toScreen(kGlassAtMouth));
     drag.finish();
     glassDrunk = true;
     glass->runAction(Sequence::create(

@@ -25,6 +25,7 @@ constexpr Rect kMouthZone{547, 335, 20, 20};
 constexpr Size kFingerBox{10, 10};
 constexpr Vec2 kBiteAt{551, 353};
 constexpr Vec2 kSipAt{489, 345};
+constexpr Vec2 kDrinkGoneTo{-300, 345};  // off the left edge once sipped
 constexpr int kCrumbsPerBite = 85;
 // Where a tissue let go of is put, far outside the screen (not scaled).
 constexpr Vec2 kTissueGone{12345678848.0f, 12345678848.0f};
@@ -177,7 +178,7 @@ void MRN_level_3::stop_effect() {
         setEnabled(items[Drink], true);
     } else if (eaten == kDrinkUnlocked) {
         // Only the sip gets here: the drink leaves and the tissue box starts pulsing.
-        items[Drink]->runAction(MoveTo::create(0.5f, toScreen({-300, 345})));
+        items[Drink]->runAction(MoveTo::create(0.5f, toScreen(kDrinkGoneTo)));
         setEnabled(tissueBox, true);
         callAfter(1.0f, FQ_CALL(hand_indigation));
         tissueBox->runAction(RepeatForever::create(

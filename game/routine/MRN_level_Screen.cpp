@@ -30,6 +30,14 @@ const ClothingSlot kClothing[4] = {{"level_item_1_%d.png", &drees_up_1, {61, 217
 
 constexpr Vec2 kTyrePositions[2] = {{126, 9}, {384, 9}};
 
+// The closing scene's moves: the bus drives in to its stop, the boy boards at its door,
+// the map scrolls on to its second half, the boy gets off there and the bus drives away.
+constexpr Vec2 kBusStop{495, 210};
+constexpr Vec2 kBusDoor{442, 216};
+constexpr Vec2 kMapScrolledTo{-1400, 0};
+constexpr Vec2 kBoyGetsOffAt{273, 271};
+constexpr Vec2 kBusGoneTo{1500, 210};
+
 }  // namespace
 
 using T = MRN_level_Screen;
@@ -99,7 +107,7 @@ void MRN_level_Screen::buildClosingScene() {
     boy->addChild(bag, 5);
 
     bus = addSprite("bus.png", -500, 210);
-    bus->runAction(MoveTo::create(5.0f, toScreen({495, 210})));
+    bus->runAction(MoveTo::create(5.0f, toScreen(kBusStop)));
     for (std::size_t i = 0; i < tyres.size(); ++i) {
         tyres[i] = Sprite::create("MRN_tyre.png");
         tyres[i]->setPosition(kTyrePositions[i]);
@@ -121,16 +129,17 @@ void MRN_level_Screen::tyer_effect() {
     }
     if (!boyBoarded) {
         boyBoarded = true;
-        boy->runAction(Spawn::create(MoveTo::create(0.5f, toScreen({442, 216})), ScaleTo::create(0.5f, 0.0f)));
+        boy->runAction(Spawn::create(MoveTo::create(0.5f, toScreen(kBusDoor)), ScaleTo::create(0.5f, 0.0f)));
     } else {
-        boy->runAction(Spawn::create(MoveTo::create(0.5f, toScreen({273, 271})), ScaleTo::create(0.5f, scalefactor)));
+        boy->runAction(
+            Spawn::create(MoveTo::create(0.5f, toScreen(kBoyGetsOffAt)), ScaleTo::create(0.5f, scalefactor)));
     }
 }
 
 void MRN_level_Screen::bus_move() {
-    mapLayer->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(10.0f, toScreen({-1400, 0}))));
+    mapLayer->runAction(Sequence::create(DelayTime::create(1.0f), MoveTo::create(10.0f, toScreen(kMapScrolledTo))));
     callAfter(11.0f, FQ_CALL(tyer_effect));
-    bus->runAction(Sequence::create(DelayTime::create(14.0f), MoveTo::create(5.0f, toScreen({1500, 210}))));
+    bus->runAction(Sequence::create(DelayTime::create(14.0f), MoveTo::create(5.0f, toScreen(kBusGoneTo))));
 }
 
 void MRN_level_Screen::onTouchesBegan(const Touches& touches) {

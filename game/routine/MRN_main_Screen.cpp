@@ -13,11 +13,23 @@ namespace felquist {
 
 using namespace fq;
 
+namespace {
+
+// The plane's loop: from where it is laid out, dive to the left edge, then fly off to the
+// right and start again from home.
+constexpr Vec2 kPlaneHome{792, 252};
+constexpr Vec2 kPlaneDiveTo{20, 385};
+constexpr Vec2 kPlaneOffTo{1500, 331};
+// Where the play button rises to from below the bottom edge.
+constexpr Vec2 kPlayButtonUp{678, 202};
+
+}  // namespace
+
 using T = MRN_main_Screen;
 constexpr LayoutRow<T> MRN_main_Screen::kLayout[] = {
     {.file = "main_bg_ipad.png", .slot = &T::background, .fit = Fit::Background},
     {.file = "main_title.png", .at = {765, 756}, .slot = &T::title, .anchor = {0.5f, 1.0f}},
-    {.file = "plen.png", .at = {792, 252}, .slot = &T::plane},
+    {.file = "plen.png", .at = kPlaneHome, .slot = &T::plane},
     {.file = "boy.png", .at = {366, 319}, .k = 0.7f, .slot = &T::boy},
     {.file = "eye_Close_1.png", .at = {372, 406}, .k = 0.7f, .slot = &T::eyes, .visible = false},
     {.file = "lip_1.png", .at = {372, 340}, .k = 0.7f, .slot = &T::lips},
@@ -40,10 +52,10 @@ bool MRN_main_Screen::init() {
 
     plane->runAction(RepeatForever::create(Sequence::create(
         DelayTime::create(1.0f),
-        Spawn::create(MoveTo::create(2.0f, toScreen({20, 385})), RotateTo::create(2.0f, 50.0f)),
+        Spawn::create(MoveTo::create(2.0f, toScreen(kPlaneDiveTo)), RotateTo::create(2.0f, 50.0f)),
         RotateTo::create(0.3f, 180.0f),
-        Spawn::create(MoveTo::create(6.0f, toScreen({1500, 331})), RotateTo::create(6.0f, 230.0f)),
-        DelayTime::create(1.0f), RotateTo::create(0.0f, 0.0f), MoveTo::create(0.0f, toScreen({792, 252})))));
+        Spawn::create(MoveTo::create(6.0f, toScreen(kPlaneOffTo)), RotateTo::create(6.0f, 230.0f)),
+        DelayTime::create(1.0f), RotateTo::create(0.0f, 0.0f), MoveTo::create(0.0f, toScreen(kPlaneHome)))));
 
     eyes->runAction(RepeatForever::create(Sequence::create(
         Show::create(), Animate::create({"eye_Close_1.png", "eye_Close_2.png", "eye_Close_3.png"}, 0.1f),
@@ -56,7 +68,7 @@ bool MRN_main_Screen::init() {
 
 void MRN_main_Screen::first_effect() {
     playEffect("title.mp3");
-    playButton->runAction(Sequence::create(DelayTime::create(1.4f), MoveTo::create(0.5f, toScreen({678, 202}))));
+    playButton->runAction(Sequence::create(DelayTime::create(1.4f), MoveTo::create(0.5f, toScreen(kPlayButtonUp))));
     playButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, scalefactor * 0.95f), ScaleTo::create(0.5f, scalefactor))));
 }

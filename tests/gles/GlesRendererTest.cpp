@@ -229,3 +229,27 @@ TEST_F(GlesRendererTest, OtherAspectsStretchTheDesignSize) {
 
 }  // namespace
 }  // namespace fq::test
+
+namespace fq::test {
+namespace {
+
+// Shot targets come and go (one per scripted run): one that goes must free its GL objects
+// in its own context, not in whichever context is current, which may hold objects of the
+// same names.
+TEST_F(GlesRendererTest, AShotTargetThatGoesLeavesTheOthersPicturesAlone) {
+    sprite(solid(40, 40, kRed), {100, 100});
+    std::unique_ptr<EglImageTarget> first = EglImageTarget::open({1024, 768});
+    std::unique_ptr<EglImageTarget> second = EglImageTarget::open({1024, 768});
+    ASSERT_TRUE(first && second);
+    Image image;
+    ASSERT_TRUE(first->shoot(scene_, image));
+    ASSERT_TRUE(second->shoot(scene_, image));  // its context is current now
+    first.reset();
+    ASSERT_TRUE(second->shoot(scene_, image));
+    const Color4B inside = image.at(110, 767 - 110);  // within the sprite, rows from the top
+    EXPECT_EQ(inside.r, 255);
+    EXPECT_EQ(inside.g, 0);
+}
+
+}  // namespace
+}  // namespace fq::test

@@ -57,6 +57,10 @@ public:
     /// A pbuffer of `pixels`, current on the calling thread; null (one log line) if EGL or
     /// GL ES 2.0 is not available.
     static std::unique_ptr<EglImageTarget> open(Size pixels);
+    /// Frees the renderer's GL objects in this target's own context, whichever was current.
+    ~EglImageTarget() override { egl_.makeCurrent(); }
+    EglImageTarget(const EglImageTarget&) = delete;
+    EglImageTarget& operator=(const EglImageTarget&) = delete;
 
     Size pixelSize() const override { return renderer_.pixelSize(); }
     /// Draws with this target's context made current; nothing if it cannot be.

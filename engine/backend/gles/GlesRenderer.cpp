@@ -132,6 +132,14 @@ struct GlesRenderer::Context {
     void destroy();
     GLuint textureFor(const Texture& texture, int& uploads);
     void deleteDead();
+
+    // The phases of a frame, in order.
+    void resetState(int width, int height);
+    void collect(const Node* scene, int width, int height, int& uploads);
+    void upload();
+    void setAttributes(std::size_t base);
+    void draw(Stats& stats);
+    void drainErrors();
 };
 
 bool GlesRenderer::Context::make() {
@@ -255,11 +263,8 @@ void GlesRenderer::contextLost() {
     context_->forget();
 }
 
-void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
-    Context& c = *context_;
-    stats_ = {};
-    if (!c.made) c.make();
-
+// Every piece of GL state the frame relies on, whatever the host left, and the clear.
+void GlesRenderer::Context::resetState(int width, int height) {
     glViewport(0, 0, std::max(width, 0), std::max(height, 0));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -269,107 +274,133 @@ void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
 
+// The vertices of every quad drawn, and the runs of one texture and blend.
+void GlesRenderer::Context::collect(const Node* scene, int width, int height, int& uploads) {
+    list.build(scene);
+    const Size design = Director::getInstance()->getWinSize();
+    // Design point -> target pixel (y down) -> normalised device coordinates.
+    const float fw = static_cast<float>(std::max(width, 1)), fh = static_cast<float>(std::max(height, 1));
+    const float sx = design.width > 0 ? fw / design.width : 1.0f;
+    const float sy = design.height > 0 ? fh / design.height : 1.0f;
+
+    vertices.clear();
+    calls.clear();
+    for (const DrawBatch& batch : list.batches()) {
+        const GLuint texture = batch.texture ? textureFor(*batch.texture, uploads) : white;
+        if (!texture) continue;
+        const std::size_t firstQuad = vertices.size() / 4;
+        const bool snap = batch.source != DrawBatch::Source::Particles;
+        for (std::size_t i = 0; i < batch.count; ++i) {
+            const DrawQuad& q = list.quad(batch, i);
+            const std::array<Vec2, 4> corners = q.corners();
+            Vec2 p[4];
+            for (int k = 0; k < 4; ++k) {
+                const Vec2 d = q.world.apply(corners[k]);
+                p[k] = {d.x * sx, fh - d.y * sy};
+            }
+            if (snap) snapToPixels(p);
+            const std::array<Vec2, 4> uv = q.uvCorners();
+            for (int k = 0; k < 4; ++k) {
+                vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k].x, uv[k].y, q.color.r,
+                                    q.color.g, q.color.b, q.color.a});
+            }
+        }
+        if (!calls.empty() && calls.back().texture == texture && calls.back().blend == batch.blend) {
+            calls.back().quads += batch.count;
+        } else {
+            calls.push_back({texture, batch.blend, firstQuad, batch.count});
+        }
+    }
+}
+
+// The frame's vertices into the buffer, and the state every draw call shares.
+void GlesRenderer::Context::upload() {
+    glUseProgram(program);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a) glEnableVertexAttribArray(a);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+}
+
+// Points the attributes at quad `base` of the buffer.
+void GlesRenderer::Context::setAttributes(std::size_t base) {
+    const auto offset = static_cast<std::uintptr_t>(base * 4 * sizeof(Vertex));
+    glVertexAttribPointer(gles::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          bufferOffset(offset + offsetof(Vertex, x)));
+    glVertexAttribPointer(gles::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offset + offsetof(Vertex, u)));
+    glVertexAttribPointer(gles::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          bufferOffset(offset + offsetof(Vertex, r)));
+}
+
+// One draw call per run (more for a run past the 16-bit indices), binding and blending only on change.
+void GlesRenderer::Context::draw(Stats& stats) {
+    GLuint boundTexture = 0;
+    bool blendSet = false;
+    DrawBlend blend = DrawBlend::Alpha;
+    bool pointersSet = false;
+    std::size_t base = 0;  // the quad the attribute pointers start at
+    for (const Call& call : calls) {
+        if (call.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, call.texture);
+            boundTexture = call.texture;
+        }
+        if (!blendSet || call.blend != blend) {
+            if (call.blend == DrawBlend::Additive) {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            } else {
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            }
+            blend = call.blend;
+            blendSet = true;
+        }
+        for (std::size_t done = 0; done < call.quads; done += kMaxQuadsPerCall) {
+            const std::size_t n = std::min(kMaxQuadsPerCall, call.quads - done);
+            const std::size_t first = call.firstQuad + done;
+            // The attributes point at quad `base` for as long as the
+            // indices reach: most frames set them once.
+            if (!pointersSet || first + n > base + kMaxQuadsPerCall) {
+                base = first;
+                pointersSet = true;
+                setAttributes(base);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT,
+                           bufferOffset((first - base) * 6 * sizeof(GLushort)));
+            ++stats.drawCalls;
+            stats.quads += static_cast<int>(n);
+        }
+    }
+}
+
+// No error left for the host: note the first kind once, clear them all.
+void GlesRenderer::Context::drainErrors() {
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (!errorLogged) {
+            Log::error("GLES: error 0x%04x while drawing a frame", static_cast<unsigned>(error));
+            errorLogged = true;
+        }
+    }
+}
+
+void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
+    Context& c = *context_;
+    stats_ = {};
+    if (!c.made) c.make();
+    c.resetState(width, height);
     if (!c.failed) {
         c.deleteDead();
-        c.list.build(scene);
-        const Size design = Director::getInstance()->getWinSize();
-        // Design point -> target pixel (y down) -> normalised device coordinates.
-        const float fw = static_cast<float>(std::max(width, 1)), fh = static_cast<float>(std::max(height, 1));
-        const float sx = design.width > 0 ? fw / design.width : 1.0f;
-        const float sy = design.height > 0 ? fh / design.height : 1.0f;
-
-        // The vertices of every quad drawn, and the runs of one texture and blend.
-        c.vertices.clear();
-        c.calls.clear();
-        for (const DrawBatch& batch : c.list.batches()) {
-            const GLuint texture = batch.texture ? c.textureFor(*batch.texture, stats_.textureUploads) : c.white;
-            if (!texture) continue;
-            const std::size_t firstQuad = c.vertices.size() / 4;
-            const bool snap = batch.source != DrawBatch::Source::Particles;
-            for (std::size_t i = 0; i < batch.count; ++i) {
-                const DrawQuad& q = c.list.quad(batch, i);
-                const std::array<Vec2, 4> corners = q.corners();
-                Vec2 p[4];
-                for (int k = 0; k < 4; ++k) {
-                    const Vec2 d = q.world.apply(corners[k]);
-                    p[k] = {d.x * sx, fh - d.y * sy};
-                }
-                if (snap) snapToPixels(p);
-                const std::array<Vec2, 4> uv = q.uvCorners();
-                for (int k = 0; k < 4; ++k) {
-                    c.vertices.push_back({p[k].x * 2.0f / fw - 1.0f, 1.0f - p[k].y * 2.0f / fh, uv[k].x, uv[k].y,
-                                          q.color.r, q.color.g, q.color.b, q.color.a});
-                }
-            }
-            if (!c.calls.empty() && c.calls.back().texture == texture && c.calls.back().blend == batch.blend) {
-                c.calls.back().quads += batch.count;
-            } else {
-                c.calls.push_back({texture, batch.blend, firstQuad, batch.count});
-            }
-        }
-
+        c.collect(scene, width, height, stats_.textureUploads);
         if (!c.vertices.empty()) {
-            glUseProgram(c.program);
-            glBindBuffer(GL_ARRAY_BUFFER, c.vertexBuffer);
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(c.vertices.size() * sizeof(Vertex)),
-                         c.vertices.data(), GL_STREAM_DRAW);
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.indexBuffer);
-            for (GLuint a = 0; a < std::size(gles::kAttributeNames); ++a) glEnableVertexAttribArray(a);
-            glActiveTexture(GL_TEXTURE0);
-            glEnable(GL_BLEND);
-            glBlendEquation(GL_FUNC_ADD);
-            GLuint boundTexture = 0;
-            bool blendSet = false;
-            DrawBlend blend = DrawBlend::Alpha;
-            bool pointersSet = false;
-            std::size_t base = 0;  // the quad the attribute pointers start at
-            for (const Context::Call& call : c.calls) {
-                if (call.texture != boundTexture) {
-                    glBindTexture(GL_TEXTURE_2D, call.texture);
-                    boundTexture = call.texture;
-                }
-                if (!blendSet || call.blend != blend) {
-                    if (call.blend == DrawBlend::Additive) {
-                        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-                    } else {
-                        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-                    }
-                    blend = call.blend;
-                    blendSet = true;
-                }
-                for (std::size_t done = 0; done < call.quads; done += kMaxQuadsPerCall) {
-                    const std::size_t n = std::min(kMaxQuadsPerCall, call.quads - done);
-                    const std::size_t first = call.firstQuad + done;
-                    // The attributes point at quad `base` for as long as the
-                    // indices reach: most frames set them once.
-                    if (!pointersSet || first + n > base + kMaxQuadsPerCall) {
-                        base = first;
-                        pointersSet = true;
-                        const auto offset = static_cast<std::uintptr_t>(base * 4 * sizeof(Vertex));
-                        glVertexAttribPointer(gles::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                              bufferOffset(offset + offsetof(Vertex, x)));
-                        glVertexAttribPointer(gles::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                              bufferOffset(offset + offsetof(Vertex, u)));
-                        glVertexAttribPointer(gles::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                              bufferOffset(offset + offsetof(Vertex, r)));
-                    }
-                    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(n * 6), GL_UNSIGNED_SHORT,
-                                   bufferOffset((first - base) * 6 * sizeof(GLushort)));
-                    ++stats_.drawCalls;
-                    stats_.quads += static_cast<int>(n);
-                }
-            }
+            c.upload();
+            c.draw(stats_);
         }
     }
-
-    // No error left for the host: note the first kind once, clear them all.
-    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
-        if (!c.errorLogged) {
-            Log::error("GLES: error 0x%04x while drawing a frame", static_cast<unsigned>(error));
-            c.errorLogged = true;
-        }
-    }
+    c.drainErrors();
 }
 
 }  // namespace fq
