@@ -151,28 +151,35 @@ pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY, svg="shell/hint_hand.svg"
 
 # ---------------------------------------------------------------- level 1
 on("wake_up")
-pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG, also=["dress_up"])
+pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG, also=["dress_up"], svg="bedroom/bedroom.svg")
 CUR_WHY = ("curtain frames share one size. 260 x 400 at (744, 457) spans 614..874 x 257..657: the hand point (809, 447) and the "
            "middle are inside; lamp B's box ends at x 649, so the middle of the curtain is not in it")
 for i in range(1, 6):
-    pic(f"cartten_{i}.png", 260, 400, "curtain", CUR_WHY, v=i)
+    pic(f"cartten_{i}.png", 260, 400, "curtain", CUR_WHY, v=i, svg="bedroom/curtain.svg",
+        css=f"#frame1{{display:none !important}} #frame{i}{{display:inline !important}}")
 LAMP_WHY = ("lamp and lamp_light share one size (one sprite). 120 x 190: lamp A at (232, 387) spans 172..292 x 292..482 and "
             "contains its hand point (262, 342); lamp B at (589, 416) spans 529..649 x 321..511 and contains (628, 373); "
             "the two boxes are far apart, and the blanket's middle (536, 264) and hand point (575, 248) lie below lamp B's box")
-pic("lamp.png", 120, 190, "lamp", LAMP_WHY, on=False)
-pic("lamp_light.png", 120, 190, "lamp", LAMP_WHY, on=True)
+pic("lamp.png", 120, 190, "lamp", LAMP_WHY, on=False, svg="bedroom/lamp.svg")
+pic("lamp_light.png", 120, 190, "lamp", LAMP_WHY, on=True, svg="bedroom/lamp.svg",
+    css="#glow, #shade-lit {display:inline !important}")
 pic("boy-sleeping.png", 500, 240, "boy_sleeping",
-    "his eye child (117, 104) lands at (365, 299): the head lies left of the blanket (386..686) on the pillow")
+    "his eye child (117, 104) lands at (365, 299): the head lies left of the blanket (386..686) on the pillow",
+    svg="bedroom/boy_sleeping.svg")
 for i in range(1, 4):
-    pic(f"eye_{i}.png", 64, 30, "eyes_small", "sleeping boy's eye frames share one size", v=i - 1)
+    pic(f"eye_{i}.png", 64, 30, "eyes_small", "sleeping boy's eye frames share one size", v=i - 1, svg="bedroom/eyes_small.svg",
+        css="#closed{display:none !important} #%s{display:inline !important}" % ["open", "half", "closed"][i - 1])
 BL_WHY = ("blanket frames share one size. 300 x 140 at (536, 264) spans 386..686 x 194..334: the hand point (575, 248) and "
           "the middle are inside, and neither lies in lamp B's box (bottom 321) nor lamp A's, which are tested first")
-pic("blanket_1.png", 300, 140, "blanket", BL_WHY, v=0)
-pic("blanket_2.png", 300, 140, "blanket", BL_WHY, v=1)
-pic("blanket-fold.png", 200, 80, "blanket_fold")
-pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666) by their top centre, from the window down into the room")
-pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", alpha=0.45)
-pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", alpha=0.72)
+pic("blanket_1.png", 300, 140, "blanket", BL_WHY, v=0, svg="bedroom/blanket.svg")
+pic("blanket_2.png", 300, 140, "blanket", BL_WHY, v=1, svg="bedroom/blanket.svg",
+    css="#breath1{display:none !important} #breath2{display:inline !important}")
+pic("blanket-fold.png", 200, 80, "blanket_fold", svg="bedroom/blanket_fold.svg")
+pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666) by their top centre, from the window down into the room",
+    svg="bedroom/rays.svg")
+pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", svg="bedroom/night.svg",
+    css="#lamps, #warm {display:inline !important} #level{fill:#8A8A8A !important} #glow-stars{opacity:0.5}")
+pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", svg="bedroom/night.svg")
 
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
