@@ -184,28 +184,37 @@ pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
 pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE")
-pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
-pic("face_1.png", 70, 70, "splash", v=0)
-pic("face_2.png", 70, 70, "splash", v=1)
-pic("level_2_penal.png", 900, 190, "panel", "the tool panel along the bottom at (485, 103): 35..935 x 8..198", color="#8ECAE6")
+pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG, svg="bathroom/bathroom.svg")
+pic("face_1.png", 70, 70, "splash", v=0, svg="bathroom/splash.svg")
+pic("face_2.png", 70, 70, "splash", v=1, svg="bathroom/splash.svg",
+    css="#left{display:none !important} #right{display:inline !important}")
+pic("level_2_penal.png", 900, 190, "panel", "the tool panel along the bottom at (485, 103): 35..935 x 8..198", color="#8ECAE6",
+    svg="bathroom/counter.svg")
 pic("brush.png", 300, 80, "toothbrush",
     "at (214, 167): 64..364 x 127..207; the bristles at its left end put the head on the target box (69, 147); the hint "
-    "fingertip (78, 148) is on it; crem.png child at (3, 29) sits on the bristles", paste=False)
+    "fingertip (78, 148) is on it; crem.png child at (3, 29) sits on the bristles", paste=False, svg="bathroom/brush.svg")
 pic("brush_1.png", 360, 80, "toothbrush",
-    "the brush in the hand is centred on the finger with its bristles 160 points to the left, where the probe is", paste=True, head_at=20)
-pic("wash basin.png", 420, 200, "basin")
-pic("past-2.png", 110, 200, "paste_tube", "standing on the panel at (876, 211): 821..931 x 111..311 contains the hint start (868, 248) and its fingertip (831, 294)", diag=False)
+    "the brush in the hand is centred on the finger with its bristles 160 points to the left, where the probe is", paste=True, head_at=20,
+    svg="bathroom/brush_held.svg")
+pic("wash basin.png", 420, 200, "basin", svg="bathroom/basin.svg")
+pic("past-2.png", 110, 200, "paste_tube", "standing on the panel at (876, 211): 821..931 x 111..311 contains the hint start (868, 248) and its fingertip (831, 294)", diag=False,
+    svg="bathroom/paste_lying.svg")
 pic("past-1.png", 200, 360, "paste_tube",
-    "the tube in the hand is drawn diagonally with its nozzle at (50, 20) from the bottom left, i.e. finger - (50, 160): the probe's place", diag=True)
-pic("crem.png", 64, 24, "cream")
-pic("clean_tool_bubble_1.png", 40, 40, "foam", "five bubbles 13 to 21 points apart at the mouth; 40 x 40 makes them one foam line")
+    "the tube in the hand is drawn diagonally with its nozzle at (50, 20) from the bottom left, i.e. finger - (50, 160): the probe's place", diag=True,
+    svg="bathroom/paste_held.svg")
+pic("crem.png", 64, 24, "cream", svg="bathroom/paste_blob.svg")
+pic("clean_tool_bubble_1.png", 40, 40, "foam", "five bubbles 13 to 21 points apart at the mouth; 40 x 40 makes them one foam line",
+    svg="bathroom/foam.svg")
 for i in range(1, 8):
     pic(f"glassDrinking_{i}.png", 100, 140, "glass",
         "glass frames share one size. The rim is 60 points above the centre where the probe (finger + (0, 60)) is; at (810, 193) "
-        "the glass spans 760..860 x 123..263 and contains the hint fingertip (805, 189)", v=i)
-pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (558, 320): the towel probe meets it within 101 x 78 of its centre")
-pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1")
-pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
+        "the glass spans 760..860 x 123..263 and contains the hint fingertip (805, 189)", v=i, svg="bathroom/glass.svg",
+        css=f"#w1{{display:none !important}} #w{i}{{display:inline !important}}" + (" #hand{display:inline !important}" if i > 1 else ""))
+pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (558, 320): the towel probe meets it within 101 x 78 of its centre",
+    svg="bathroom/water_face.svg")
+pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1",
+    svg="bathroom/towel.svg")
+pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True, svg="bathroom/towel_crumpled.svg")
 
 # ---------------------------------------------------------------- level 3
 on("breakfast")
@@ -335,10 +344,11 @@ for i in range(1, 8):
         n=i, tool=TOOLNAMES[i - 1], color=col(i))
 pic("shop_bascket.png", 220, 120, "bucket", front=True)
 pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False)
-pic("Bucket-bubble.png", 40, 40, "foam")
+pic("Bucket-bubble.png", 40, 40, "foam", svg="bathroom/foam.svg")
 pic("Bubble_play.png", 110, 110, "foam",
     "foam points stand 80 to 90 apart; 110 x 110 bubbles overlap into one foam coat and the 36 x 36 sponge probe meets a bubble "
-    "within 73 points of its centre, so wiping across the bus fills several at once (24 or 29 of 28 or 32 are needed)")
+    "within 73 points of its centre, so wiping across the bus fills several at once (24 or 29 of 28 or 32 are needed)",
+    layers=[{"svg": "bathroom/foam.svg", "box": [0, 0, 110, 110]}])
 TOOL_WHY = {
     1: "use_tool_1.png 330 x 700 is a standing hose whose nozzle points left at its top; it is held at finger - (0, 200) and its "
        "water child at (-55, 672) is centred exactly on the probe (finger - (220, -120)): the spray's end is what meets the dust",

@@ -31,7 +31,6 @@ void addButtonKinds(KindTable& t);
 void addOverlayKinds(KindTable& t);
 void addBackdropKinds(KindTable& t);
 void addBoyKinds(KindTable& t);
-void addBedroomKinds(KindTable& t);
 void addBathroomKinds(KindTable& t);
 void addBreakfastKinds(KindTable& t);
 void addSchoolKinds(KindTable& t);

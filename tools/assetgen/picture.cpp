@@ -16,7 +16,6 @@ const KindTable& kinds() {
         addOverlayKinds(t);
         addBackdropKinds(t);
         addBoyKinds(t);
-        addBedroomKinds(t);
         addBathroomKinds(t);
         addBreakfastKinds(t);
         addSchoolKinds(t);
