@@ -180,7 +180,7 @@ pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666
 pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", svg="bedroom/night.svg",
     css="#lamps, #warm {display:inline !important} #level{fill:#8A8A8A !important} #glow-stars{opacity:0.5}")
 pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", svg="bedroom/night.svg",
-    css="#lamps{display:inline !important} #hole-b{display:none !important} #hole-a{opacity:0.45}")
+    css="#lamps{display:inline !important} #hole-b{display:none !important} #hole-a{opacity:0.3}")
 
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
