@@ -110,7 +110,6 @@ def boy_box(k=1.0):
 
 BG = "backgrounds and full-screen overlays are 1024 x 768, drawn stretched by sx, sy"
 
-<<<<<<< HEAD
 
 def bag_css(colour, open):
     """The school bag's stylesheet: its colour steps from one palette colour, and open or closed."""
@@ -129,7 +128,7 @@ def thing_css(thing):
 THOUGHT_BOX = {"book": [0, -4, 100, 90], "pencil": [-5, -41, 110, 99], "ruler": [1, -14, 100, 90],
                "eraser": [-10, -42, 120, 108], "crayons": [0, -6, 100, 90], "notebook": [-1, -9, 100, 90],
                "lunchbox": [0, -9, 100, 90], "bottle": [0, -1, 100, 90], "scissors": [0, -17, 100, 90]}
-=======
+
 # The shell's sources (assets/art/shell): the palette's base and dark step of each colour, and the
 # round button every screen shares, restyled by colour and symbol and drawn into a box of its canvas.
 SWATCH = {"red": ("#E8505B", "#B8343F"), "blue": ("#4DA3FF", "#2C6FC4"), "green": ("#5CC16A", "#3A8F47"),
@@ -155,7 +154,6 @@ def exit_card(colour, symbol, word, size=36):
     return {"color": base, "layers": [{"svg": "shell/exit_card.svg", "texts": {"word": word},
                                        "css": f".word{{fill:{dark} !important; font-size:{size}px !important}}"},
                                       round_button(colour, symbol, [16, 28, 88, 88])]}
->>>>>>> art-shell
 
 # ---------------------------------------------------------------- shell
 on("loading")
@@ -208,16 +206,11 @@ pic("lip_1.png", 76, 36, "lips", "lip frames share one size; 76 x 36 at (556, 34
     svg="boy/lips.svg", css="#smile{display:inline!important}")
 pic("lip_2.png", 76, 36, "lips", "lip frames share one size", svg="boy/lips.svg", css="#open{display:inline!important}")
 on("title")
-<<<<<<< HEAD
 pic("main_bag.png", 200, 180, "schoolbag",
     "at (435, 128) it spans 335..535 x 38..218, over the boy's legs (his feet end near x 457): the bag stands small in the "
     "right part of the picture, beside his right foot", color="#E8505B",
     layers=[{"svg": "schoolroom/schoolbag.svg", "css": bag_css("#E8505B", open=False), "box": [112, 24, 128, 128]}])
-pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#6BCB77", icon="play", text="Play")
-=======
-pic("main_bag.png", 200, 180, "schoolbag", color="#E8505B")
 pic("play_btn.png", 240, 110, "button", "ends its slide at (678, 202): 558..798 x 147..257, well inside the screen", color="#5CC16A", svg="shell/play_button.svg")
->>>>>>> art-shell
 
 # ---------------------------------------------------------------- map
 on("map")
@@ -288,54 +281,71 @@ pic("Indication_Hand.png", 120, 140, "hand", HAND_WHY, svg="shell/hint_hand.svg"
 
 # ---------------------------------------------------------------- level 1
 on("wake_up")
-pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG, also=["dress_up"])
+pic("level_1_bg_ipad.png", 1024, 768, "bg_bedroom", BG, also=["dress_up"], svg="bedroom/bedroom.svg")
 CUR_WHY = ("curtain frames share one size. 260 x 400 at (744, 457) spans 614..874 x 257..657: the hand point (809, 447) and the "
            "middle are inside; lamp B's box ends at x 649, so the middle of the curtain is not in it")
 for i in range(1, 6):
-    pic(f"cartten_{i}.png", 260, 400, "curtain", CUR_WHY, v=i)
+    pic(f"cartten_{i}.png", 260, 400, "curtain", CUR_WHY, v=i, svg="bedroom/curtain.svg",
+        css=f"#frame1{{display:none !important}} #frame{i}{{display:inline !important}}")
 LAMP_WHY = ("lamp and lamp_light share one size (one sprite). 120 x 190: lamp A at (232, 387) spans 172..292 x 292..482 and "
             "contains its hand point (262, 342); lamp B at (589, 416) spans 529..649 x 321..511 and contains (628, 373); "
             "the two boxes are far apart, and the blanket's middle (536, 264) and hand point (575, 248) lie below lamp B's box")
-pic("lamp.png", 120, 190, "lamp", LAMP_WHY, on=False)
-pic("lamp_light.png", 120, 190, "lamp", LAMP_WHY, on=True)
+pic("lamp.png", 120, 190, "lamp", LAMP_WHY, on=False, svg="bedroom/lamp.svg")
+pic("lamp_light.png", 120, 190, "lamp", LAMP_WHY, on=True, svg="bedroom/lamp.svg",
+    css="#glow, #shade-lit {display:inline !important}")
 pic("boy-sleeping.png", 500, 240, "boy_sleeping",
-    "his eye child (117, 104) lands at (365, 299): the head lies left of the blanket (386..686) on the pillow")
+    "his eye child (117, 104) lands at (365, 299): the head lies left of the blanket (386..686) on the pillow",
+    svg="bedroom/boy_sleeping.svg")
 for i in range(1, 4):
-    pic(f"eye_{i}.png", 64, 30, "eyes_small", "sleeping boy's eye frames share one size", v=i - 1)
+    pic(f"eye_{i}.png", 64, 30, "eyes_small", "sleeping boy's eye frames share one size", v=i - 1, svg="bedroom/eyes_small.svg",
+        css="#closed{display:none !important} #%s{display:inline !important}" % ["open", "half", "closed"][i - 1])
 BL_WHY = ("blanket frames share one size. 300 x 140 at (536, 264) spans 386..686 x 194..334: the hand point (575, 248) and "
           "the middle are inside, and neither lies in lamp B's box (bottom 321) nor lamp A's, which are tested first")
-pic("blanket_1.png", 300, 140, "blanket", BL_WHY, v=0)
-pic("blanket_2.png", 300, 140, "blanket", BL_WHY, v=1)
-pic("blanket-fold.png", 200, 80, "blanket_fold")
-pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666) by their top centre, from the window down into the room")
-pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", alpha=0.45)
-pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", alpha=0.72)
+pic("blanket_1.png", 300, 140, "blanket", BL_WHY, v=0, svg="bedroom/blanket.svg")
+pic("blanket_2.png", 300, 140, "blanket", BL_WHY, v=1, svg="bedroom/blanket.svg",
+    css="#breath1{display:none !important} #breath2{display:inline !important}")
+pic("blanket-fold.png", 200, 80, "blanket_fold", svg="bedroom/blanket_fold.svg")
+pic("Light-Rays.png", 520, 600, "rays", "translucent rays hanging from (618, 666) by their top centre, from the window down into the room",
+    svg="bedroom/rays.svg")
+pic("black_1.png", 1024, 768, "overlay", BG + "; semi-transparent dark (the room with two lamps on)", svg="bedroom/night.svg",
+    css="#lamps, #warm {display:inline !important} #level{fill:#8A8A8A !important} #glow-stars{opacity:0.5}")
+pic("black_2.png", 1024, 768, "overlay", BG + "; semi-transparent, darker (night)", svg="bedroom/night.svg",
+    css="#lamps{display:inline !important} #hole-b{display:none !important} #hole-a{opacity:0.3}")
 
 # ---------------------------------------------------------------- level 2
 on("freshen_up")
 pic("main_screen_ipad.png", 1024, 768, "bg_plain", BG, color="#BDE0FE", svg="shell/plain_bg.svg")
-pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG)
-pic("face_1.png", 70, 70, "splash", v=0)
-pic("face_2.png", 70, 70, "splash", v=1)
-pic("level_2_penal.png", 900, 190, "panel", "the tool panel along the bottom at (485, 103): 35..935 x 8..198", color="#8ECAE6")
+pic("level_2_bg.png", 1024, 768, "bg_bathroom", BG, svg="bathroom/bathroom.svg")
+pic("face_1.png", 70, 70, "splash", v=0, svg="bathroom/splash.svg")
+pic("face_2.png", 70, 70, "splash", v=1, svg="bathroom/splash.svg",
+    css="#left{display:none !important} #right{display:inline !important}")
+pic("level_2_penal.png", 900, 190, "panel", "the tool panel along the bottom at (485, 103): 35..935 x 8..198", color="#8ECAE6",
+    svg="bathroom/counter.svg")
 pic("brush.png", 300, 80, "toothbrush",
     "at (214, 167): 64..364 x 127..207; the bristles at its left end put the head on the target box (69, 147); the hint "
-    "fingertip (78, 148) is on it; crem.png child at (3, 29) sits on the bristles", paste=False)
+    "fingertip (78, 148) is on it; crem.png child at (3, 29) sits on the bristles", paste=False, svg="bathroom/brush.svg")
 pic("brush_1.png", 360, 80, "toothbrush",
-    "the brush in the hand is centred on the finger with its bristles 160 points to the left, where the probe is", paste=True, head_at=20)
-pic("wash basin.png", 420, 200, "basin")
-pic("past-2.png", 110, 200, "paste_tube", "standing on the panel at (876, 211): 821..931 x 111..311 contains the hint start (868, 248) and its fingertip (831, 294)", diag=False)
+    "the brush in the hand is centred on the finger with its bristles 160 points to the left, where the probe is", paste=True, head_at=20,
+    svg="bathroom/brush_held.svg")
+pic("wash basin.png", 420, 200, "basin", svg="bathroom/basin.svg")
+pic("past-2.png", 110, 200, "paste_tube", "standing on the panel at (876, 211): 821..931 x 111..311 contains the hint start (868, 248) and its fingertip (831, 294)", diag=False,
+    svg="bathroom/paste_lying.svg")
 pic("past-1.png", 200, 360, "paste_tube",
-    "the tube in the hand is drawn diagonally with its nozzle at (50, 20) from the bottom left, i.e. finger - (50, 160): the probe's place", diag=True)
-pic("crem.png", 64, 24, "cream")
-pic("clean_tool_bubble_1.png", 40, 40, "foam", "five bubbles 13 to 21 points apart at the mouth; 40 x 40 makes them one foam line")
+    "the tube in the hand is drawn diagonally with its nozzle at (50, 20) from the bottom left, i.e. finger - (50, 160): the probe's place", diag=True,
+    svg="bathroom/paste_held.svg")
+pic("crem.png", 64, 24, "cream", svg="bathroom/paste_blob.svg")
+pic("clean_tool_bubble_1.png", 40, 40, "foam", "five bubbles 13 to 21 points apart at the mouth; 40 x 40 makes them one foam line",
+    svg="bathroom/foam.svg")
 for i in range(1, 8):
     pic(f"glassDrinking_{i}.png", 100, 140, "glass",
         "glass frames share one size. The rim is 60 points above the centre where the probe (finger + (0, 60)) is; at (810, 193) "
-        "the glass spans 760..860 x 123..263 and contains the hint fingertip (805, 189)", v=i)
-pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (558, 320): the towel probe meets it within 101 x 78 of its centre")
-pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1")
-pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True)
+        "the glass spans 760..860 x 123..263 and contains the hint fingertip (805, 189)", v=i, svg="bathroom/glass.svg",
+        css=f"#w1{{display:none !important}} #w{i}{{display:inline !important}}" + (" #hand{display:inline !important}" if i > 1 else ""))
+pic("water-throw.png", 160, 120, "water_face", "the wet patch on the face at (558, 320): the towel probe meets it within 101 x 78 of its centre",
+    svg="bathroom/water_face.svg")
+pic("towel_icon.png", 150, 110, "towel", "at (244, 538): 169..319 x 483..593 contains the hint start (276, 500) and its fingertip (239, 546)", color="#FF8FB1",
+    svg="bathroom/towel.svg")
+pic("towel_use.png", 170, 130, "towel", color="#FF8FB1", crumpled=True, svg="bathroom/towel_crumpled.svg")
 
 # ---------------------------------------------------------------- level 3
 on("breakfast")
@@ -497,10 +507,11 @@ for i in range(1, 8):
         n=i, tool=TOOLNAMES[i - 1], color=col(i))
 pic("shop_bascket.png", 220, 120, "bucket", front=True)
 pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False)
-pic("Bucket-bubble.png", 40, 40, "foam")
+pic("Bucket-bubble.png", 40, 40, "foam", svg="bathroom/foam.svg")
 pic("Bubble_play.png", 110, 110, "foam",
     "foam points stand 80 to 90 apart; 110 x 110 bubbles overlap into one foam coat and the 36 x 36 sponge probe meets a bubble "
-    "within 73 points of its centre, so wiping across the bus fills several at once (24 or 29 of 28 or 32 are needed)")
+    "within 73 points of its centre, so wiping across the bus fills several at once (24 or 29 of 28 or 32 are needed)",
+    layers=[{"svg": "bathroom/foam.svg", "box": [0, 0, 110, 110]}])
 TOOL_WHY = {
     1: "use_tool_1.png 330 x 700 is a standing hose whose nozzle points left at its top; it is held at finger - (0, 200) and its "
        "water child at (-55, 672) is centred exactly on the probe (finger - (220, -120)): the spray's end is what meets the dust",

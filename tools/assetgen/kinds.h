@@ -27,14 +27,8 @@ using KindFn = std::function<void(const Pic&)>;
 using KindTable = std::map<std::string, KindFn>;
 
 /// Adds the kinds of one group to the table (each group lives in its own source file).
-void addButtonKinds(KindTable& t);
 void addOverlayKinds(KindTable& t);
 void addBackdropKinds(KindTable& t);
-void addBoyKinds(KindTable& t);
-void addBedroomKinds(KindTable& t);
-void addBathroomKinds(KindTable& t);
-void addBreakfastKinds(KindTable& t);
-void addSchoolKinds(KindTable& t);
 void addWashKinds(KindTable& t);
 void addLunchKinds(KindTable& t);
 

@@ -44,26 +44,6 @@ void hand(cairo_t* cr, double w, double h, bool down) {
 }  // namespace
 
 void addOverlayKinds(KindTable& t) {
-    t["overlay"] = [](const Pic& p) {
-        cairo_set_source_rgba(p.cr, 0.02, 0.03, 0.12, p.e.value("alpha", 0.6));
-        cairo_paint(p.cr);
-    };
-    t["rays"] = [](const Pic& p) {
-        const double spread = (p.w / 2 - 4) / std::sin(0.6);  // the outer rays end inside the picture
-        for (int i = 0; i < 7; ++i) {
-            const double a = -0.55 + i * 0.18;
-            cairo_move_to(p.cr, p.w / 2 + (i - 3) * 14, 2);
-            cairo_line_to(p.cr, p.w / 2 + std::sin(a - 0.05) * spread, p.h - 2);
-            cairo_line_to(p.cr, p.w / 2 + std::sin(a + 0.05) * spread, p.h - 2);
-            cairo_close_path(p.cr);
-        }
-        cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, p.h);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.6, 0.55);
-        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.6, 0.0);
-        cairo_set_source(p.cr, g);
-        cairo_fill(p.cr);
-        cairo_pattern_destroy(g);
-    };
     t["panel"] = [](const Pic& p) {
         rrect(p.cr, 4, 4, p.w - 8, p.h - 8, 28);
         paint(p.cr, p.color(), 5);  // opaque: nothing behind the panel shows through it

@@ -12,14 +12,8 @@ namespace assetgen {
 const KindTable& kinds() {
     static const KindTable table = [] {
         KindTable t;
-        addButtonKinds(t);
         addOverlayKinds(t);
         addBackdropKinds(t);
-        addBoyKinds(t);
-        addBedroomKinds(t);
-        addBathroomKinds(t);
-        addBreakfastKinds(t);
-        addSchoolKinds(t);
         addWashKinds(t);
         addLunchKinds(t);
         return t;
