@@ -409,26 +409,84 @@ pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (9
 on("lunch_box", "lunch_done")  # the done screen shows the finished box
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
           "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
+# The lunch box's families walk through the palette (base, light, dark, and the box's floor tint),
+# each drawn from one source restyled by name; a box and its lid of one number read as a set.
+LUNCH_TONES = [("#E8505B", "#F4838B", "#B8343F", "#FFF1EC"), ("#4DA3FF", "#8CC6FF", "#2C6FC4", "#EEF6FF"),
+               ("#5CC16A", "#92DB9B", "#3A8F47", "#EFFAF0"), ("#FFD23F", "#FFE27A", "#E0A800", "#FFFBE6"),
+               ("#9B6BE0", "#C1A2F0", "#6E45AE", "#F5F0FD"), ("#FF8FB8", "#FFBBD4", "#D9608C", "#FFF0F5"),
+               ("#2EC4B6", "#7ADDD3", "#1D8F84", "#EAFAF8"), ("#F99A3D", "#FFBE7A", "#D0701A", "#FFF4E8")]
+
+
+def tones(i, shown=None, hidden=".pattern"):
+    """A stylesheet giving variant i the i-th tones and showing the one part named `shown`."""
+    base, light, dark, floor = LUNCH_TONES[(i - 1) % len(LUNCH_TONES)]
+    css = (f".base{{fill:{base} !important}} .light{{fill:{light} !important}} .dark{{fill:{dark} !important}} "
+           f".floor{{fill:{floor} !important}}")
+    if shown:
+        css += f" {hidden}{{display:none !important}} #{shown}{{display:inline !important}}"
+    return css
+
+
+LID_PATTERNS = ["dots", "stars", "hearts", "flowers"]
 for i in range(1, 9):
-    pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, color=col(i), n=i)
+    pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, n=i, svg="lunch/box.svg", css=tones(i))
 for i in range(1, 9):
-    pic(f"cover{i}.png", 480, 140, "lid", "family cover%d: the open lid behind the box at (530, 630)", color=col(i), n=i)
+    pic(f"cover{i}.png", 480, 140, "lid", "family cover%d: the open lid behind the box at (530, 630); the box (z 2) hides "
+        "its hinge edge, so the lid is drawn over the box's back wall (screen x 298..660), the rest of the canvas empty",
+        n=i, svg="lunch/cover.svg", css=tones(i, LID_PATTERNS[(i - 1) % 4]))
+# Cutlery and bottles follow the tones in another order than the boxes, so the first of each does not
+# match the first box in colour.
 for i in range(1, 10):
-    pic(f"spoon-fork{i}.png", 260, 90, "cutlery", "family spoon-fork%d: lies in front of the box at (560, 320)", color=col(i), n=i)
+    pic(f"spoon-fork{i}.png", 260, 90, "cutlery", "family spoon-fork%d: at (560, 320) it spans 430..690 x 403..493 "
+        "(screen, y down), over the box's front tray (inside 304..655 x 407..472): drawn within x 8..222, y 10..72",
+        n=i, svg="lunch/cutlery.svg", css=tones(i + 1, ["dots", "bands", "hearts"][(i - 1) % 3], ".deco"))
 for i in range(1, 11):
-    pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550)", color=col(i), n=i)
+    pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550): 180..280, the box (z 2, over it) "
+        "starts at 284, so the bottle stands beside the box", n=i, svg="lunch/bottle.svg",
+        css=tones(i + 2, ["dots", "stripes", "stars"][(i - 1) % 3]))
 for i in range(1, 11):
     pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630)", color=col(i), n=i)
 # Foods sized to their compartments of the box: fruit (420, 520) in the top band, burger (515, 430) at the
-# bottom right, cookie (337, 458) at the left; so sized, the three barely touch.
+# bottom right, cookie (337, 458) at the left; so sized, the three barely touch. Each food is one source with
+# its ten variants shown by name; where a food lies in its picture ("inside": centre x, y and size) lets its
+# panel icon show the same food enlarged to fill the icon.
 FOODS = {"fruit": (120, 80), "burger": (120, 120), "cookie": (100, 90)}
+FOOD_INSIDE = {"fruit": (79, 40, 74, 69), "burger": (60, 68, 112, 96), "cookie": (50, 45, 72, 72)}
+# The burgers: bun (golden or wholemeal), sesame or not, greens, the middle layer(s) and the patty.
+BUNS = {"golden": (".bun{fill:#F2B35A !important} .bun-light{fill:#FFD08A !important} .bun-dark{fill:#D0701A !important}"),
+        "wholemeal": (".bun{fill:#C98B55 !important} .bun-light{fill:#E0A872 !important} .bun-dark{fill:#7A4A26 !important}")}
+BURGERS = [("golden", "sesame lettuce cheese beef"), ("golden", "sesame lettuce tomato beef"),
+           ("wholemeal", "lettuce egg chicken"), ("golden", "onion cheese beef"),
+           ("wholemeal", "sesame lettuce tomato chicken"), ("golden", "sesame onion egg beef"),
+           ("wholemeal", "onion cheese chicken"), ("golden", "lettuce egg chicken"),
+           ("wholemeal", "sesame onion tomato beef"), ("wholemeal", "lettuce cheese pickles beef")]
+
+
+def food_css(f, i):
+    if f == "burger":
+        bun, parts = BURGERS[i - 1]
+        shown = ", ".join(f"#{p}" for p in parts.split())
+        return f"{BUNS[bun]} .alt{{display:none !important}} {shown}{{display:inline !important}}"
+    return f".{f}{{display:none !important}} #{f[0]}{i}{{display:inline !important}}"
+
+
+def icon_box(f):
+    """The box the food's source is drawn into so that the food fills a 90 x 80 icon."""
+    w, h = FOODS[f]
+    cx, cy, fw, fh = FOOD_INSIDE[f]
+    k = min(84 / fw, 74 / fh)
+    return [round(45 - cx * k, 2), round(40 - cy * k, 2), round(w * k, 2), round(h * k, 2)]
+
+
 for f, (w, h) in FOODS.items():
     for i in range(1, 11):
-        pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)
+        pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", n=i, svg=f"lunch/{f}.svg", css=food_css(f, i))
 on("lunch_box")
 for f in FOODS:
     for i in range(1, 11):
-        pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap", color=col(i), n=i, icon=True)
+        pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap; "
+            "the food alone, on the slot the panel draws under it", n=i, icon=True,
+            layers=[{"svg": f"lunch/{f}.svg", "css": food_css(f, i), "box": icon_box(f)}])
 
 # ---------------------------------------------------------------- particle textures
 PTEX = {
