@@ -36,7 +36,6 @@ void addBathroomKinds(KindTable& t);
 void addBreakfastKinds(KindTable& t);
 void addSchoolKinds(KindTable& t);
 void addWashKinds(KindTable& t);
-void addLunchKinds(KindTable& t);
 
 /// The whole table, built once.
 const KindTable& kinds();

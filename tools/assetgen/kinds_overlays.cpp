@@ -110,7 +110,6 @@ void addOverlayKinds(KindTable& t) {
         text(p.cr, "Decorate the bus!", 300, 66, 560, 44, 34, kPurple, true);
     };
     t["hand"] = [](const Pic& p) { hand(p.cr, p.w, p.h, false); };
-    t["hand_down"] = [](const Pic& p) { hand(p.cr, p.w, p.h, true); };
     t["hint_arrow"] = [](const Pic& p) {
         cairo_move_to(p.cr, 4, p.h * 0.35);
         cairo_line_to(p.cr, p.w * 0.6, p.h * 0.35);

@@ -21,7 +21,6 @@ const KindTable& kinds() {
         addBreakfastKinds(t);
         addSchoolKinds(t);
         addWashKinds(t);
-        addLunchKinds(t);
         return t;
     }();
     return table;
