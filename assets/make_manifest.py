@@ -441,7 +441,7 @@ LUNCH_SOURCES = {"box": ("lunch/box.svg", 460, 300, (72, 3, 458, 298)),
                  "cover": ("lunch/cover.svg", 480, 140, (8, 3, 370, 138)),
                  "cutlery": ("lunch/cutlery.svg", 260, 90, (8, 8, 222, 70)),
                  "bottle": ("lunch/bottle.svg", 100, 220, (4, 6, 94, 216)),
-                 "sticker": ("lunch/sticker.svg", 110, 90, (14, 5, 97, 86)),
+                 "sticker": ("lunch/sticker.svg", 110, 90, (11, 3, 100, 88)),
                  "fruit": ("lunch/fruit.svg", 120, 80, (42, 5, 116, 75)),
                  "burger": ("lunch/burger.svg", 120, 120, (4, 20, 116, 116)),
                  "cookie": ("lunch/cookie.svg", 100, 90, (14, 9, 86, 81))}
@@ -495,7 +495,7 @@ BTN_WHY = ("eight category buttons 125 apart at y 145, scale 0.95: 120 x 110 giv
 # screen stands it), the open box, a spoon and fork, a burger, a cookie, a red apple, a bottle, a sticker
 # (in a colour apart from the tile's).
 TILE_CARD = (20, 17, 100, 85)
-pic("btnCover.png", 120, 110, "lunch_button", BTN_WHY, what="cover",
+pic("btnCover.png", 120, 110, "lunch_button", BTN_WHY,
     layers=[{"svg": "lunch/tile.svg", "css": tones(1)}] +
     shown_together([("cover", (290, 68), tones(2, "stars")), ("box", (210, 188), GREY_BOX)], TILE_CARD))
 for nm, thing, tone, css in [("btnBox", "box", 2, tones(8)),
@@ -505,7 +505,7 @@ for nm, thing, tone, css in [("btnBox", "box", 2, tones(8)),
                              ("btnFruit", "fruit", 3, food_css("fruit", 1)),
                              ("btnBottle", "bottle", 7, tones(2, "dots")),
                              ("btnSticker", "sticker", 6, sticker_css(1))]:
-    pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY, what=thing,
+    pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY,
         layers=[{"svg": "lunch/tile.svg", "css": tones(tone)}, shown_in(thing, TILE_CARD, css)])
 pic("panel.png", 170, 540, "panel",
     "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265); "
@@ -551,7 +551,7 @@ on("lunch_box")
 for f in FOODS:
     for i in range(1, 11):
         pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap; "
-            "the food alone, on the well the panel draws under it", n=i, icon=True,
+            "the food alone, on the well the panel draws under it", n=i,
             layers=[shown_in(f, (3, 3, 87, 77), food_css(f, i))])
 
 # ---------------------------------------------------------------- particle textures
