@@ -513,7 +513,7 @@ pic("panel.png", 170, 540, "panel",
     "empty well", svg="lunch/panel.svg")
 pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"], svg="lunch/handkerchief.svg")
 pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it: the fingertip at "
-    "(52, 111), 51 points below the picture's centre", svg="lunch/hand_down.svg")
+    "(52, 112), 52 points below the picture's centre", svg="lunch/hand_down.svg")
 pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", color="#6BCB77", icon="tick")
 pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", color="#F9A03F", icon="arrow_down")
 on("lunch_box", "lunch_done")  # the done screen shows the finished box
