@@ -570,45 +570,169 @@ for r in range(1, 3):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
 
 # ---------------------------------------------------------------- lunch box
+# The lunch box's pictures are drawn from the sources in art/lunch, each family from one source restyled by
+# name. The families walk through the palette (base, light, dark, and the box's floor tint); a box and its
+# lid of one number read as a set.
+LUNCH_TONES = [("#E8505B", "#F4838B", "#B8343F", "#FFF1EC"), ("#4DA3FF", "#8CC6FF", "#2C6FC4", "#EEF6FF"),
+               ("#5CC16A", "#92DB9B", "#3A8F47", "#EFFAF0"), ("#FFD23F", "#FFE27A", "#E0A800", "#FFFBE6"),
+               ("#9B6BE0", "#C1A2F0", "#6E45AE", "#F5F0FD"), ("#FF8FB8", "#FFBBD4", "#D9608C", "#FFF0F5"),
+               ("#2EC4B6", "#7ADDD3", "#1D8F84", "#EAFAF8"), ("#F99A3D", "#FFBE7A", "#D0701A", "#FFF4E8")]
+
+
+def tones(i, shown=None, hidden=".pattern"):
+    """A stylesheet giving variant i the i-th tones and showing, of the parts `hidden` names, only `shown`."""
+    base, light, dark, floor = LUNCH_TONES[(i - 1) % len(LUNCH_TONES)]
+    css = (f".base{{fill:{base} !important}} .light{{fill:{light} !important}} .dark{{fill:{dark} !important}} "
+           f".floor{{fill:{floor} !important}}")
+    if shown:
+        css += f" {hidden}{{display:none !important}} #{shown}{{display:inline !important}}"
+    return css
+
+
+# Each sticker's picture and the tint of its backing (the moon's is the night sky).
+STICKER_BACKS = ["#EEF6FF", "#FFFDF7", "#EFFAF0", "#EAF4FF", "#E8F4FF", "#EFFAF0", "#EAF6FF", "#FFF6E0", "#3E4F8F", "#DDEBFF"]
+
+
+def sticker_css(i):
+    return f".motif{{display:none !important}} #s{i}{{display:inline !important}} .back{{fill:{STICKER_BACKS[i - 1]} !important}}"
+
+
+# The burgers: bun (golden or wholemeal), sesame or not, greens, the middle layer(s) and the patty.
+BUNS = {"golden": ".bun{fill:#F2B35A !important} .bun-light{fill:#FFD08A !important} .bun-dark{fill:#D0701A !important}",
+        "wholemeal": ".bun{fill:#C98B55 !important} .bun-light{fill:#E0A872 !important} .bun-dark{fill:#7A4A26 !important}"}
+BURGERS = [("golden", "sesame lettuce cheese beef"), ("golden", "sesame lettuce tomato beef"),
+           ("wholemeal", "lettuce egg chicken"), ("golden", "onion cheese beef"),
+           ("wholemeal", "sesame lettuce tomato chicken"), ("golden", "sesame onion egg beef"),
+           ("wholemeal", "onion cheese chicken"), ("golden", "lettuce egg chicken"),
+           ("wholemeal", "sesame onion tomato beef"), ("wholemeal", "lettuce cheese pickles beef")]
+
+
+def food_css(f, i):
+    """Fruits and cookies show their i-th picture; a burger shows its bun and layers."""
+    if f == "burger":
+        bun, parts = BURGERS[i - 1]
+        shown = ", ".join(f"#{p}" for p in parts.split())
+        return f"{BUNS[bun]} .alt{{display:none !important}} {shown}{{display:inline !important}}"
+    return f".{f}{{display:none !important}} #{f[0]}{i}{{display:inline !important}}"
+
+
+# Where each source draws its thing (x0, y0, x1, y1), so a tile or an icon can show it enlarged.
+LUNCH_SOURCES = {"box": ("lunch/box.svg", 460, 300, (72, 3, 458, 298)),
+                 "cover": ("lunch/cover.svg", 480, 140, (8, 3, 370, 138)),
+                 "cutlery": ("lunch/cutlery.svg", 260, 90, (8, 8, 222, 70)),
+                 "bottle": ("lunch/bottle.svg", 100, 220, (4, 6, 94, 216)),
+                 "sticker": ("lunch/sticker.svg", 110, 90, (11, 3, 100, 88)),
+                 "fruit": ("lunch/fruit.svg", 120, 80, (42, 5, 116, 75)),
+                 "burger": ("lunch/burger.svg", 120, 120, (4, 20, 116, 116)),
+                 "cookie": ("lunch/cookie.svg", 100, 90, (14, 9, 86, 81))}
+
+
+def shown_in(thing, target, css=""):
+    """A layer drawing `thing`'s source so that its drawing fills the rectangle target (x0, y0, x1, y1), centred."""
+    svg, w, h, (x0, y0, x1, y1) = LUNCH_SOURCES[thing]
+    k = min((target[2] - target[0]) / (x1 - x0), (target[3] - target[1]) / (y1 - y0))
+    cx, cy = (target[0] + target[2]) / 2 - (x0 + x1) / 2 * k, (target[1] + target[3]) / 2 - (y0 + y1) / 2 * k
+    layer = {"svg": svg, "box": [round(cx, 2), round(cy, 2), round(w * k, 2), round(h * k, 2)]}
+    if css:
+        layer["css"] = css
+    return layer
+
+
+def shown_together(parts, target):
+    """Layers drawing several sources as the screen places them (each: thing, its canvas's top-left on the
+    screen, css), scaled together so that their drawings fill the rectangle target, centred."""
+    rects = []
+    for thing, (ox, oy), _ in parts:
+        x0, y0, x1, y1 = LUNCH_SOURCES[thing][3]
+        rects.append((ox + x0, oy + y0, ox + x1, oy + y1))
+    ux0, uy0 = min(r[0] for r in rects), min(r[1] for r in rects)
+    ux1, uy1 = max(r[2] for r in rects), max(r[3] for r in rects)
+    k = min((target[2] - target[0]) / (ux1 - ux0), (target[3] - target[1]) / (uy1 - uy0))
+    tx = (target[0] + target[2]) / 2 - (ux0 + ux1) / 2 * k
+    ty = (target[1] + target[3]) / 2 - (uy0 + uy1) / 2 * k
+    layers = []
+    for thing, (ox, oy), css in parts:
+        svg, w, h, _ = LUNCH_SOURCES[thing]
+        layers.append({"svg": svg, "css": css,
+                       "box": [round(tx + ox * k, 2), round(ty + oy * k, 2), round(w * k, 2), round(h * k, 2)]})
+    return layers
+
+
+# The box in plain grey, for the lid's tile: the lid shows in colour where it stands on the box.
+GREY_BOX = (".base{fill:#D5DCE3 !important} .light{fill:#FFFFFF !important} .dark{fill:#AAB4BF !important} "
+            ".floor{fill:#F4F6F8 !important}")
+
 on("lunch_box")
-pic("bg_playarea.png", 1024, 768, "bg_table", BG, color="#FFE8B5")
+pic("bg_playarea.png", 1024, 768, "bg_table", BG + "; the tray along the bottom lies under the category tiles (y 570..676 "
+    "from the top) and the place mat under the box", svg="lunch/bg_table.svg")
 on("lunch_done")
-pic("bg_share.png", 1024, 768, "bg_party", BG)
+pic("bg_share.png", 1024, 768, "bg_party", BG + "; the confetti falls from the top edge and thins out towards the bottom, "
+    "where \"Well done!\" stands under the box (y 610..740 from the top), clear of the buttons and the box", svg="lunch/bg_party.svg")
 on("lunch_box")
 BTN_WHY = ("eight category buttons 125 apart at y 145, scale 0.95: 120 x 110 gives 114 x 105 boxes with 11 points between them, "
            "the last ending at 1012")
-for nm, what, i in [("btnCover", "cover", 1), ("btnBox", "box", 2), ("btnSpoon", "spoon", 3), ("btnBurger", "burger", 4),
-                    ("btnCookie", "cookie", 5), ("btnFruit", "fruit", 6), ("btnBottle", "bottle", 7), ("btnSticker", "sticker", 8)]:
-    pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY, what=what, color=col(i))
+# Each tray tile shows what it changes, as a picture on a card: the lid (in colour, on a grey box, as the
+# screen stands it), the open box, a spoon and fork, a burger, a cookie, a red apple, a bottle, a sticker
+# (in a colour apart from the tile's).
+TILE_CARD = (20, 17, 100, 85)
+pic("btnCover.png", 120, 110, "lunch_button", BTN_WHY,
+    layers=[{"svg": "lunch/tile.svg", "css": tones(1)}] +
+    shown_together([("cover", (290, 68), tones(2, "stars")), ("box", (210, 188), GREY_BOX)], TILE_CARD))
+for nm, thing, tone, css in [("btnBox", "box", 2, tones(8)),
+                             ("btnSpoon", "cutlery", 3, tones(1, "dots", ".deco")),
+                             ("btnBurger", "burger", 8, food_css("burger", 1)),
+                             ("btnCookie", "cookie", 5, food_css("cookie", 1)),
+                             ("btnFruit", "fruit", 3, food_css("fruit", 1)),
+                             ("btnBottle", "bottle", 7, tones(2, "dots")),
+                             ("btnSticker", "sticker", 6, sticker_css(1))]:
+    pic(f"{nm}.png", 120, 110, "lunch_button", BTN_WHY,
+        layers=[{"svg": "lunch/tile.svg", "css": tones(tone)}, shown_in(thing, TILE_CARD, css)])
 pic("panel.png", 170, 540, "panel",
-    "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265)", color="#FFFFFF", vertical=True)
-pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"])
-pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it")
+    "open at (90, 485): 5..175 x 215..755 behind the icon column (x 95, y 700..350) and the page button (y 265); "
+    "its wells lie under the five icon places (x 90, y 55, 150, 235, 320, 405 in the picture), so a hidden icon leaves an "
+    "empty well", svg="lunch/panel.svg")
+pic("handkerchief1.png", 200, 160, "handkerchief", also=["lunch_done"], svg="lunch/handkerchief.svg")
+pic("hand.png", 100, 120, "hand_down", "bobs 100 points above a food in the box, pointing down at it: the fingertip at "
+    "(52, 112), 52 points below the picture's centre", svg="lunch/hand_down.svg")
 pic("btn_new_done.png", 72, 72, "button", "at (990, 700): 954..1026, as large as fits at the right edge", **button("green", "tick", 72, 72))
 pic("btnNext.png", 120, 90, "button", "page button at scale 0.65 (78 x 59) at (95, 265), below the fifth icon slot (350)", **button("orange", "arrow_down", 120, 90))
 on("lunch_box", "lunch_done")  # the done screen shows the finished box
 BOXWHY = ("family box%d: at (440, 430) 460 x 300 spans 210..670 x 280..580; the foods' spots (420, 520), (515, 430), (337, 458) are inside "
-          "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it")
+          "it, one per compartment, and each drop rectangle starts at its food's centre, so an icon (90 x 80) dropped on the food's spot meets it. "
+          "The body starts at x 284 on the screen, right of the bottle (180..280), and its front tray holds the spoon and fork")
+LID_PATTERNS = ["dots", "stars", "hearts", "flowers"]
 for i in range(1, 9):
-    pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, color=col(i), n=i)
+    pic(f"box{i}.png", 460, 300, "lunchbox", BOXWHY, n=i, svg="lunch/box.svg", css=tones(i))
 for i in range(1, 9):
-    pic(f"cover{i}.png", 480, 140, "lid", "family cover%d: the open lid behind the box at (530, 630)", color=col(i), n=i)
+    pic(f"cover{i}.png", 480, 140, "lid", "family cover%d: the open lid behind the box at (530, 630); the box (z 2) hides "
+        "its hinge edge, so the lid is drawn over the box's back wall (screen x 298..660), the rest of the canvas empty",
+        n=i, svg="lunch/cover.svg", css=tones(i, LID_PATTERNS[(i - 1) % 4]))
+# Cutlery and bottles follow the tones from another start than the boxes, so the first of each does not
+# match the first box in colour.
 for i in range(1, 10):
-    pic(f"spoon-fork{i}.png", 260, 90, "cutlery", "family spoon-fork%d: lies in front of the box at (560, 320)", color=col(i), n=i)
+    pic(f"spoon-fork{i}.png", 260, 90, "cutlery", "family spoon-fork%d: at (560, 320) it spans 430..690 x 403..493 "
+        "(screen, y down), over the box's front tray (inside 304..655 x 407..472): drawn within x 8..222, y 8..70",
+        n=i, svg="lunch/cutlery.svg", css=tones(i + 1, ["dots", "bands", "hearts"][(i - 1) % 3], ".deco"))
 for i in range(1, 11):
-    pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550)", color=col(i), n=i)
+    pic(f"bottle{i}.png", 100, 220, "drink_bottle", "family bottle%d at (230, 550): 180..280, the box (z 2, over it) "
+        "starts at 284, so the bottle stands beside the box", n=i, svg="lunch/bottle.svg",
+        css=tones(i + 2, ["dots", "stripes", "stars"][(i - 1) % 3]))
 for i in range(1, 11):
-    pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630)", color=col(i), n=i)
+    pic(f"sticker{i}.png", 110, 90, "sticker", "family sticker%d on the lid at (520, 630), turned 17 degrees", n=i,
+        svg="lunch/sticker.svg", css=sticker_css(i))
 # Foods sized to their compartments of the box: fruit (420, 520) in the top band, burger (515, 430) at the
-# bottom right, cookie (337, 458) at the left; so sized, the three barely touch.
+# bottom right, cookie (337, 458) at the left; so sized, the three barely touch. Fruits 1 to 5 fill panel page 1
+# and 6 to 10 page 2: ten different fruits. A panel icon shows its food enlarged to fill the icon.
 FOODS = {"fruit": (120, 80), "burger": (120, 120), "cookie": (100, 90)}
 for f, (w, h) in FOODS.items():
     for i in range(1, 11):
-        pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", color=col(i), n=i)
+        pic(f"{f}{i}.png", w, h, f, f"family {f}%d: the food in the box", n=i, svg=f"lunch/{f}.svg", css=food_css(f, i))
 on("lunch_box")
 for f in FOODS:
     for i in range(1, 11):
-        pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap", color=col(i), n=i, icon=True)
+        pic(f"icon_{f}{i}.png", 90, 80, f, f"family icon_{f}%d: panel slots 85 to 95 apart in y, so 90 x 80 icons never overlap; "
+            "the food alone, on the well the panel draws under it", n=i,
+            layers=[shown_in(f, (3, 3, 87, 77), food_css(f, i))])
 
 # ---------------------------------------------------------------- particle textures
 PTEX = {

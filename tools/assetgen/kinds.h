@@ -30,7 +30,6 @@ using KindTable = std::map<std::string, KindFn>;
 void addOverlayKinds(KindTable& t);
 void addBackdropKinds(KindTable& t);
 void addWashKinds(KindTable& t);
-void addLunchKinds(KindTable& t);
 
 /// The whole table, built once.
 const KindTable& kinds();

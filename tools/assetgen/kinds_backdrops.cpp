@@ -1,5 +1,4 @@
-// kinds_backdrops.cpp - the outdoor backgrounds still drawn here: the map's second half, the party
-// and the play table.
+// kinds_backdrops.cpp - the background still drawn here: the map's second half.
 #include <cmath>
 
 #include "kinds.h"
@@ -102,40 +101,6 @@ void mapBg(const Pic& p) {
 
 void addBackdropKinds(KindTable& t) {
     t["bg_map"] = mapBg;
-    t["bg_party"] = [](const Pic& p) {
-        sky(p.cr, p.w, p.h, hex("#FFE5EC"), hex("#FFC2D1"));
-        for (int i = 0; i < 12; ++i) {  // bunting
-            const double x = i * 90.0;
-            cairo_move_to(p.cr, x, 20);
-            cairo_line_to(p.cr, x + 80, 20);
-            cairo_line_to(p.cr, x + 40, 80);
-            cairo_close_path(p.cr);
-            paint(p.cr, hex(i % 3 == 0 ? "#4D96FF" : i % 3 == 1 ? "#FFD93D" : "#6BCB77"), 2);
-        }
-        for (int i = 0; i < 4; ++i) {  // balloons in the corners
-            const double x = i < 2 ? 60 + i * 70 : 840 + (i - 2) * 70, y = 200 + (i % 2) * 60;
-            cairo_move_to(p.cr, x, y + 50);
-            cairo_line_to(p.cr, x + 5, y + 170);
-            setColor(p.cr, kOutline);
-            cairo_set_line_width(p.cr, 2);
-            cairo_stroke(p.cr);
-            ellipse(p.cr, x, y, 38, 48);
-            paint(p.cr, i % 2 ? kPurple : kRed, 3);
-        }
-        text(p.cr, "Well done!", 300, 90, 424, 60, 44, kWhite, true);
-    };
-    t["bg_table"] = [](const Pic& p) {
-        setColor(p.cr, p.color());
-        cairo_paint(p.cr);
-        for (int i = 0; i < 16; ++i)
-            for (int j = 0; j < 12; ++j)
-                if ((i + j) % 2 == 0) cairo_rectangle(p.cr, i * 64, j * 64, 64, 64);
-        setColor(p.cr, kRed, 0.18);
-        cairo_fill(p.cr);
-        cairo_rectangle(p.cr, 0, p.h - 230, p.w, 230);
-        setColor(p.cr, kWood, 0.6);
-        cairo_fill(p.cr);
-    };
 }
 
 }  // namespace assetgen

@@ -15,7 +15,6 @@ const KindTable& kinds() {
         addOverlayKinds(t);
         addBackdropKinds(t);
         addWashKinds(t);
-        addLunchKinds(t);
         return t;
     }();
     return table;
