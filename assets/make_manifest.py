@@ -124,7 +124,7 @@ for c in range(1, 5):
             "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
 pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
-pic("MRN_tyre.png", 80, 80, "tyre")
+pic("MRN_tyre.png", 80, 80, "tyre", layers=[{"svg": "bus/tyre.svg", "box": [0, 0, 80, 80]}])
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
 
 # ---------------------------------------------------------------- room level frame
@@ -269,7 +269,7 @@ for i, t in enumerate(THINGS, 1):
 
 # ---------------------------------------------------------------- bus wash select
 on("bus_select")
-pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
+pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0, svg="bus/bg_wash.svg")
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
     "next to the done button on the lunch box", color="#9B5DE5", icon="menu",
@@ -297,11 +297,28 @@ def bus_wheels(b):
 
 
 WHEELS = {b: bus_wheels(b) for b in range(1, 5)}
+# The bus sources' colours: each family colour as its (light, base, dark) steps of the house palette.
+STEPS = {"#FFD93D": ("#FFE27A", "#FFD23F", "#E0A800"), "#F9A03F": ("#FFBE7A", "#F99A3D", "#D0701A"),
+         "#4D96FF": ("#8CC6FF", "#4DA3FF", "#2C6FC4"), "#E8505B": ("#F4838B", "#E8505B", "#B8343F"),
+         "#6BCB77": ("#92DB9B", "#5CC16A", "#3A8F47"), "#9B5DE5": ("#C1A2F0", "#9B6BE0", "#6E45AE"),
+         "#FF8FB1": ("#FFBBD4", "#FF8FB8", "#D9608C"), "#2EC4B6": ("#7ADDD3", "#2EC4B6", "#1D8F84")}
+
+
+def show(group, first, n):
+    """A stylesheet that shows part n of a family whose first part the source shows."""
+    return "" if n == 1 else f"#{group}-{first}{{display:none !important}}#{group}-{n}{{display:inline !important}}"
+
+
+def bus_css(n, colour):
+    light, base, dark = STEPS[colour]
+    return (show("bus", 1, n) + f".paint{{fill:{base} !important}}.paint-light{{fill:{light} !important}}"
+            f".paint-dark{{fill:{dark} !important}}")
 BUSCOL = {1: "#FFD93D", 2: "#F9A03F", 3: "#4D96FF", 4: "#E8505B"}
 for i in range(1, 5):
-    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i], also=["bus_wash", "bus_dressup"])
+    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i], also=["bus_wash", "bus_dressup"],
+        svg="bus/bus_big.svg", css=bus_css(i, BUSCOL[i]))
 pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)",
-    also=["bus_wash", "bus_dressup"])
+    also=["bus_wash", "bus_dressup"], svg="bus/tyre.svg")
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
     dir="right", color="#6BCB77", also=["bus_wash"])
@@ -310,17 +327,24 @@ pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear o
 
 # ---------------------------------------------------------------- wash levels
 on("bus_wash")
+# The wash levels' walls (the banner hangs at the side there, clear of the shower's sweep).
+WASH_SIDE = "#banner-top{display:none !important}#banner-side{display:inline !important}"
+WASH_WALLS = {1: WASH_SIDE, 2: WASH_SIDE + ".wall{fill:#BFE0FF !important}.wall-dark{fill:#8CC6FF !important}",
+              3: WASH_SIDE + ".wall{fill:#FFE0C2 !important}.wall-dark{fill:#FFBE7A !important}"}
 for i in range(1, 4):
-    pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
+    pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i, svg="bus/bg_wash.svg", css=WASH_WALLS[i])
 for i in range(1, 4):
     pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is "
         "tested against; it leaves the wheel wells of the buses it covers open (bus_3_dust covers buses 3 and 4)", n=i,
-        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []))
+        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []), svg="bus/dust.svg", css=show("dust", 1, i))
 for b in range(1, 5):
     for f in range(1, 5):
-        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
-pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
-pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
+        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b],
+            svg="bus/wet_bus.svg", css=show("wet", 1, b) + "".join(f".w{k}{{display:inline !important}}" for k in range(2, f + 1)))
+pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True, svg="bus/tyre.svg",
+    css="#round{display:none !important}#flat{display:inline !important}")
+pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre",
+    svg="bus/tyre_dust.svg")
 pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
 TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
 for i in range(1, 8):
@@ -381,10 +405,13 @@ PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB
           3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c,
+            svg="bus/bus_big.svg", css=bus_css(b, PAINTS[b][c - 1]))
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
-    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)
+    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i,
+        svg="bus/tyre.svg", css=f".rim{{fill:{STEPS[TYCOL[i - 1]][0]} !important}}.rim-dark{{fill:{STEPS[TYCOL[i - 1]][1]} !important}}"
+        + ("" if i == 1 else f"#hub-nuts{{display:none !important}}#hub-{i}{{display:inline !important}}"))
 for r in range(1, 3):
     for c in range(1, 11):
         pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
