@@ -331,6 +331,7 @@ on("bus_wash")
 WASH_SIDE = "#banner-top{display:none !important}#banner-side{display:inline !important}"
 WASH_WALLS = {1: WASH_SIDE, 2: WASH_SIDE + ".wall{fill:#BFE0FF !important}.wall-dark{fill:#8CC6FF !important}",
               3: WASH_SIDE + ".wall{fill:#FFE0C2 !important}.wall-dark{fill:#FFBE7A !important}"}
+WASH_WALLS = {v: css + show("under-bus", 0, v) for v, css in WASH_WALLS.items()}
 for i in range(1, 4):
     pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i, svg="bus/bg_wash.svg", css=WASH_WALLS[i])
 for i in range(1, 4):
@@ -347,11 +348,19 @@ pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush 
     svg="bus/tyre_dust.svg")
 pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre")
 TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
+# Each tool's source, and where its icon shows it on the tile (the hose's icon is its own coiled picture).
+TOOL_SVG = {1: "bus/tool_hose.svg", 2: "bus/tool_brush.svg", 3: "bus/tool_sponge.svg", 4: "bus/tool_big_brush.svg",
+            5: "bus/tool_shower.svg", 6: "bus/tool_towel.svg", 7: "bus/tool_polisher.svg"}
+ICON_LAYER = {1: {"svg": "bus/tool_hose_icon.svg", "box": [0, 0, 116, 116]}}
 for i in range(1, 8):
+    light, base, _ = STEPS[col(i)]
     pic(f"WHL_icon_{i}.png", 116, 116, "tool_icon", "icon slots 130 apart: 116 x 116 leaves 14 points, clear of the rotated page arrows",
-        n=i, tool=TOOLNAMES[i - 1], color=col(i))
-pic("shop_bascket.png", 220, 120, "bucket", front=True)
-pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False)
+        n=i, tool=TOOLNAMES[i - 1], color=col(i),
+        layers=[{"svg": "bus/tool_tile.svg", "css": f".tile{{fill:{base} !important}}.tile-light{{fill:{light} !important}}"},
+                ICON_LAYER.get(i, {"svg": TOOL_SVG[i], "box": [18, 18, 80, 80]})])
+pic("shop_bascket.png", 220, 120, "bucket", front=True, svg="bus/bucket_front.svg")
+pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False,
+    svg="bus/bucket_back.svg")
 pic("Bucket-bubble.png", 40, 40, "foam")
 pic("Bubble_play.png", 110, 110, "foam",
     "foam points stand 80 to 90 apart; 110 x 110 bubbles overlap into one foam coat and the 36 x 36 sponge probe meets a bubble "
@@ -375,17 +384,21 @@ for i in range(1, 8):
     w, h = TOOLSIZE[i]
     pic(f"use_tool_{i}.png", w, h, "tool", TOOL_WHY[i] + ". The seven tools are separate sprites, so unlike the other "
         "numbered families they keep their own sizes: the screens' child points (water at (-55, 672) in tool 1, steam at "
-        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, **TOOL_BLEEDS.get(i, {}))
-pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
-pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
+        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, svg=TOOL_SVG[i], **TOOL_BLEEDS.get(i, {}))
+pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1, svg=TOOL_SVG[4],
+    css="#strands-1{display:none !important}#strands-2{display:inline !important}")
+pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1, svg=TOOL_SVG[7],
+    css=f"#puff{{display:inline !important}}#light{{fill:{STEPS['#FFD93D'][0]} !important}}")
 for i in range(1, 4):
-    pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i)
+    pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i,
+        svg="bus/water_jet.svg", css=show("water", 1, i))
 pic("star.png", 70, 70, "star")
 pic("pump_1.png", 120, 240, "pump",
     "pump body 120 x 240; its handle child at (52, 211) is on top, its pipe child at (-40, 87) reaches the tyre about 200 points "
-    "to the side (pump at (923, 116), tyre at (720, 110))")
-pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target")
-pic("pump-pipe.png", 200, 60, "pump_pipe")
+    "to the side (pump at (923, 116), tyre at (720, 110))", svg="bus/pump.svg")
+pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target",
+    svg="bus/pump_handle.svg")
+pic("pump-pipe.png", 200, 60, "pump_pipe", svg="bus/pump_pipe.svg")
 
 # ---------------------------------------------------------------- bus dress-up
 on("bus_dressup")
