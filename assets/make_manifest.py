@@ -403,10 +403,18 @@ pic("pump-pipe.png", 200, 60, "pump_pipe", svg="bus/pump_pipe.svg")
 # ---------------------------------------------------------------- bus dress-up
 on("bus_dressup")
 pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
+
+
+def deco_css(r, c):
+    """Shows decoration c of set r (1 stickers, 2 toys) of the decorations' source."""
+    return "" if (r, c) == (1, 1) else f"#item-1-1{{display:none !important}}#item-{r}-{c}{{display:inline !important}}"
+
+
 for r in range(1, 3):
     for c in range(1, 11):
         pic(f"penal_icon_{r}_{c}.png", 150, 130, "deco_item",
-            "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True)
+            "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True,
+            layers=[{"svg": "bus/deco_tile.svg"}, {"svg": "bus/deco_items.svg", "css": deco_css(r, c), "box": [12, 10, 126, 108]}])
 pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", color="#E8505B", icon="cross")
 for i in range(1, 11):
     pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
@@ -427,7 +435,8 @@ for i in range(1, 7):
         + ("" if i == 1 else f"#hub-nuts{{display:none !important}}#hub-{i}{{display:inline !important}}"))
 for r in range(1, 3):
     for c in range(1, 11):
-        pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
+        pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c,
+            svg="bus/deco_items.svg", css=deco_css(r, c))
 
 # ---------------------------------------------------------------- lunch box
 on("lunch_box")
