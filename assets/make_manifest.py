@@ -402,7 +402,7 @@ pic("pump-pipe.png", 200, 60, "pump_pipe", svg="bus/pump_pipe.svg")
 
 # ---------------------------------------------------------------- bus dress-up
 on("bus_dressup")
-pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
+pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop", svg="bus/panel.svg")
 
 
 def deco_css(r, c):
@@ -417,10 +417,12 @@ for r in range(1, 3):
             layers=[{"svg": "bus/deco_tile.svg"}, {"svg": "bus/deco_items.svg", "css": deco_css(r, c), "box": [12, 10, 126, 108]}])
 pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", color="#E8505B", icon="cross")
 for i in range(1, 11):
-    pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
+    pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i, svg="bus/streets.svg", css=show("scene", 1, i))
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
 for i in range(1, 6):
-    pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2))
+    light, base, _ = STEPS[col(i + 2)]
+    pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2),
+        svg="bus/dress_icons.svg", css=show("icon", 1, i) + f".button{{fill:{base} !important}}.button-light{{stroke:{light} !important}}")
 # Four paints per bus, none of them the bus's own colour, so every press of the paint button shows a change.
 PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB77", "#9B5DE5", "#4D96FF"],
           3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
