@@ -101,7 +101,7 @@ pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1)
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
     "1448 wide it spans 976..2424, so it meets the first map half (0..1024) and after the scroll covers -424..1024, "
-    "leaving no empty strip at the right", v=2)
+    "leaving no empty strip at the right", v=2, svg="bus/map_school.svg")
 LVL_WHY = ("the 7 map buttons stand 217 to 226 apart in x and 200 apart in y; 180 x 160 leaves at least 37 points between "
            "neighbours, button 4 ends at 969 < 1024, and button 1 (125..305 x 407..567) stays clear of home.png "
            "(10..110 x 580..680)")
@@ -123,7 +123,8 @@ for c in range(1, 5):
         pic(f"level_item_{c}_{j}.png", w, h, "clothes",
             "family level_item_c_%d shares one size per category; drawn over level_boy.png around its child point",
             cat=CAT[c - 1], color=col(j), n=j, worn=True, figure_scale=MAP_SCALE, at=list(at))
-pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
+pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]],
+    svg="bus/bus_small.svg")
 pic("MRN_tyre.png", 80, 80, "tyre", layers=[{"svg": "bus/tyre.svg", "box": [0, 0, 80, 80]}])
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", color="#F9A03F", icon="home")
 
