@@ -102,13 +102,6 @@ void addOverlayKinds(KindTable& t) {
         cairo_stroke(p.cr);
         cairo_set_dash(p.cr, nullptr, 0, 0);
     };
-    t["bg_panel"] = [](const Pic& p) {
-        cairo_set_source_rgba(p.cr, 0.05, 0.05, 0.15, 0.55);
-        cairo_paint(p.cr);
-        rrect(p.cr, 280, 60, 720, 690, 40);  // behind the 10 slots (380..740, 90..555) and the close button
-        paint(p.cr, hex("#FFF3C4"), 6);
-        text(p.cr, "Decorate the bus!", 300, 66, 560, 44, 34, kPurple, true);
-    };
     t["hand"] = [](const Pic& p) { hand(p.cr, p.w, p.h, false); };
     t["hand_down"] = [](const Pic& p) { hand(p.cr, p.w, p.h, true); };
     t["hint_arrow"] = [](const Pic& p) {
