@@ -307,7 +307,7 @@ STEPS = {"#FFD93D": ("#FFE27A", "#FFD23F", "#E0A800"), "#F9A03F": ("#FFBE7A", "#
 
 def show(group, first, n):
     """A stylesheet that shows part n of a family whose first part the source shows."""
-    return "" if n == 1 else f"#{group}-{first}{{display:none !important}}#{group}-{n}{{display:inline !important}}"
+    return "" if n == first else f"#{group}-{first}{{display:none !important}}#{group}-{n}{{display:inline !important}}"
 
 
 def bus_css(n, colour):
