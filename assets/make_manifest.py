@@ -218,7 +218,7 @@ pic("level_Screen_ipad_1.png", 1024, 768, "bg_map", BG, v=1, svg="shell/map.svg"
 pic("level_Screen_ipad_2.png", 1448, 768, "bg_map",
     "the one background wider than 1024: it stands at (1700, 384) and the map layer scrolls by -1400 in the closing scene; "
     "1448 wide it spans 976..2424, so it meets the first map half (0..1024) and after the scroll covers -424..1024, "
-    "leaving no empty strip at the right", v=2)
+    "leaving no empty strip at the right", v=2, svg="bus/map_school.svg")
 LVL_WHY = ("the 7 map buttons stand 217 to 226 apart in x and 200 apart in y; 180 x 160 leaves at least 37 points between "
            "neighbours, button 4 ends at 969 < 1024, and button 1 (125..305 x 407..567) stays clear of home.png "
            "(10..110 x 580..680)")
@@ -252,8 +252,9 @@ for c in range(1, 5):
             "family level_item_c_%d shares one size per category; the worn garment scaled to level_boy.png and boxed so it "
             "lands on him from its child point", cat=cat, n=j, at=list(at),
             layers=[{"svg": GARMENT[cat][0], "css": cloth_css(cat, j) + garment_outline(MAP_K, 2.0), "box": box}])
-pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]])
-pic("MRN_tyre.png", 80, 80, "tyre")
+pic("bus.png", 510, 250, "bus", "tyres at (126, 9) and (384, 9) sit symmetric under a 510-wide bus", color="#FFD93D", wheels=[[126, 9], [384, 9]],
+    svg="bus/bus_small.svg")
+pic("MRN_tyre.png", 80, 80, "tyre", layers=[{"svg": "bus/tyre.svg", "box": [0, 0, 80, 80]}])
 pic("home.png", 100, 100, "button", "at (60, 630): 10..110 x 580..680, clear of map button 1 (top 567)", **button("orange", "home", 100, 100))
 
 # ---------------------------------------------------------------- room level frame
@@ -447,7 +448,7 @@ for i, t in enumerate(THINGS, 1):
 
 # ---------------------------------------------------------------- bus wash select
 on("bus_select")
-pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0)
+pic("WHL_level_screen_bg.png", 1024, 768, "bg_wash", BG, v=0, svg="bus/bg_wash.svg")
 pic("btn_level_new.png", 84, 84, "button",
     "home/level button: (75, 575) on the level select, (860, 700) at scale 1 as the wash corner button (818..902), (890, 700) "
     "next to the done button on the lunch box", **button("violet", "menu", 84, 84),
@@ -475,11 +476,28 @@ def bus_wheels(b):
 
 
 WHEELS = {b: bus_wheels(b) for b in range(1, 5)}
+# The bus sources' colours: each family colour as its (light, base, dark) steps of the house palette.
+STEPS = {"#FFD93D": ("#FFE27A", "#FFD23F", "#E0A800"), "#F9A03F": ("#FFBE7A", "#F99A3D", "#D0701A"),
+         "#4D96FF": ("#8CC6FF", "#4DA3FF", "#2C6FC4"), "#E8505B": ("#F4838B", "#E8505B", "#B8343F"),
+         "#6BCB77": ("#92DB9B", "#5CC16A", "#3A8F47"), "#9B5DE5": ("#C1A2F0", "#9B6BE0", "#6E45AE"),
+         "#FF8FB1": ("#FFBBD4", "#FF8FB8", "#D9608C"), "#2EC4B6": ("#7ADDD3", "#2EC4B6", "#1D8F84")}
+
+
+def show(group, first, n):
+    """A stylesheet that shows part n of a family whose first part the source shows."""
+    return "" if n == first else f"#{group}-{first}{{display:none !important}}#{group}-{n}{{display:inline !important}}"
+
+
+def bus_css(n, colour):
+    light, base, dark = STEPS[colour]
+    return (show("bus", 1, n) + f".paint{{fill:{base} !important}}.paint-light{{fill:{light} !important}}"
+            f".paint-dark{{fill:{dark} !important}}")
 BUSCOL = {1: "#FFD93D", 2: "#F9A03F", 3: "#4D96FF", 4: "#E8505B"}
 for i in range(1, 5):
-    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i], also=["bus_wash", "bus_dressup"])
+    pic(f"WHL_level_{i}.png", 776, 390, "bus_big", BUS_WHY, n=i, color=BUSCOL[i], wheels=WHEELS[i], also=["bus_wash", "bus_dressup"],
+        svg="bus/bus_big.svg", css=bus_css(i, BUSCOL[i]))
 pic("tyre.png", 110, 110, "tyre", "tyre, tyre-broken and tyrr_main_%d share one size (they replace each other on one sprite)",
-    also=["bus_wash", "bus_dressup"])
+    also=["bus_wash", "bus_dressup"], svg="bus/tyre.svg")
 pic("next.png", 80, 100, "arrow_btn",
     "(955, 375) on the level select; rotated 90 degrees at (100, 40) in the tool tray its box is 0..80 high, clear of icon slot 4 (87..203)",
     dir="right", **button("green", "arrow_right", 80, 100), also=["bus_wash"])
@@ -489,24 +507,40 @@ pic("prews.png", 80, 100, "arrow_btn", "rotated at (100, 635): 595..675, clear o
 
 # ---------------------------------------------------------------- wash levels
 on("bus_wash")
+# The wash levels' walls (the banner hangs at the side there, clear of the shower's sweep).
+WASH_SIDE = "#banner-top{display:none !important}#banner-side{display:inline !important}"
+WASH_WALLS = {1: WASH_SIDE, 2: WASH_SIDE + ".wall{fill:#BFE0FF !important}.wall-dark{fill:#8CC6FF !important}",
+              3: WASH_SIDE + ".wall{fill:#FFE0C2 !important}.wall-dark{fill:#FFBE7A !important}"}
+WASH_WALLS = {v: css + show("under-bus", 0, v) for v, css in WASH_WALLS.items()}
 for i in range(1, 4):
-    pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i)
+    pic(f"WHL_level_{i}_bg.png", 1024, 768, "bg_wash", BG, v=i, svg="bus/bg_wash.svg", css=WASH_WALLS[i])
 for i in range(1, 4):
     pic(f"bus_{i}_dust.png", 776, 390, "dust", "the dust cover has the bus's size: it is the hit box the water pipe's spray is "
         "tested against; it leaves the wheel wells of the buses it covers open (bus_3_dust covers buses 3 and 4)", n=i,
-        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []))
+        wheels=WHEELS[i] + (WHEELS[4] if i == 3 else []), svg="bus/dust.svg", css=show("dust", 1, i))
 for b in range(1, 5):
     for f in range(1, 5):
-        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b])
-pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True)
-pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre")
+        pic(f"woter_bus_{b}_{f}.png", 776, 390, "wet_bus", "wet-bus frames share the bus size (one sprite, the towel and polisher target)", n=b, v=f, color=BUSCOL[b], wheels=WHEELS[b],
+            svg="bus/wet_bus.svg", css=show("wet", 1, b) + "".join(f".w{k}{{display:inline !important}}" for k in range(2, f + 1)))
+pic("tyre-broken.png", 110, 110, "tyre", "see tyre.png; 110 x 110 the pump and brush targets", flat=True, svg="bus/tyre.svg",
+    css="#round{display:none !important}#flat{display:inline !important}")
+pic("tyre-dust.png", 110, 110, "tyre_dust", "110 x 110 over the tyre: the brush end meets it within 73 points of the tyre centre",
+    svg="bus/tyre_dust.svg")
 pic("Hint_arrow.png", 90, 60, "hint_arrow", "rotated -45 at the hint point, it points up-right at the tyre", svg="shell/hint_arrow.svg")
 TOOLNAMES = ["hose", "brush", "sponge", "big brush", "shower", "towel", "polisher"]
+# Each tool's source, and where its icon shows it on the tile (the hose's icon is its own coiled picture).
+TOOL_SVG = {1: "bus/tool_hose.svg", 2: "bus/tool_brush.svg", 3: "bus/tool_sponge.svg", 4: "bus/tool_big_brush.svg",
+            5: "bus/tool_shower.svg", 6: "bus/tool_towel.svg", 7: "bus/tool_polisher.svg"}
+ICON_LAYER = {1: {"svg": "bus/tool_hose_icon.svg", "box": [0, 0, 116, 116]}}
 for i in range(1, 8):
+    light, base, _ = STEPS[col(i)]
     pic(f"WHL_icon_{i}.png", 116, 116, "tool_icon", "icon slots 130 apart: 116 x 116 leaves 14 points, clear of the rotated page arrows",
-        n=i, tool=TOOLNAMES[i - 1], color=col(i))
-pic("shop_bascket.png", 220, 120, "bucket", front=True)
-pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False)
+        n=i, tool=TOOLNAMES[i - 1], color=col(i),
+        layers=[{"svg": "bus/tool_tile.svg", "css": f".tile{{fill:{base} !important}}.tile-light{{fill:{light} !important}}"},
+                ICON_LAYER.get(i, {"svg": TOOL_SVG[i], "box": [18, 18, 80, 80]})])
+pic("shop_bascket.png", 220, 120, "bucket", front=True, svg="bus/bucket_front.svg")
+pic("shop_bascket_down.png", 220, 90, "bucket", "bubble children at (49..153, 16..42) in its space: the foam on top of the bucket", front=False,
+    svg="bus/bucket_back.svg")
 pic("Bucket-bubble.png", 40, 40, "foam", svg="bathroom/foam.svg")
 pic("Bubble_play.png", 110, 110, "foam",
     "foam points stand 80 to 90 apart; 110 x 110 bubbles overlap into one foam coat and the 36 x 36 sponge probe meets a bubble "
@@ -531,43 +565,61 @@ for i in range(1, 8):
     w, h = TOOLSIZE[i]
     pic(f"use_tool_{i}.png", w, h, "tool", TOOL_WHY[i] + ". The seven tools are separate sprites, so unlike the other "
         "numbered families they keep their own sizes: the screens' child points (water at (-55, 672) in tool 1, steam at "
-        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, **TOOL_BLEEDS.get(i, {}))
-pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1)
-pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1)
+        "(-15, 120) in tool 7) and probe offsets fix each one's geometry", n=i, v=0, svg=TOOL_SVG[i], **TOOL_BLEEDS.get(i, {}))
+pic("use_tool_4_1.png", 260, 360, "tool", TOOL_WHY[4], n=4, v=1, svg=TOOL_SVG[4],
+    css="#strands-1{display:none !important}#strands-2{display:inline !important}")
+pic("use_tool_7_1.png", 270, 100, "tool", TOOL_WHY[7], n=7, v=1, svg=TOOL_SVG[7],
+    css=f"#puff{{display:inline !important}}#light{{fill:{STEPS['#FFD93D'][0]} !important}}")
 for i in range(1, 4):
-    pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i)
+    pic(f"water-{i}.png", 260, 120, "water_jet", "water frames share one size: a jet whose right end is at the hose nozzle, centred on the probe", v=i,
+        svg="bus/water_jet.svg", css=show("water", 1, i))
 pic("star.png", 70, 70, "star", svg="shell/star.svg")
 pic("pump_1.png", 120, 240, "pump",
     "pump body 120 x 240; its handle child at (52, 211) is on top, its pipe child at (-40, 87) reaches the tyre about 200 points "
-    "to the side (pump at (923, 116), tyre at (720, 110))")
-pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target")
-pic("pump-pipe.png", 200, 60, "pump_pipe")
+    "to the side (pump at (923, 116), tyre at (720, 110))", svg="bus/pump.svg")
+pic("pump_2.png", 140, 60, "pump_handle", "the handle bar (52 +- 70, 211 +- 30 in the pump's space) is the pump's tap target",
+    svg="bus/pump_handle.svg")
+pic("pump-pipe.png", 200, 60, "pump_pipe", svg="bus/pump_pipe.svg")
 
 # ---------------------------------------------------------------- bus dress-up
 on("bus_dressup")
-pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop")
+pic("Coin_Bg_ipad.png", 1024, 768, "bg_panel", BG + "; the item panel backdrop", svg="bus/panel.svg")
+
+
+def deco_css(r, c):
+    """Shows decoration c of set r (1 stickers, 2 toys) of the decorations' source."""
+    return "" if (r, c) == (1, 1) else f"#item-1-1{{display:none !important}}#item-{r}-{c}{{display:inline !important}}"
+
+
 for r in range(1, 3):
     for c in range(1, 11):
         pic(f"penal_icon_{r}_{c}.png", 150, 130, "deco_item",
-            "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True)
+            "panel slots 180 apart in x and 155 in y: 150 x 130 icons never overlap", set=r, n=c, framed=True,
+            layers=[{"svg": "bus/deco_tile.svg"}, {"svg": "bus/deco_items.svg", "css": deco_css(r, c), "box": [12, 10, 126, 108]}])
 pic("close_decoration.png", 90, 90, "button", "at (935, 647): 890..980 x 602..692", **button("red", "cross", 90, 90))
 for i in range(1, 11):
-    pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i)
+    pic(f"bg_main_{i}.png", 1024, 768, "bg_street", BG + "; family bg_main_%d 1..10", n=i, svg="bus/streets.svg", css=show("scene", 1, i))
 DRESS = ["background", "paint", "tyres", "stickers", "toys"]
 for i in range(1, 6):
-    pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2))
+    light, base, _ = STEPS[col(i + 2)]
+    pic(f"dress_icon_{i}.png", 116, 116, "dress_icon", "button slots 130 apart: 116 x 116 leaves 14 points", n=i, what=DRESS[i - 1], color=col(i + 2),
+        svg="bus/dress_icons.svg", css=show("icon", 1, i) + f".button{{fill:{base} !important}}.button-light{{stroke:{light} !important}}")
 # Four paints per bus, none of them the bus's own colour, so every press of the paint button shows a change.
 PAINTS = {1: ["#E8505B", "#6BCB77", "#9B5DE5", "#FF8FB1"], 2: ["#E8505B", "#6BCB77", "#9B5DE5", "#4D96FF"],
           3: ["#E8505B", "#6BCB77", "#9B5DE5", "#FFD93D"], 4: ["#2EC4B6", "#6BCB77", "#9B5DE5", "#FFD93D"]}
 for b in range(1, 5):
     for c in range(1, 5):
-        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c)
+        pic(f"color_bus_{b}_{c}.png", 776, 390, "bus_big", BUS_WHY, n=b, color=PAINTS[b][c - 1], wheels=WHEELS[b], paint=c,
+            svg="bus/bus_big.svg", css=bus_css(b, PAINTS[b][c - 1]))
 TYCOL = ["#E8505B", "#4D96FF", "#6BCB77", "#F9A03F", "#9B5DE5", "#FFD93D"]
 for i in range(1, 7):
-    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i)
+    pic(f"tyrr_main_{i}.png", 110, 110, "tyre", "see tyre.png; each set its own rim colour and hub pattern", rim=TYCOL[i - 1], n=i, hub=i,
+        svg="bus/tyre.svg", css=f".rim{{fill:{STEPS[TYCOL[i - 1]][0]} !important}}.rim-dark{{fill:{STEPS[TYCOL[i - 1]][1]} !important}}"
+        + ("" if i == 1 else f"#hub-nuts{{display:none !important}}#hub-{i}{{display:inline !important}}"))
 for r in range(1, 3):
     for c in range(1, 11):
-        pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c)
+        pic(f"WHL_main_item_{r}_{c}.png", 140, 120, "deco_item", "dropped on the bus at (550, 415) and dragged; one size for the family", set=r, n=c,
+            svg="bus/deco_items.svg", css=deco_css(r, c))
 
 # ---------------------------------------------------------------- lunch box
 # The lunch box's pictures are drawn from the sources in art/lunch, each family from one source restyled by

@@ -153,6 +153,30 @@ TEST(GeneratedAssets, WornClothesCoverThePyjamasWhereverARoomHangsThem) {
     }
 }
 
+// The wash and dress-up screens put the tyres behind the bus, its dust and its water: wherever an entry
+// lists a tyre point ("wheels", from the picture's bottom left), the picture stays transparent over most
+// of the tyre (radius 52), or the tyre is hidden. The map's small bus has its tyres in front and is left out.
+TEST(GeneratedAssets, TyresBehindABusShowThroughItsWells) {
+    constexpr double kOpenRadius = 44;
+    for (const auto& e : ManifestIndex::get().json.at("pictures")) {
+        const std::string name = e.at("name").get<std::string>(), kind = e.at("kind").get<std::string>();
+        if (!e.contains("wheels") || kind == "bus") continue;
+        std::string error;
+        const Rgba img = readRgba(assetPath(name), &error);
+        ASSERT_FALSE(img.pixels.empty()) << name << ": " << error;
+        for (const auto& w : e.at("wheels")) {
+            const double cx = w[0].get<double>(), cy = img.height - w[1].get<double>();
+            for (int k = 0; k <= 8; ++k) {
+                const double a = k * 0.785398, r = k == 0 ? 0.0 : kOpenRadius;
+                const double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+                if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+                EXPECT_EQ(img.alpha(unsigned(x), unsigned(y)), 0)
+                    << name << " covers the tyre at (" << cx << ", " << w[1] << ") at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 TEST(GeneratedAssets, EverySoundIsANonTrivialMp3) {
     for (const auto& e : ManifestIndex::get().json.at("sounds")) {
         const std::string name = e.at("name").get<std::string>();

@@ -2,18 +2,40 @@
 #include "sheet.h"
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <thread>
 
-#include "canvas.h"
-
 namespace assetgen {
 namespace {
 
 constexpr int kCols = 8, kCellW = 220, kCellH = 200, kThumbH = 170;
+
+// A tile's caption, centred in the box (x, y, w, h), shrunk until it fits.
+void caption(cairo_t* cr, const std::string& s, double x, double y, double w, double h) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* fd = pango_font_description_from_string("DejaVu Sans Bold");
+    for (double size = 12;; size *= 0.9) {
+        pango_font_description_set_absolute_size(fd, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, fd);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        pango_layout_set_text(layout, s.c_str(), -1);
+        int tw = 0, th = 0;
+        pango_layout_get_pixel_size(layout, &tw, &th);
+        if ((tw <= w && th <= h) || size <= 5) {
+            cairo_move_to(cr, x + (w - tw) / 2, y + (h - th) / 2);
+            pango_cairo_layout_path(cr, layout);
+            cairo_set_source_rgb(cr, 0.2, 0.22, 0.28);
+            cairo_fill(cr);
+            break;
+        }
+    }
+    pango_font_description_free(fd);
+    g_object_unref(layout);
+}
 
 // Writes the pictures numbered `entries` as one sheet of as many rows as they need.
 void writeSheet(const nlohmann::json& pictures, const std::vector<cairo_surface_t*>& drawn,
@@ -49,8 +71,8 @@ void writeSheet(const nlohmann::json& pictures, const std::vector<cairo_surface_
             cairo_restore(cr);
             cairo_surface_destroy(img);
         }
-        text(cr, name + " " + std::to_string(e.at("w").get<int>()) + "x" + std::to_string(e.at("h").get<int>()), x + 2,
-             y + kThumbH + 6, kCellW - 4, kCellH - kThumbH - 8, 12, kOutline);
+        caption(cr, name + " " + std::to_string(e.at("w").get<int>()) + "x" + std::to_string(e.at("h").get<int>()),
+                x + 2, y + kThumbH + 6, kCellW - 4, kCellH - kThumbH - 8);
     }
     cairo_destroy(cr);
     cairo_surface_write_to_png(surf, path.c_str());
