@@ -11,7 +11,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libpng-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-comfortaa
   festival festvox-us-slt-hts fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame
-  xvfb xauth
+  xvfb xauth openbox
   desktop-file-utils file lintian
   fonts-dejavu-core
   openjdk-17-jdk-headless

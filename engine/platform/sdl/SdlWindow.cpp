@@ -103,7 +103,7 @@ bool SdlWindow::open(const std::string& title, Size size) {
     }
     SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl) {
-        Log::warn("no accelerated renderer (%s), drawing in software", SDL_GetError());
+        Log::info("no accelerated renderer (%s), drawing in software", SDL_GetError());
         sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!sdl) {
@@ -118,7 +118,7 @@ bool SdlWindow::open(const std::string& title, Size size) {
 
 unsigned SdlWindow::prepareGles() {
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        Log::warn("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
+        Log::info("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
         return 0;
     }
     SDL_GL_ResetAttributes();
@@ -135,7 +135,7 @@ unsigned SdlWindow::prepareGles() {
 bool SdlWindow::startGles() {
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
-        Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
+        Log::info("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
         if (glContext_) SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;
         return false;
