@@ -255,20 +255,36 @@ void GlesRenderer::contextLost() {
     context_->forget();
 }
 
-void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
+void GlesRenderer::drawFrame(const Node* scene, int framebufferWidth, int framebufferHeight) {
     Context& c = *context_;
     stats_ = {};
     if (!c.made) c.make();
 
-    glViewport(0, 0, std::max(width, 0), std::max(height, 0));
+    glViewport(0, 0, std::max(framebufferWidth, 0), std::max(framebufferHeight, 0));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // From here on `width` x `height` is the picture's; GL counts its rows from the bottom.
+    int width = framebufferWidth, height = framebufferHeight;
+    const Rect whole(0, 0, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
+    if (area_.size.width > 0 && area_.size.height > 0 && area_ != whole) {
+        const auto left = static_cast<int>(area_.origin.x);
+        width = static_cast<int>(area_.size.width);
+        height = static_cast<int>(area_.size.height);
+        const int bottom = framebufferHeight - static_cast<int>(area_.origin.y) - height;
+        glClearColor(static_cast<float>(kBarColour.r) / 255.0f, static_cast<float>(kBarColour.g) / 255.0f,
+                     static_cast<float>(kBarColour.b) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(left, bottom, width, height);
+        glScissor(left, bottom, width, height);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);  // the viewport bounds the quads
 
     if (!c.failed) {
         c.deleteDead();
