@@ -88,26 +88,25 @@ bool SdlWindow::open(const std::string& title, Size size) {
         close();
         return false;
     }
+    if (!(gl && startGles())) {
+        // An SDL_Renderer on GL may make the window anew, to give it GL: only then is it framed for good.
+        SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl) {
+            Log::info("no accelerated renderer (%s), drawing in software", SDL_GetError());
+            sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!sdl) {
+            Log::error("cannot make a renderer: %s", SDL_GetError());
+            close();
+            return false;
+        }
+        renderer_ = std::make_unique<SdlRenderer>(sdl);
+    }
     if (area) fitFrameToScreen(size);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Log::write(LogPriority::Debug, "engine", "window %d x %d on a usable area of %.0f x %.0f", w, h,
                area ? area->size.width : 0.0f, area ? area->size.height : 0.0f);
-    if (gl && startGles()) {
-        syncFrameSize();
-        return true;
-    }
-    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl) {
-        Log::info("no accelerated renderer (%s), drawing in software", SDL_GetError());
-        sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdl) {
-        Log::error("cannot make a renderer: %s", SDL_GetError());
-        close();
-        return false;
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdl);
     syncFrameSize();
     return true;
 }
