@@ -90,6 +90,9 @@ public:
     /// Drivers whose windows no one can see.
     static bool driverShowsNothing(std::string_view driver);
 
+    /// The SDL window; null when not open.
+    SDL_Window* sdlWindow() const { return window_; }
+
     /// Whether the window is fullscreen (false when not open), and switching it, as F11 does.
     bool isFullscreen() const;
     void toggleFullscreen();
