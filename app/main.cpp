@@ -102,10 +102,15 @@ int main(int argc, char** argv) {
         case Options::Mode::Play:
             break;
     }
-    // The terminal shows debug lines (one per touch on some screens, the libraries'
-    // start-up chatter) only with --verbose; info lines (the host calls), warnings and
-    // errors always.
-    fq::Log::setEchoThreshold(options.verbose ? fq::LogPriority::Verbose : fq::LogPriority::Info);
+    // Normal play is watched by a parent: the terminal shows only real problems, each once,
+    // as "felquist: ...". --verbose shows every line as a developer reads it: debug lines (a
+    // touch on some screens, the libraries' start-up chatter), the host calls, the renderer.
+    if (options.verbose) {
+        fq::Log::setEchoThreshold(fq::LogPriority::Verbose);
+    } else {
+        fq::Log::setEchoThreshold(fq::LogPriority::Warn);
+        fq::Log::setPlainEcho(program);
+    }
     if (std::string driver; nothingToShowAWindowOn(driver)) {
         std::cerr << program << ": no display to open a window on (SDL found "
                   << (driver.empty() ? std::string("no video driver") : "only its \"" + driver + "\" driver")

@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
   build-essential dpkg-dev cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   libpugixml-dev nlohmann-json3-dev libpng-dev
   libcairo2-dev libpango1.0-dev librsvg2-dev fonts-comfortaa
   festival festvox-us-slt-hts fluidsynth fluid-soundfont-gm sox libsox-fmt-mp3 lame
-  xvfb xauth
+  xvfb xauth openbox
   desktop-file-utils file lintian
   fonts-dejavu-core
   openjdk-17-jdk-headless

@@ -10,6 +10,10 @@ namespace fq {
 
 class Node;
 
+/// What surrounds the picture where it covers only part of its target (the desktop's
+/// fullscreen): a calm dark blue-grey that does not pull the eye from the game.
+inline constexpr Color4B kBarColour{27, 33, 43, 255};
+
 class RenderTarget {
 public:
     virtual ~RenderTarget() = default;

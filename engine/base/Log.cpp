@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <unordered_set>
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -15,6 +16,8 @@ struct LogState {
     bool echo = true;
     LogPriority echoThreshold = LogPriority::Verbose;
     std::vector<std::string> lines;
+    std::string plainProgram;               // empty: the developer's format
+    std::unordered_set<std::string> shown;  // texts already on the terminal in the plain format
 };
 
 LogState& state() {
@@ -47,7 +50,11 @@ void vwrite(LogPriority priority, const char* tag, const char* fmt, va_list args
     if (s.echo) __android_log_write(ANDROID_LOG_VERBOSE + static_cast<int>(priority), tag, buffer);
 #else
     if (s.echo && priority >= s.echoThreshold) {
-        std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+        if (s.plainProgram.empty()) {
+            std::fprintf(stderr, "%s/%s: %s\n", priorityName(priority), tag, buffer);
+        } else if (s.shown.insert(buffer).second) {
+            std::fprintf(stderr, "%s: %s\n", s.plainProgram.c_str(), buffer);
+        }
     }
 #endif
     if (s.capture) s.lines.emplace_back(buffer);
@@ -97,6 +104,10 @@ void Log::setEcho(bool on) {
 }
 void Log::setEchoThreshold(LogPriority lowest) {
     state().echoThreshold = lowest;
+}
+void Log::setPlainEcho(const std::string& program) {
+    state().plainProgram = program;
+    state().shown.clear();
 }
 
 }  // namespace fq

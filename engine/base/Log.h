@@ -37,6 +37,11 @@ public:
     /// Lines below `lowest` stay off stderr (the desktop terminal); they are still
     /// captured, and Android's log still gets them. Default: every line.
     static void setEchoThreshold(LogPriority lowest);
+
+    /// With a program name, stderr lines read "program: text" (for the person playing, not a
+    /// developer) and a text already shown is not shown again; empty (the default) gives
+    /// "P/tag: text" for every line. The capture and Android's log are unchanged either way.
+    static void setPlainEcho(const std::string& program);
 };
 
 }  // namespace fq

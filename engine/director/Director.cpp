@@ -1,6 +1,7 @@
 #include "engine/director/Director.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/action/ActionManager.h"
 #include "engine/base/RecordClock.h"
@@ -19,10 +20,22 @@ void View::setDesignResolutionSize(float width, float height, Policy) {
     designSize_ = {width, height};
 }
 
+Rect View::viewport() const {
+    const Rect whole(0, 0, frameSize_.width, frameSize_.height);
+    if (!keepsProportions_ || !hasDesignSize() || frameSize_.width <= 0 || frameSize_.height <= 0) return whole;
+    // Whole pixels, so both renderers' edges and the bars meet without a seam.
+    const float scale = std::min(frameSize_.width / designSize_.width, frameSize_.height / designSize_.height);
+    const float w = std::min(frameSize_.width, std::round(designSize_.width * scale));
+    const float h = std::min(frameSize_.height, std::round(designSize_.height * scale));
+    return {std::floor((frameSize_.width - w) / 2), std::floor((frameSize_.height - h) / 2), w, h};
+}
+
 Vec2 View::windowToDesign(Vec2 pixel) const {
     const Size design = hasDesignSize() ? designSize_ : frameSize_;
-    if (frameSize_.width <= 0 || frameSize_.height <= 0) return {};
-    return {pixel.x * design.width / frameSize_.width, design.height - pixel.y * design.height / frameSize_.height};
+    const Rect area = viewport();
+    if (area.size.width <= 0 || area.size.height <= 0) return {};
+    return {(pixel.x - area.origin.x) * design.width / area.size.width,
+            design.height - (pixel.y - area.origin.y) * design.height / area.size.height};
 }
 
 namespace {

@@ -45,14 +45,25 @@ public:
     Size designSize() const { return designSize_; }
     /// True once a design size with both sides above 0 is set.
     bool hasDesignSize() const { return designSize_.width > 0 && designSize_.height > 0; }
-    /// Window pixels (origin top-left, y down) to design points (origin bottom-left, y up); the
-    /// frame size stands in for a missing design size, and an empty frame maps everything to (0, 0).
+    /// Whether the design keeps its proportions on screen: it is stretched over the largest area
+    /// of its proportions centred in the frame, and the rest shows as bars (the desktop's
+    /// fullscreen). Off by default: it is stretched over the whole frame (the phone).
+    void setKeepsProportions(bool on) { keepsProportions_ = on; }
+    bool keepsProportions() const { return keepsProportions_; }
+    /// The part of the frame the design is stretched over, each axis on its own: whole pixels,
+    /// origin top-left, y down. The whole frame unless keepsProportions(); the frame size stands in
+    /// for a missing design size.
+    Rect viewport() const;
+    /// Window pixels (origin top-left, y down) to design points (origin bottom-left, y up) through
+    /// the viewport; a point on a bar lies outside the design space. An empty frame maps
+    /// everything to (0, 0).
     Vec2 windowToDesign(Vec2 pixel) const;
 
 private:
     std::string name_;
     Size frameSize_{1024, 768};
     Size designSize_;
+    bool keepsProportions_ = false;
 };
 
 class Director {

@@ -54,10 +54,10 @@ protected:
 
     // `env` are arguments of env(1) put before the test's own variables. In the
     // sanitizer build what the system's libraries keep until exit is not a leak of ours.
-    ProgramRun run(const std::string& env, const std::string& args) const {
+    ProgramRun run(const std::string& env, const std::string& args, const std::string& audio = "dummy") const {
         const std::string command = "env -u WAYLAND_DISPLAY " + env + " TMPDIR=" + (dir_ / "tmp").string() +
                                     " XDG_DATA_HOME=" + (dir_ / "data").string() +
-                                    " XDG_CACHE_HOME=" + (dir_ / "cache").string() + " SDL_AUDIODRIVER=dummy" +
+                                    " XDG_CACHE_HOME=" + (dir_ / "cache").string() + " SDL_AUDIODRIVER=" + audio +
                                     " LSAN_OPTIONS=print_suppressions=0:suppressions=" FELQUIST_SOURCE_DIR
                                     "/tests/support/sdl-system-leaks.supp " +
                                     args + " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
@@ -66,9 +66,9 @@ protected:
     }
     // Two seconds of play in an invisible window, on purpose (time enough to start
     // under the sanitizers on a busy machine).
-    ProgramRun playBriefly(const std::string& args) const {
+    ProgramRun playBriefly(const std::string& args, const std::string& audio = "dummy") const {
         return run("SDL_VIDEODRIVER=dummy",
-                   std::string("timeout --preserve-status -s TERM 2 ") + FELQUIST_BINARY + " " + args);
+                   std::string("timeout --preserve-status -s TERM 2 ") + FELQUIST_BINARY + " " + args, audio);
     }
 
     fs::path dir_;
@@ -104,19 +104,33 @@ TEST_F(PlayTest, WithNoScreenToShowAWindowOnTheDemoRunsInstead) {
     }
 }
 
-TEST_F(PlayTest, TheTerminalShowsDebugLinesOnlyWhenVerbose) {
-    const ProgramRun quiet = playBriefly("");
-    EXPECT_EQ(quiet.status, 0) << quiet.err;
-    EXPECT_EQ(quiet.out, "");
-    for (const std::string& line : lines(quiet.err)) {  // info, warnings and errors only
-        const bool shown = line.rfind("I/", 0) == 0 || line.rfind("W/", 0) == 0 || line.rfind("E/", 0) == 0;
-        EXPECT_TRUE(shown) << line;
+// Normal play shows a parent nothing but a real problem, once, in plain words; the
+// developer's lines (debug, host calls, the renderer chosen) only with --verbose.
+TEST_F(PlayTest, TheTerminalShowsOnlyRealProblemsUnlessVerbose) {
+    const std::string noSound = "no sound device was found; the game plays without sound";
+    const struct {
+        const char* args;
+        const char* audio;               // SDL's audio driver: one that is not there means no sound device
+        std::vector<std::string> shown;  // the whole terminal in normal play; lines among others when verbose
+    } cases[] = {
+        {"", "dummy", {}},
+        {"", "no-such-driver", {"felquist: " + noSound + "\n"}},
+        {"--verbose", "no-such-driver", {"D/main: native library loaded\n", "W/engine: " + noSound + "\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " with audio " + c.audio);
+        const ProgramRun r = playBriefly(c.args, c.audio);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        if (std::string(c.args).empty()) {
+            std::string expected;
+            for (const std::string& line : c.shown) expected += line;
+            EXPECT_EQ(r.err, expected);
+        } else {
+            for (const std::string& line : c.shown) EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+        }
     }
     EXPECT_TRUE(fs::exists(userStore())) << "play keeps the user's progress";
-
-    const ProgramRun verbose = playBriefly("--verbose");
-    EXPECT_EQ(verbose.status, 0) << verbose.err;
-    EXPECT_NE(verbose.err.find("D/main: native library loaded\n"), std::string::npos) << verbose.err;
 }
 
 TEST_F(PlayTest, ANewGameLeavesTheSavedProgressAlone) {

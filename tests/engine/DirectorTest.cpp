@@ -184,6 +184,45 @@ TEST_F(Scenes, ExactFitStretchesEachAxis) {
     EXPECT_TRUE(near(v->windowToDesign({1024, 192}), {512, 576}));
 }
 
+// Keeping proportions, the design shows in the largest centred area of its shape, in whole
+// pixels; a touch maps through that area, so one on a bar lands outside the design space,
+// and the design size, which screens read, stays as it was.
+TEST_F(Scenes, KeepingProportionsShowsTheDesignCentredWithBars) {
+    struct Case {
+        Size frame;
+        Rect viewport;
+        Vec2 pixel, design;
+    };
+    const Case cases[] = {
+        {{1280, 720}, {160, 0, 960, 720}, {160, 0}, {0, 768}},      // a wide screen: bars at the sides
+        {{1280, 720}, {160, 0, 960, 720}, {1120, 720}, {1024, 0}},  // the far corner
+        {{1280, 720}, {160, 0, 960, 720}, {640, 360}, {512, 384}},  // the middle stays the middle
+        {{1280, 720}, {160, 0, 960, 720}, {40, 360}, {-128, 384}},  // on the left bar
+        {{768, 1024}, {0, 224, 768, 576}, {384, 224}, {512, 768}},  // portrait: bars above and below
+        {{960, 720}, {0, 0, 960, 720}, {480, 360}, {512, 384}},     // already 4:3: no bars
+        {{1367, 768}, {171, 0, 1024, 768}, {171, 768}, {0, 0}},     // the odd pixel of margin goes right
+        {{1281, 721}, {160, 0, 961, 721}, {160, 0}, {0, 768}},      // rounded to whole pixels
+    };
+    for (const Case& c : cases) {
+        auto view = std::make_unique<View>("Felquist");
+        view->setFrameSize(c.frame);
+        view->setDesignResolutionSize(1024, 768, View::Policy::ExactFit);
+        view->setKeepsProportions(true);
+        director()->setView(std::move(view));
+        const View* v = director()->getView();
+        SCOPED_TRACE(std::to_string(c.frame.width) + " x " + std::to_string(c.frame.height));
+        EXPECT_EQ(v->viewport(), c.viewport);
+        EXPECT_TRUE(near(v->windowToDesign(c.pixel), c.design))
+            << v->windowToDesign(c.pixel).x << ", " << v->windowToDesign(c.pixel).y;
+        EXPECT_EQ(director()->getWinSize(), Size(1024, 768));
+    }
+    // Without it, the phone's way: the whole frame, stretched.
+    director()->getView()->setKeepsProportions(false);
+    director()->getView()->setFrameSize({1280, 720});
+    EXPECT_EQ(director()->getView()->viewport(), Rect(0, 0, 1280, 720));
+    EXPECT_TRUE(near(director()->toDesign({160, 0}), {128, 768}));
+}
+
 // ------------------------------------------------------------ animation and end
 
 using Animation = EngineTest;

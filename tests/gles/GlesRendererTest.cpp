@@ -1,6 +1,7 @@
 // The GL ES 2.0 renderer on small scenes: agreement with the software renderer,
 // batching, pictures too large for the GL, context loss and other aspects.
 #include <GLES2/gl2.h>
+#include <SDL.h>
 
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "engine/backend/gles/GlesRenderer.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/sdl/Offscreen.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "tests/gles/Agreement.h"
@@ -224,6 +226,69 @@ TEST_F(GlesRendererTest, OtherAspectsStretchTheDesignSize) {
                              {1500, 265, false},
                              {1500, 545, false}}) {
         EXPECT_EQ(image.at(x, y).r == 255, red) << x << "," << y;
+    }
+}
+
+// Given a picture area, both renderers stretch the design over it alone and paint the rest
+// as bars: beside a 4:3 picture on a wide target, above and below it on a tall one (GL
+// counts rows from the bottom).
+TEST_F(GlesRendererTest, APictureAreaIsDrawnBetweenBarsByBothRenderers) {
+    // The design's top-left quarter red: it must land in the area's top-left quarter.
+    Sprite* s = sprite(solid(512, 384, kRed), {256, 576});
+    s->setAnchorPoint({0.5f, 0.5f});
+    const struct {
+        int width, height;
+        Rect area;
+    } cases[] = {
+        {1280, 720, {160, 0, 960, 720}},
+        {1024, 1024, {0, 100, 1024, 768}},  // off centre, so a picture upside down on the target shows
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EglOffscreen egl;
+        ASSERT_TRUE(egl.open(c.width, c.height));
+        GlesRenderer gles;
+        gles.setPictureArea(c.area);
+        gles.drawFrame(scene_, c.width, c.height);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        Image byGles;
+        ASSERT_TRUE(egl.read(byGles));
+
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        Image bySoftware{c.width, c.height, {}};
+        {
+            SdlRenderer software(SDL_CreateSoftwareRenderer(surface));
+            software.setPictureArea(c.area);
+            software.drawFrame(scene_);
+            SDL_RenderFlush(software.sdl());
+            const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+            bySoftware.rgba.assign(bytes, bytes + static_cast<std::ptrdiff_t>(surface->pitch) * c.height);
+        }
+        SDL_FreeSurface(surface);
+
+        const int left = static_cast<int>(c.area.origin.x), top = static_cast<int>(c.area.origin.y);
+        const int w = static_cast<int>(c.area.size.width), h = static_cast<int>(c.area.size.height);
+        const struct {
+            int x, y;
+            Color4B colour;
+        } samples[] = {
+            {left + 4, top + 4, kRed},                  // the picture's top-left corner
+            {left + w / 2 - 4, top + h / 2 - 4, kRed},  // its quarter's inner corner
+            {left + w / 2 + 4, top + 4, kBlack},        // the rest of the picture
+            {left + 4, top + h / 2 + 4, kBlack},
+            {left + w - 1, top + h - 1, kBlack},
+            {0, 0, left > 0 || top > 0 ? kBarColour : kRed},  // a bar, where there are any
+            {c.width - 1, c.height - 1, kBarColour},
+        };
+        for (const Image* image : {&byGles, &bySoftware}) {
+            SCOPED_TRACE(image == &byGles ? "GL ES" : "software");
+            for (const auto& p : samples) {
+                const Color4B got = image->at(p.x, p.y);
+                EXPECT_TRUE(got.r == p.colour.r && got.g == p.colour.g && got.b == p.colour.b)
+                    << p.x << "," << p.y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+            }
+        }
     }
 }
 

@@ -115,7 +115,9 @@ TEST_F(SdlSoundTest, NoDeviceMeansSilence) {
         sound.playBackgroundMusic("missing.mp3", true);
         sound.pauseBackgroundMusic();
         sound.setBackgroundMusicVolume(0.3f);
-        EXPECT_EQ(Log::captured().size(), 1u);  // only "no audio device", no file lines
+        // The reason and one plain warning, no line per file.
+        EXPECT_EQ(Log::captured().size(), 2u);
+        EXPECT_EQ(logLinesWith("no sound device was found; the game plays without sound"), 1);
     }
     if (previous) {
         setenv("SDL_AUDIODRIVER", restore.c_str(), 1);

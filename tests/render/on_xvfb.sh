@@ -1,21 +1,32 @@
 #!/usr/bin/env bash
-# on_xvfb.sh WIDTHxHEIGHT COMMAND...: runs COMMAND with SDL on a screen of its own, a
-# new Xvfb of that size on the first free display. Exit 77 (skipped) without Xvfb.
+# on_xvfb.sh [--window-manager none|openbox] WIDTHxHEIGHT COMMAND...: runs COMMAND with
+# SDL on a screen of its own, a new Xvfb of that size on the first free display, bare or
+# with openbox managing its windows. Exit 77 (skipped) without Xvfb or the openbox asked for.
 set -euo pipefail
+manager=none
+if [ "${1:-}" = "--window-manager" ]; then
+  manager=$2
+  shift 2
+fi
 size=$1
 shift
 if ! command -v Xvfb >/dev/null 2>&1; then
   echo "on_xvfb: no Xvfb here; skipped"
   exit 77
 fi
+if [ "$manager" != none ] && ! command -v "$manager" >/dev/null 2>&1; then
+  echo "on_xvfb: no $manager here; skipped"
+  exit 77
+fi
 
 scratch=$(mktemp -d)
 xvfb=""
+wm=""
 cleanup() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-  fi
+  for pid in $wm $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -28,6 +39,21 @@ if ! read -r -t 20 display <"$scratch/display"; then
   echo "on_xvfb: Xvfb did not start:"
   cat "$scratch/xvfb.log"
   exit 1
+fi
+
+if [ "$manager" = openbox ]; then
+  # Openbox runs its start-up command once it manages the screen.
+  DISPLAY=":$display" openbox --startup "touch $scratch/managed" >"$scratch/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do
+    [ -e "$scratch/managed" ] && break
+    sleep 0.1
+  done
+  if [ ! -e "$scratch/managed" ]; then
+    echo "on_xvfb: openbox did not start:"
+    cat "$scratch/wm.log"
+    exit 1
+  fi
 fi
 
 DISPLAY=":$display" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$@"

@@ -134,7 +134,7 @@ struct GlesRenderer::Context {
     void deleteDead();
 
     // The phases of a frame, in order.
-    void resetState(int width, int height);
+    Size resetState(int framebufferWidth, int framebufferHeight, const Rect& area);
     void collect(const Node* scene, int width, int height, int& uploads);
     void upload();
     void setAttributes(std::size_t base);
@@ -264,16 +264,36 @@ void GlesRenderer::contextLost() {
 }
 
 // Every piece of GL state the frame relies on, whatever the host left, and the clear.
-void GlesRenderer::Context::resetState(int width, int height) {
-    glViewport(0, 0, std::max(width, 0), std::max(height, 0));
+// Every piece of GL state the frame relies on, whatever the host left, and the clear: outside the
+// picture area (when one is set) in kBarColour, the area itself in opaque black. Returns the size
+// the design is stretched over; the viewport is set to it.
+Size GlesRenderer::Context::resetState(int framebufferWidth, int framebufferHeight, const Rect& area) {
+    glViewport(0, 0, std::max(framebufferWidth, 0), std::max(framebufferHeight, 0));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    int width = framebufferWidth, height = framebufferHeight;
+    const Rect whole(0, 0, static_cast<float>(framebufferWidth), static_cast<float>(framebufferHeight));
+    if (area.size.width > 0 && area.size.height > 0 && area != whole) {
+        // GL counts the area's rows from the bottom.
+        const auto left = static_cast<int>(area.origin.x);
+        width = static_cast<int>(area.size.width);
+        height = static_cast<int>(area.size.height);
+        const int bottom = framebufferHeight - static_cast<int>(area.origin.y) - height;
+        glClearColor(static_cast<float>(kBarColour.r) / 255.0f, static_cast<float>(kBarColour.g) / 255.0f,
+                     static_cast<float>(kBarColour.b) / 255.0f, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glViewport(left, bottom, width, height);
+        glScissor(left, bottom, width, height);
+        glEnable(GL_SCISSOR_TEST);
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);  // the viewport bounds the quads
+    return {static_cast<float>(width), static_cast<float>(height)};
 }
 
 // The vertices of every quad drawn, and the runs of one texture and blend.
@@ -387,14 +407,14 @@ void GlesRenderer::Context::drainErrors() {
     }
 }
 
-void GlesRenderer::drawFrame(const Node* scene, int width, int height) {
+void GlesRenderer::drawFrame(const Node* scene, int framebufferWidth, int framebufferHeight) {
     Context& c = *context_;
     stats_ = {};
     if (!c.made) c.make();
-    c.resetState(width, height);
+    const Size picture = c.resetState(framebufferWidth, framebufferHeight, area_);
     if (!c.failed) {
         c.deleteDead();
-        c.collect(scene, width, height, stats_.textureUploads);
+        c.collect(scene, static_cast<int>(picture.width), static_cast<int>(picture.height), stats_.textureUploads);
         if (!c.vertices.empty()) {
             c.upload();
             c.draw(stats_);

@@ -7,8 +7,9 @@
 //   SdlRenderer draws too: tree order, hidden subtrees, cascading opacity, a
 //   quad per sprite or progress bar, a batch per particle system.
 // - The design space (Director::getWinSize(), y up) is stretched over the
-//   viewport 0, 0, width, height, each axis on its own; the frame is first
-//   cleared to opaque black.
+//   picture area (the whole framebuffer unless set), each axis on its own; the
+//   area is first cleared to opaque black, the rest of the framebuffer to
+//   kBarColour.
 // - A sprite's or progress bar's quad that is a rectangle on the target
 //   (turned or mirrored, not sheared) lies on whole pixels: its size and centre
 //   are rounded as the software renderer rounds them, so still pictures stay
@@ -49,6 +50,9 @@ public:
     void setPixelSize(Size pixels) { pixels_ = pixels; }
     /// The size setPixelSize gave; 0 x 0 before.
     Size pixelSize() const override { return pixels_; }
+    /// The part of the framebuffer the design is stretched over, in whole pixels (origin
+    /// top-left, y down); an empty area (the default) is the whole framebuffer.
+    void setPictureArea(Rect area) { area_ = area; }
     /// Draws `scene` (null: only the clear) into the current framebuffer of pixelSize().
     void drawFrame(const Node* scene) override {
         drawFrame(scene, static_cast<int>(pixels_.width), static_cast<int>(pixels_.height));
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<Context> context_;
     Stats stats_;
     Size pixels_;
+    Rect area_;
 };
 
 }  // namespace fq

@@ -65,14 +65,29 @@ Size SdlRenderer::pixelSize() const {
 void SdlRenderer::drawFrame(const Node* scene) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const Rect whole(0, 0, static_cast<float>(outW), static_cast<float>(outH));
+    if (area_.size.width > 0 && area_.size.height > 0 && area_ != whole) {
+        // The clear covers the whole output whatever the viewport; drawing is then relative to it.
+        SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, 255);
+        SDL_RenderClear(renderer_);
+        const SDL_Rect picture{static_cast<int>(area_.origin.x), static_cast<int>(area_.origin.y),
+                               static_cast<int>(area_.size.width), static_cast<int>(area_.size.height)};
+        SDL_RenderSetViewport(renderer_, &picture);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, nullptr);
+        outW = picture.w;
+        outH = picture.h;
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     const Size design = Director::getInstance()->getWinSize();
     target_.sx = design.width > 0 ? static_cast<float>(outW) / design.width : 1.0f;
     target_.sy = design.height > 0 ? static_cast<float>(outH) / design.height : 1.0f;
     target_.height = static_cast<float>(outH);
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     list_.build(scene);
     for (const DrawBatch& batch : list_.batches()) {
         if (batch.source == DrawBatch::Source::Particles) {

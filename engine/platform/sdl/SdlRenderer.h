@@ -2,7 +2,8 @@
 // and the offscreen target.
 //
 // - The design space (Director::getWinSize(), y up, origin bottom-left) is
-//   stretched over the renderer's whole output, each axis on its own; vertex
+//   stretched over the picture area (the renderer's whole output unless set),
+//   each axis on its own, the rest of the output cleared to kBarColour; vertex
 //   positions are computed in output pixels, so no renderer scale is set.
 // - What is drawn, in which order, with which opacity and blend, is the
 //   DrawList's walk (engine/backend/DrawList.h): tree order, hidden subtrees,
@@ -44,7 +45,11 @@ public:
 
     /// The renderer's output size in pixels.
     Size pixelSize() const override;
-    /// Clears to opaque black and draws `scene` (null draws only the clear).
+    /// The part of the output the design is stretched over, in whole pixels (origin top-left,
+    /// y down); an empty area (the default) is the whole output.
+    void setPictureArea(Rect area) { area_ = area; }
+    /// Clears the picture area to opaque black (the rest to the bars' colour) and draws `scene`
+    /// in it (null draws only the clear).
     void drawFrame(const Node* scene) override;
     /// The SDL renderer, still owned here.
     SDL_Renderer* sdl() const { return renderer_; }
@@ -68,6 +73,7 @@ private:
     // outliving the renderer does not touch what SDL_DestroyRenderer freed.
     std::shared_ptr<int> life_;
     Target target_{1, 1, 0};
+    Rect area_;
     bool software_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

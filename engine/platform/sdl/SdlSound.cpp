@@ -113,7 +113,10 @@ SdlSound::SdlSound() : impl_(std::make_unique<Impl>()) {
         }
     }
     if (failure) {
-        Log::error("no audio device (%s): sound is off", failure->c_str());
+        // The reason is the sound library's, for a developer; the person playing hears nothing
+        // either way and gets one plain line.
+        Log::write(LogPriority::Debug, "sound", "no audio device: %s", failure->c_str());
+        Log::warn("no sound device was found; the game plays without sound");
         return;
     }
     impl_->open = true;

@@ -9,7 +9,7 @@
 // - Between pauseAllEffects and resumeAllEffects a new effect is held back: it
 //   starts silent and paused on its channel, and resumeAllEffects lets it play.
 // - With no audio device the engine is silent: every call does nothing and
-//   playEffect returns 0. One log line says so.
+//   playEffect returns 0. One warning says so in plain words (the reason is a debug line).
 #pragma once
 
 #include <memory>
@@ -22,7 +22,7 @@ namespace fq {
 
 class SdlSound : public SoundEngine {
 public:
-    /// Opens the audio device (44.1 kHz stereo, MP3 music); without one, silent with one log line.
+    /// Opens the audio device (44.1 kHz stereo, MP3 music); without one, silent with one warning.
     SdlSound();
     /// Stops everything, frees every cached file and closes the device.
     ~SdlSound() override;

@@ -14,6 +14,7 @@
 #include "engine/event/EventDispatcher.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/StderrToLog.h"
+#include "engine/platform/sdl/X11Frame.h"
 
 namespace fq {
 namespace {
@@ -25,6 +26,9 @@ EventDispatcher* dispatcher() {
 void queueTouch(TouchPhase phase, int id, Vec2 at) {
     dispatcher()->queueTouches(phase, {{id, at}});
 }
+
+// How long a window manager may take to frame a new window before it opens unframed.
+constexpr Uint64 kFrameWaitMs = 1000;
 
 bool isBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
@@ -84,41 +88,65 @@ bool SdlWindow::open(const std::string& title, Size size) {
         close();
         return false;
     }
-    // Once the window manager has said how thick its frame is, the frame must fit too.
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
-        if (const std::optional<Rect> inner = usableArea(left, top, right, bottom)) {
-            const Rect framed = fitWindow(size, *inner);
-            SDL_SetWindowSize(window_, static_cast<int>(framed.size.width), static_cast<int>(framed.size.height));
-            SDL_SetWindowPosition(window_, static_cast<int>(framed.origin.x), static_cast<int>(framed.origin.y));
+    if (!(gl && startGles())) {
+        // An SDL_Renderer on GL may make the window anew, to give it GL: only then is it framed for good.
+        SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdl) {
+            Log::info("no accelerated renderer (%s), drawing in software", SDL_GetError());
+            sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
+        if (!sdl) {
+            Log::error("cannot make a renderer: %s", SDL_GetError());
+            close();
+            return false;
+        }
+        renderer_ = std::make_unique<SdlRenderer>(sdl);
     }
+    if (area) fitFrameToScreen(size);
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Log::write(LogPriority::Debug, "engine", "window %d x %d on a usable area of %.0f x %.0f", w, h,
                area ? area->size.width : 0.0f, area ? area->size.height : 0.0f);
-    if (gl && startGles()) {
-        syncFrameSize();
-        return true;
-    }
-    SDL_Renderer* sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!sdl) {
-        Log::warn("no accelerated renderer (%s), drawing in software", SDL_GetError());
-        sdl = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!sdl) {
-        Log::error("cannot make a renderer: %s", SDL_GetError());
-        close();
-        return false;
-    }
-    renderer_ = std::make_unique<SdlRenderer>(sdl);
     syncFrameSize();
     return true;
 }
 
+void SdlWindow::fitFrameToScreen(Size proportions) {
+    x11::FrameExtents frame;
+    const auto sdlKnows = [this](const x11::FrameExtents& f) {
+        int top = -1, left = -1, bottom = -1, right = -1;
+        SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+        return top == f.top && left == f.left && bottom == f.bottom && right == f.right;
+    };
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
+        // The window manager frames a new window in its own time and says how thick the frame is
+        // only then (SDL, asked at once, has nothing yet). SDL must have heard it too, as it places
+        // the window by its inside. One that never says gets a bounded wait.
+        if (!x11::windowManagerRuns(window_)) return;  // nothing frames the window
+        const Uint64 until = SDL_GetTicks64() + kFrameWaitMs;
+        std::optional<x11::FrameExtents> said;
+        for (;;) {
+            SDL_PumpEvents();
+            said = x11::frameExtents(window_);
+            if ((said && sdlKnows(*said)) || SDL_GetTicks64() >= until) break;
+            SDL_Delay(5);
+        }
+        if (!said) return;
+        frame = *said;
+    } else if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+        return;
+    }
+    if (frame.top + frame.left + frame.bottom + frame.right <= 0) return;
+    if (const std::optional<Rect> inner = usableArea(frame.left, frame.top, frame.right, frame.bottom)) {
+        const Rect framed = fitWindow(proportions, *inner);
+        SDL_SetWindowSize(window_, static_cast<int>(framed.size.width), static_cast<int>(framed.size.height));
+        SDL_SetWindowPosition(window_, static_cast<int>(framed.origin.x), static_cast<int>(framed.origin.y));
+    }
+}
+
 unsigned SdlWindow::prepareGles() {
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        Log::warn("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
+        Log::info("no GL (%s): drawing with SDL_Renderer", SDL_GetError());
         return 0;
     }
     SDL_GL_ResetAttributes();
@@ -135,7 +163,7 @@ unsigned SdlWindow::prepareGles() {
 bool SdlWindow::startGles() {
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) {
-        Log::warn("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
+        Log::info("no GL ES 2.0 context (%s): drawing with SDL_Renderer", SDL_GetError());
         if (glContext_) SDL_GL_DeleteContext(glContext_);
         glContext_ = nullptr;
         return false;
@@ -158,6 +186,7 @@ void SdlWindow::close() {
     window_ = nullptr;
     fingers_.clear();
     mouseDown_ = false;
+    coveringByHand_ = false;
     if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     videoInit_ = false;
 }
@@ -203,21 +232,39 @@ bool SdlWindow::driverShowsNothing(std::string_view driver) {
 }
 
 bool SdlWindow::isFullscreen() const {
-    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN);
+    return window_ && (coveringByHand_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN));
 }
 
 void SdlWindow::toggleFullscreen() {
     if (!window_) return;
     const bool on = !isFullscreen();
-    if (on) SDL_GetWindowSize(window_, &windowedSize_[0], &windowedSize_[1]);
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowedPlace_[0], &windowedPlace_[1]);
+        SDL_GetWindowSize(window_, &windowedPlace_[2], &windowedPlace_[3]);
+    }
+    if (!x11::windowManagerRuns(window_)) {
+        // SDL asks the window manager for fullscreen; with none, it would take the window for
+        // the screen's size while the window stays as it was.
+        coverScreenByHand(on);
+    } else if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::warn("cannot switch fullscreen %s: %s", on ? "on" : "off", SDL_GetError());
-    } else if (!on && windowedSize_[0] > 0) {
-        // Window managers give the old size back by themselves; without one the
-        // window would stay as large as the screen.
-        SDL_SetWindowSize(window_, windowedSize_[0], windowedSize_[1]);
+    } else if (!on && windowedPlace_[2] > 0) {
+        SDL_SetWindowSize(window_, windowedPlace_[2], windowedPlace_[3]);
     }
     syncFrameSize();
+}
+
+void SdlWindow::coverScreenByHand(bool on) {
+    SDL_Rect place{windowedPlace_[0], windowedPlace_[1], windowedPlace_[2], windowedPlace_[3]};
+    if (on && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &place) != 0) {
+        Log::warn("cannot switch fullscreen on: %s", SDL_GetError());
+        return;
+    }
+    if (place.w <= 0 || place.h <= 0) return;
+    SDL_SetWindowPosition(window_, place.x, place.y);
+    SDL_SetWindowSize(window_, place.w, place.h);
+    if (on) SDL_RaiseWindow(window_);
+    coveringByHand_ = on;
 }
 
 Vec2 SdlWindow::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
@@ -228,7 +275,9 @@ Vec2 SdlWindow::windowToPixels(Vec2 point, Size windowSize, Size outputSize) {
 void SdlWindow::syncFrameSize() const {
     const Size pixels = frameSize();
     View* view = Director::getInstance()->getView();
-    if (view && pixels.width > 0 && pixels.height > 0) view->setFrameSize(pixels);
+    if (!view) return;
+    view->setKeepsProportions(true);
+    if (pixels.width > 0 && pixels.height > 0) view->setFrameSize(pixels);
 }
 
 Vec2 SdlWindow::mouseToPixels(int x, int y) const {
@@ -333,12 +382,18 @@ bool SdlWindow::handleEvent(const SDL_Event& event, Application& app) {
 }
 
 RenderTarget* SdlWindow::target() {
+    // The picture goes where the view maps touches from.
+    syncFrameSize();
+    const View* view = Director::getInstance()->getView();
+    const Rect picture = view ? view->viewport() : Rect();
     if (gles_) {
         int w = 0, h = 0;
         SDL_GL_GetDrawableSize(window_, &w, &h);
         gles_->setPixelSize({static_cast<float>(w), static_cast<float>(h)});
+        gles_->setPictureArea(picture);
         return gles_.get();
     }
+    if (renderer_) renderer_->setPictureArea(picture);
     return renderer_.get();
 }
 

@@ -5,11 +5,17 @@
 //   window, as on a phone; with `useGles` off, or where no such context can be
 //   made (one log line), through SdlRenderer on an SDL_Renderer.
 // - The window opens at the largest size of the requested proportions that fits
-//   the display's usable area (fitWindow), resizable; the design space is
-//   stretched over all of it, each axis on its own. Sizes are output pixels
-//   (SDL_GetRendererOutputSize), so high-DPI windows map input correctly.
+//   the display's usable area with the window manager's frame (fitWindow; the
+//   frame is known once the window manager has put it on), resizable.
+// - The design keeps its proportions (View::setKeepsProportions): it is
+//   stretched over the largest area of its shape centred in the window, with
+//   calm bars (kBarColour) around it where the window has another shape, as in
+//   fullscreen on a wide screen. Input maps through the same view. Sizes are
+//   output pixels (SDL_GetRendererOutputSize), so high-DPI windows map input
+//   correctly.
 // - F11 and Alt+Enter switch fullscreen (the desktop's size) on and off; the
-//   game does not hear them.
+//   game does not hear them. Without a window manager to ask, the window itself
+//   is moved and sized to cover the screen.
 // - Input: the left mouse button is touch 0; each finger down takes the
 //   smallest free id from 1 and keeps it until it lifts. Mouse events SDL
 //   makes from fingers, and finger events it makes from the mouse, are
@@ -84,11 +90,16 @@ public:
     /// Drivers whose windows no one can see.
     static bool driverShowsNothing(std::string_view driver);
 
+    /// The SDL window; null when not open.
+    SDL_Window* sdlWindow() const { return window_; }
+
     /// Whether the window is fullscreen (false when not open), and switching it, as F11 does.
     bool isFullscreen() const;
     void toggleFullscreen();
 
 private:
+    void fitFrameToScreen(Size proportions);
+    void coverScreenByHand(bool on);
     Vec2 mouseToPixels(int x, int y) const;
     void syncFrameSize() const;
     unsigned prepareGles();  // the window flag for GL, or 0 (one log line) without GL
@@ -101,7 +112,8 @@ private:
     std::unique_ptr<GlesRenderer> gles_;
     std::map<long long, int> fingers_;  // SDL finger id -> touch id
     bool mouseDown_ = false;
-    int windowedSize_[2] = {0, 0};  // before fullscreen, in screen coordinates
+    int windowedPlace_[4] = {0, 0, 0, 0};  // x, y, width, height before fullscreen, in screen coordinates
+    bool coveringByHand_ = false;          // fullscreen without a window manager
     bool videoInit_ = false;
 };
 
