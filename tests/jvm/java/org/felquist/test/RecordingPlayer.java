@@ -108,6 +108,15 @@ public final class RecordingPlayer implements HostAudio.Player {
         return new ArrayList<>(methods);
     }
 
+    /** The methods called on {@code thread}, in order. */
+    public synchronized List<String> callsOn(Thread thread) {
+        final List<String> on = new ArrayList<>();
+        for (int i = 0; i < methods.size(); ++i) {
+            if (threads.get(i) == thread) on.add(methods.get(i));
+        }
+        return on;
+    }
+
     public synchronized List<Thread> threads() {
         return new ArrayList<>(threads);
     }

@@ -25,6 +25,7 @@ public final class ScriptReplay {
 
     private final Path script;
     private int lineNumber;
+    private int framesEnded;
 
     public ScriptReplay(Path script) {
         this.script = script;
@@ -109,7 +110,14 @@ public final class ScriptReplay {
         frames(1);
     }
 
-    private static void frames(int count) {
-        for (int i = 0; i < count; ++i) FelquistLib.nativeDrawFrame(FRAME_SECONDS);
+    /** Frames that returned false, the game ended. */
+    public int framesEnded() {
+        return framesEnded;
+    }
+
+    private void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) ++framesEnded;
+        }
     }
 }
