@@ -10,9 +10,10 @@ import org.felquist.FelquistLib;
  * events, keys, pauses and resumes, and surface calls that belong to the render thread, as fast
  * as it can, until stopped.
  *
- * <p>Its touches lie off the surface and its keys are not the back key, so that the morning
- * still goes its way; the back key and touches on the surface are sent in the background only,
- * where they must be dropped. Each pause must have taken effect when nativePaused returns: the
+ * <p>Its touches lie off the surface and its keys are not the back key, so that nothing it sends
+ * can end the game (its touches and pauses do change the morning's course: frames in the
+ * background step nothing); the back key and touches on the surface are sent in the background
+ * only, where they must be dropped. Each pause must have taken effect when nativePaused returns: the
  * player was told on this thread, and until nativeResumed no frame steps the game (the test's
  * store reports a read on the render thread while {@link #inPause()} is true).
  */
