@@ -5,8 +5,9 @@
 # ("felquist-jvm: expect once: TEXT") is in exactly one other line.
 # Variables: JAVA, CLASSPATH (the launcher), HOST_CLASSES, ARGS (the driver's arguments, |-separated).
 #
-# With HAMMER as well, the driver's second thread changes the morning's course, so the script is
-# replayed but not compared with the runner's.
+# With HAMMER as well, the driver's second thread sends input, pauses and resumes and surface
+# calls all through the replay, in ways that leave the morning's course as it is: the calls must
+# still equal the runner's.
 #
 # With SCRIPT (and RUNNER, ASSETS, WORK): the asset folder's files are packed into a zip the
 # driver serves them from, the driver replays the script and writes the player's and host's
@@ -80,7 +81,7 @@ foreach(line ${expectations})
   endif()
 endforeach()
 
-if(NOT SCRIPT OR HAMMER)
+if(NOT SCRIPT)
   return()
 endif()
 string(REGEX MATCH "random seed ([0-9]+)" _ "${all}")

@@ -34,7 +34,8 @@ import org.felquist.HostSettings;
  * runner to compare with the headless runner's dump of the same script.
  *
  * <p>With a script and --hammer, a second thread ({@link Hammer}) sends input, pauses and resumes
- * and surface calls all through the replay; the store then must be used on the render thread
+ * and surface calls all through the replay, and the replay draws the frames the pauses cost
+ * again; the calls must still equal the runner's, the store must be used on the render thread
  * only, and never while the second thread holds the game paused. After the replay a new render
  * thread takes the game over with a new context, as a GL view does after a pause, and the old
  * one's frames must be refused.
@@ -76,6 +77,10 @@ public final class GameRun {
     private Hammer hammer;
     // The render thread of the latest nativeSurfaceCreated, the one the store may be used on.
     private volatile Thread currentRender;
+    // Store uses on the render thread, and the second thread's resume count at the latest.
+    private final AtomicInteger renderReads = new AtomicInteger();
+    private volatile int resumesAtRead;
+    private int framesRepeated;
     private final java.util.Set<String> reported = ConcurrentHashMap.newKeySet();
 
     private GameRun(String host) {
@@ -240,7 +245,7 @@ public final class GameRun {
     private void replay(Path script) {
         openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
         if (hammer != null) hammer.start();
-        final ScriptReplay replay = new ScriptReplay(script);
+        final ScriptReplay replay = new ScriptReplay(script, hammer == null ? ScriptReplay.PLAIN : steppedFrames());
         try {
             replay.play();
         } catch (IOException e) {
@@ -261,6 +266,8 @@ public final class GameRun {
             handOver();
             try {
                 for (String f : hammer.finish()) fail(f);
+                System.out.println("felquist-jvm: " + framesRepeated + " frames drawn again (in the background, or the"
+                                   + " first after a resume)");
             } catch (InterruptedException e) {
                 throw new IllegalStateException(e);
             }
@@ -294,6 +301,52 @@ public final class GameRun {
         }
     }
 
+    /**
+     * With the second thread: frames as the runner steps them. A frame is drawn again until one
+     * steps the game by a whole frame, as the store tells: a frame in the background reads
+     * nothing, and the first after a resume, which steps no time, sees a new resume count. The
+     * script sends no input into that first frame either (the engine starts timers a frame after
+     * they are set, so it would start them a frame early): it is drawn before the script sends.
+     */
+    private ScriptReplay.Driver steppedFrames() {
+        return new ScriptReplay.Driver() {
+            private int resumesAtLastStep;
+            private boolean ended;
+
+            // True if the frame stepped the game by a whole frame.
+            private boolean drawOne() {
+                final int reads = renderReads.get();
+                if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) ended = true;
+                if (renderReads.get() == reads) return ended;
+                final int resumes = resumesAtRead;
+                if (resumes == resumesAtLastStep) return true;
+                resumesAtLastStep = resumes;
+                return false;
+            }
+
+            @Override public boolean frame() {
+                for (int tries = 0; tries < 100_000; ++tries) {
+                    if (drawOne()) return !ended;
+                    ++framesRepeated;
+                }
+                fail("no frame stepped the game in 100000");
+                return false;
+            }
+
+            @Override public void sending(boolean started) {
+                if (!started) {
+                    hammer.gestures().unlock();
+                    return;
+                }
+                hammer.gestures().lock();
+                for (int tries = 0; hammer.resumesStarted() != resumesAtLastStep && tries < 100_000; ++tries) {
+                    if (drawOne()) fail("a whole frame stepped before the first after a resume");
+                    ++framesRepeated;
+                }
+            }
+        };
+    }
+
     /** The host's store, reporting any use off the render thread or while the game is paused. */
     private HostSettings.Storage renderThreadStore() {
         return new HostSettings.MemoryStorage() {
@@ -304,6 +357,10 @@ public final class GameRun {
                 }
                 if (t == currentRender && hammer.inPause() && reported.add("paused " + what)) {
                     fail("the store was asked to " + what + " while paused: a frame ran after nativePaused returned");
+                }
+                if (t == currentRender) {
+                    resumesAtRead = hammer.resumesStarted();
+                    renderReads.incrementAndGet();
                 }
             }
             @Override public Object get(String key) {
@@ -402,7 +459,8 @@ public final class GameRun {
     /** Player calls ("sound ...", then "music ..."), then host calls ("host ..."), one a line. */
     private void writeCalls(Path file) throws IOException {
         final List<String> lines = new ArrayList<>();
-        for (String effect : player.effects()) lines.add("sound " + effect);
+        // The second thread's pauses and resumes are the test's, not the game's.
+        for (String effect : player.effectsOffThread(hammer)) lines.add("sound " + effect);
         lines.add("music " + player.music());
         for (String name : HostCalls.names()) lines.add("host " + name);
         Files.write(file, lines, StandardCharsets.UTF_8);

@@ -2,7 +2,9 @@ package org.felquist.test;
 
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.atomic.AtomicInteger;
 import java.util.concurrent.locks.LockSupport;
+import java.util.concurrent.locks.ReentrantLock;
 import org.felquist.FelquistLib;
 
 /**
@@ -10,10 +12,11 @@ import org.felquist.FelquistLib;
  * events, keys, pauses and resumes, and surface calls that belong to the render thread, as fast
  * as it can, until stopped.
  *
- * <p>Its touches lie off the surface and its keys are not the back key, so that nothing it sends
- * can end the game (its touches and pauses do change the morning's course: frames in the
- * background step nothing); the back key and touches on the surface are sent in the background
- * only, where they must be dropped. Each pause must have taken effect when nativePaused returns: the
+ * <p>It leaves the morning's course as it is, so that the replay can still be compared with the
+ * runner's: its touches are whole gestures off the surface, made while the script has no finger
+ * down ({@link #gestures()}), its keys are not the back key, and the back key and touches on the
+ * surface are sent in the background only, where they must be dropped. Its pauses do cost the
+ * game frames, which the driver draws again (see {@link #resumesStarted()}). Each pause must have taken effect when nativePaused returns: the
  * player was told on this thread, and until nativeResumed no frame steps the game (the test's
  * store reports a read on the render thread while {@link #inPause()} is true).
  */
@@ -29,6 +32,8 @@ final class Hammer extends Thread {
     private final List<String> failures = new ArrayList<>();
     private volatile boolean stopping;
     private volatile boolean inPause;
+    private final ReentrantLock gestures = new ReentrantLock(true);
+    private final AtomicInteger resumesStarted = new AtomicInteger();
     private int touchEvents;
     private int keys;
     private int pauses;
@@ -38,6 +43,22 @@ final class Hammer extends Thread {
         super("felquist-ui");
         this.player = player;
         setDaemon(true);
+    }
+
+    /**
+     * Held by the script while it sends input (a finger down, a key), by this thread for each of
+     * its gestures and pauses: input sent in the background is dropped, and the script's must not be.
+     */
+    ReentrantLock gestures() {
+        return gestures;
+    }
+
+    /**
+     * Resumes begun so far. The game is in the background from a pause until its resume takes
+     * effect, so a frame that steps the game and sees a new count is the first after a resume.
+     */
+    int resumesStarted() {
+        return resumesStarted.get();
     }
 
     /** True from the return of a nativePaused until its nativeResumed is called. */
@@ -62,7 +83,7 @@ final class Hammer extends Thread {
 
     @Override public void run() {
         for (int i = 1; !stopping; ++i) {
-            sendTouches(i, -1000.0f);
+            gesture(i);
             if (i % 3 == 0) {
                 FelquistLib.nativeKeyReleased(KEYCODE_MENU);
                 ++keys;
@@ -78,22 +99,43 @@ final class Hammer extends Thread {
         }
     }
 
-    /** One event of 1 to 3 touches around (at, at); every fifth event's arrays are uneven. */
-    private void sendTouches(int i, float at) {
+    /** Touches off the surface put down, moved and lifted or cancelled, between the script's. */
+    private void gesture(int i) {
+        gestures.lock();
+        try {
+            sendTouches(TouchPhase.BEGAN, i, -1000.0f);
+            if (i % 2 == 0) sendTouches(TouchPhase.MOVED, i, -1100.0f);
+            sendTouches(i % 4 == 1 ? TouchPhase.CANCELLED : TouchPhase.ENDED, i, -1100.0f);
+        } finally {
+            gestures.unlock();
+        }
+    }
+
+    /** One event of 1 to 3 touches around (at, at); some of more than one have uneven arrays. */
+    private void sendTouches(TouchPhase phase, int i, float at) {
         final int count = 1 + i % 3;
         final int[] ids = new int[count];
         final float[] xs = new float[count];
-        final float[] ys = new float[i % 5 == 0 ? count - 1 : count];
+        final float[] ys = new float[count > 1 && i % 5 == 0 ? count - 1 : count];
         for (int k = 0; k < count; ++k) {
             ids[k] = 9 + k;
             xs[k] = at - k;
             if (k < ys.length) ys[k] = at - i % 100;
         }
-        TouchPhase.values()[i % 4].send(ids, xs, ys);
+        phase.send(ids, xs, ys);
         ++touchEvents;
     }
 
     private void pauseAndResume(int i) {
+        gestures.lock();
+        try {
+            pauseAndResumeHeld(i);
+        } finally {
+            gestures.unlock();
+        }
+    }
+
+    private void pauseAndResumeHeld(int i) {
         final int before = player.callsOn(this).size();
         FelquistLib.nativePaused();
         inPause = true;
@@ -101,10 +143,12 @@ final class Hammer extends Thread {
         if (!paused.equals(PAUSE_CALLS)) fail("pause " + pauses + " reached the player as " + paused);
         // In the background the back key and touches anywhere are dropped.
         FelquistLib.nativeKeyReleased(FelquistLib.KEYCODE_BACK);
-        sendTouches(i, 100.0f);
+        sendTouches(TouchPhase.BEGAN, i, 100.0f);
+        sendTouches(TouchPhase.ENDED, i, 100.0f);
         LockSupport.parkNanos(1_000_000);
         inPause = false;
         final int resumedFrom = player.callsOn(this).size();
+        resumesStarted.incrementAndGet();
         FelquistLib.nativeResumed();
         final List<String> resumed = player.callsOn(this).subList(resumedFrom, player.callsOn(this).size());
         if (!resumed.equals(RESUME_CALLS)) fail("resume " + pauses + " reached the player as " + resumed);
