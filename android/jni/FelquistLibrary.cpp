@@ -68,8 +68,9 @@ struct Library {
     fq::Platform platform;
 
     // Held by every native that runs the game or its surface: launch, frames, context, pause,
-    // resume, the asset folder. The fields below up to `input` are used under it.
-    std::mutex game;
+    // resume, the asset folder. The fields below up to `input` are used under it. Recursive: a
+    // host method the game calls during a frame may call a native back on the same thread.
+    std::recursive_mutex game;
     bool launched = false;
     std::thread::id renderThread;  // of the latest surfaceCreated; none before
     std::array<bool, std::size(kGlCallNames)> refusalLogged{};
@@ -105,7 +106,7 @@ bool onRenderThread(Library& lib, GlCall call) {
         lib.refusalLogged[index] = true;
         fq::Log::error(
             "jni: %s on a thread other than the render thread (that of the latest "
-            "nativeSurfaceCreated): refused, as are any later ones",
+            "nativeSurfaceCreated): refused (later refusals are not logged)",
             kGlCallNames[index]);
     }
     return false;
