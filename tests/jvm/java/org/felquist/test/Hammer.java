@@ -16,9 +16,11 @@ import org.felquist.FelquistLib;
  * runner's: its touches are whole gestures off the surface, made while the script has no finger
  * down ({@link #gestures()}), its keys are not the back key, and the back key and touches on the
  * surface are sent in the background only, where they must be dropped. Its pauses do cost the
- * game frames, which the driver draws again (see {@link #resumesStarted()}). Each pause must have taken effect when nativePaused returns: the
- * player was told on this thread, and until nativeResumed no frame steps the game (the test's
- * store reports a read on the render thread while {@link #inPause()} is true).
+ * game frames, which the driver draws again (see {@link #resumesStarted()}).
+ *
+ * <p>Each pause must have taken effect when nativePaused returns: the player was told on this
+ * thread, and until nativeResumed no frame steps the game (the test's store reports a read on the
+ * render thread while {@link #inPause()} is true).
  */
 final class Hammer extends Thread {
     private static final float FRAME_SECONDS = 1.0f / 60.0f;
