@@ -2,19 +2,32 @@
 // point: it captures the VM and the host's class loader, puts the JNI host bridge and the
 // host-backed settings store, sound engine and (if the host serves its own files) asset source
 // in place, registers the natives of "org/felquist/FelquistLib" and creates the application
-// object. The host then drives the game from its rendering thread through those natives, one to
-// one with GLSurfaceView.Renderer's callbacks; the game runs on the phone platform (no window of
-// its own, the phone surface as its target), with its own frame clock fed by the host's frame
-// times, and draws into the host's current GL context.
+// object. The host then drives the game through those natives, the GL ones one to one with
+// GLSurfaceView.Renderer's callbacks; the game runs on the phone platform (no window of its own,
+// the phone surface as its target), with its own frame clock fed by the host's frame times, and
+// draws into the host's current GL context.
+//
+// Threads: the GL natives belong to the render thread, the thread of the latest surfaceCreated;
+// one from another thread is refused (each native logs its first refusal). Input may come from
+// any thread: it is queued and applied on the render thread at the start of its next frame, in
+// order, so a sender never waits for a frame. Pause and resume may come from any thread too:
+// they wait for a frame in progress to end and run on the calling thread, so the music is paused
+// when nativePaused returns and no later frame steps the game until nativeResumed. One mutex
+// lets one native at a time run the game; the input natives take only the queue's.
 #include <jni.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -27,6 +40,7 @@
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/event/EventDispatcher.h"
+#include "engine/event/HostInput.h"
 #include "engine/platform/android/Jni.h"
 #include "engine/platform/android/JniAssetSource.h"
 #include "engine/platform/android/JniHostBridge.h"
@@ -43,12 +57,29 @@ constexpr const char* kNativesClass = "org/felquist/FelquistLib";
 constexpr std::size_t kMaxTouches = 10;
 constexpr jint kAndroidKeyBack = 4;
 
+// The natives only the render thread may call, besides surfaceCreated, which names it.
+enum class GlCall { SurfaceChanged, DrawFrame };
+constexpr const char* kGlCallNames[] = {"nativeSurfaceChanged", "nativeDrawFrame"};
+
 struct Library {
     fq::Application* app = nullptr;  // lives for the process
     fq::PhoneSurface surface;
     std::unique_ptr<fq::SoundEngine> sound;  // the host's player, until the launch installs it
     fq::Platform platform;
+
+    // Held by every native that runs the game or its surface: launch, frames, context, pause,
+    // resume, the asset folder. The fields below up to `input` are used under it. Recursive: a
+    // host method the game calls during a frame may call a native back on the same thread.
+    std::recursive_mutex game;
     bool launched = false;
+    std::thread::id renderThread;  // of the latest surfaceCreated; none before
+    std::array<bool, std::size(kGlCallNames)> refusalLogged{};
+    bool overflowLogged = false;
+    fq::HostInputBatch arrived;  // the input a frame applies
+
+    // Launched, not ended and in the foreground: input arriving now is queued, else dropped.
+    std::atomic<bool> takesInput{false};
+    fq::HostInputQueue input;
 };
 
 Library& library() {
@@ -56,11 +87,33 @@ Library& library() {
     return lib;
 }
 
+// Under lib.game.
 bool running() {
     const Library& lib = library();
     return lib.launched && !fq::Director::getInstance()->hasEnded();
 }
 
+// Under lib.game, after anything that launches, ends, pauses or resumes the game.
+void updateTakesInput(Library& lib) {
+    lib.takesInput = running() && !fq::Runtime::inBackground();
+}
+
+// Under lib.game: true on the render thread; otherwise the call is refused.
+bool onRenderThread(Library& lib, GlCall call) {
+    if (lib.renderThread == std::this_thread::get_id()) return true;
+    const auto index = static_cast<std::size_t>(call);
+    if (!lib.refusalLogged[index]) {
+        lib.refusalLogged[index] = true;
+        fq::Log::error(
+            "jni: %s on a thread other than the render thread (that of the latest "
+            "nativeSurfaceCreated): refused (later refusals are not logged)",
+            kGlCallNames[index]);
+    }
+    return false;
+}
+
+// Meant for before the launch; held against the game all the same, so no frame reads the
+// folder while it changes.
 void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
     if (!folder) return;
     const char* chars = env->GetStringUTFChars(folder, nullptr);
@@ -68,42 +121,90 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
         fq::Jni::clearException(env);
         return;
     }
-    fq::Assets::setRoot(chars);
+    {
+        std::lock_guard lock(library().game);
+        fq::Assets::setRoot(chars);
+    }
     env->ReleaseStringUTFChars(folder, chars);
 }
 
 // A new GL context (GLSurfaceView's onSurfaceCreated): the first, or one made again after the old
-// was lost. Handles of a new context may equal the old ones, so only this call tells.
+// was lost, maybe on a new thread, which from now on is the render thread. Handles of a new
+// context may equal the old ones, so only this call tells.
 void JNICALL surfaceCreated(JNIEnv*, jclass) {
-    library().surface.contextCreated();
+    Library& lib = library();
+    std::lock_guard lock(lib.game);
+    lib.renderThread = std::this_thread::get_id();
+    lib.surface.contextCreated();
 }
 
 // The surface's size (onSurfaceChanged); the first call launches the game, once.
 void JNICALL surfaceChanged(JNIEnv*, jclass, jint width, jint height) {
     Library& lib = library();
+    std::lock_guard lock(lib.game);
+    if (!onRenderThread(lib, GlCall::SurfaceChanged)) return;
     if (width > 0 && height > 0) {
         lib.surface.setSurfaceSize({static_cast<float>(width), static_cast<float>(height)});
     }
     if (!lib.launched && lib.app) {
         lib.launched = true;
         if (!fq::Runtime::launch(*lib.app, lib.platform)) fq::Log::error("the game did not launch");
+        updateTakesInput(lib);
     }
     if (width > 0 && height > 0) fq::Runtime::syncFrameSize(lib.platform);
 }
 
-// One frame (onDrawFrame): steps the game, then draws it into the current context, if any.
+// Under lib.game: hands the input queued since the last frame to the game's dispatcher, in
+// order, mapped to design points with the view of now. Input that arrived before a pause is
+// kept there for the first frame after the resume, as the dispatcher keeps its own queue.
+void applyArrivedInput(Library& lib) {
+    lib.input.takeAll(lib.arrived);
+    if (lib.arrived.dropped > 0 && !lib.overflowLogged) {
+        lib.overflowLogged = true;
+        fq::Log::error("jni: %zu input events dropped: more than %zu arrived between two frames", lib.arrived.dropped,
+                       fq::HostInputQueue::kMaxEvents);
+    }
+    if (!running()) return;
+    fq::Director* director = fq::Director::getInstance();
+    fq::EventDispatcher* events = director->getEventDispatcher();
+    std::vector<std::pair<int, fq::Vec2>> points;
+    for (const fq::HostEvent& event : lib.arrived.events) {
+        if (event.kind == fq::HostEvent::Kind::KeyReleased) {
+            // Listeners of either edge hear it once.
+            events->queueKey(event.keyCode, true);
+            events->queueKey(event.keyCode, false);
+            continue;
+        }
+        points.clear();
+        for (const fq::HostTouch& touch : lib.arrived.touchesOf(event)) {
+            points.emplace_back(touch.id, director->toDesign(touch.pixel));
+        }
+        events->queueTouches(event.phase, points);
+    }
+}
+
+// One frame (onDrawFrame): applies the input that arrived, steps the game, then draws it into
+// the current context, if any. A refused call says only whether the game still runs.
 jboolean JNICALL drawFrame(JNIEnv*, jclass, jfloat seconds) {
-    if (!running()) return library().launched ? JNI_FALSE : JNI_TRUE;
-    if (!fq::Runtime::step(seconds)) return JNI_FALSE;
+    Library& lib = library();
+    std::lock_guard lock(lib.game);
+    if (!onRenderThread(lib, GlCall::DrawFrame)) return running() || !lib.launched ? JNI_TRUE : JNI_FALSE;
+    applyArrivedInput(lib);
+    if (!running()) return lib.launched ? JNI_FALSE : JNI_TRUE;
+    if (!fq::Runtime::step(seconds)) {
+        updateTakesInput(lib);
+        return JNI_FALSE;
+    }
     // Drawn in the background too: the host shows whatever the frame holds.
-    library().surface.drawFrame(fq::Director::getInstance()->getRunningScene());
+    lib.surface.drawFrame(fq::Director::getInstance()->getRunningScene());
     return JNI_TRUE;
 }
 
 // One touch event from three parallel arrays of surface pixels; arrays of unequal length give
-// the touches they all have.
+// the touches they all have. Any thread; queued for the next frame.
 void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray xs, jfloatArray ys) {
-    if (!running() || fq::Runtime::inBackground() || !ids || !xs || !ys) return;
+    Library& lib = library();
+    if (!lib.takesInput || !ids || !xs || !ys) return;
     const jsize count = std::min(
         {env->GetArrayLength(ids), env->GetArrayLength(xs), env->GetArrayLength(ys), static_cast<jsize>(kMaxTouches)});
     if (count <= 0) return;
@@ -117,14 +218,14 @@ void queueTouches(JNIEnv* env, fq::TouchPhase phase, jintArray ids, jfloatArray 
     env->GetFloatArrayRegion(ys, 0, count, yValues.data());
     if (fq::Jni::clearException(env)) return;
 
-    fq::Director* director = fq::Director::getInstance();
-    std::vector<std::pair<int, fq::Vec2>> points;
+    std::array<fq::HostTouch, kMaxTouches> touches;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < idValues.size(); ++i) {
         const fq::Vec2 pixel{xValues[i], yValues[i]};
         if (!std::isfinite(pixel.x) || !std::isfinite(pixel.y)) continue;
-        points.emplace_back(idValues[i], director->toDesign(pixel));
+        touches[kept++] = {idValues[i], pixel};
     }
-    if (!points.empty()) director->getEventDispatcher()->queueTouches(phase, points);
+    lib.input.pushTouches(phase, std::span<const fq::HostTouch>(touches.data(), kept));
 }
 
 template <fq::TouchPhase phase>
@@ -132,20 +233,29 @@ void JNICALL touches(JNIEnv* env, jclass, jintArray ids, jfloatArray xs, jfloatA
     queueTouches(env, phase, ids, xs, ys);
 }
 
-// The game listens to the back key only; listeners of either edge hear it once.
+// The game listens to the back key only. Any thread; queued for the next frame.
 void JNICALL keyReleased(JNIEnv*, jclass, jint keyCode) {
-    if (!running() || fq::Runtime::inBackground() || keyCode != kAndroidKeyBack) return;
-    fq::EventDispatcher* events = fq::Director::getInstance()->getEventDispatcher();
-    events->queueKey(fq::KeyCode::Back, true);
-    events->queueKey(fq::KeyCode::Back, false);
+    Library& lib = library();
+    if (!lib.takesInput || keyCode != kAndroidKeyBack) return;
+    lib.input.pushKeyReleased(fq::KeyCode::Back);
 }
 
+// Any thread. Input is dropped from the call on; the game goes to the background (the music and
+// effects paused by this thread) once a frame in progress has ended.
 void JNICALL paused(JNIEnv*, jclass) {
-    if (running()) fq::Runtime::enterBackground(*library().app);
+    Library& lib = library();
+    lib.takesInput = false;
+    std::lock_guard lock(lib.game);
+    if (running()) fq::Runtime::enterBackground(*lib.app);
+    updateTakesInput(lib);  // a resume on another thread may have set it meanwhile
 }
 
+// Any thread, as paused.
 void JNICALL resumed(JNIEnv*, jclass) {
-    if (running()) fq::Runtime::enterForeground(*library().app);
+    Library& lib = library();
+    std::lock_guard lock(lib.game);
+    if (running()) fq::Runtime::enterForeground(*lib.app);
+    updateTakesInput(lib);
 }
 
 const char* const kTouchSignature = "([I[F[F)V";

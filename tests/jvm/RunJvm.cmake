@@ -5,6 +5,10 @@
 # ("felquist-jvm: expect once: TEXT") is in exactly one other line.
 # Variables: JAVA, CLASSPATH (the launcher), HOST_CLASSES, ARGS (the driver's arguments, |-separated).
 #
+# With HAMMER as well, the driver's second thread sends input, pauses and resumes and surface
+# calls all through the replay, in ways that leave the morning's course as it is: the calls must
+# still equal the runner's.
+#
 # With SCRIPT (and RUNNER, ASSETS, WORK): the asset folder's files are packed into a zip the
 # driver serves them from, the driver replays the script and writes the player's and host's
 # calls; the headless runner then plays the same script with the random seed the library logged,
@@ -28,6 +32,9 @@ if(SCRIPT)
     message(FATAL_ERROR "cannot pack the assets into a zip: ${_zipped}")
   endif()
   list(APPEND ARGS --script ${SCRIPT} --zip ${WORK}/assets.zip --calls ${WORK}/calls.txt)
+  if(HAMMER)
+    list(APPEND ARGS --hammer)
+  endif()
 endif()
 execute_process(
   COMMAND ${JAVA} -Xcheck:jni -Xmx256m -XX:+UseSerialGC -XX:-UsePerfData -Djava.awt.headless=true

@@ -3,8 +3,9 @@
 // player the host installed, or drops it when there is none. Nothing is kept here: the player
 // plays by file name, and reading and decoding the files is its own business.
 //
-// Calls are made on the calling thread (the host's rendering thread), in order, and leave no
-// local reference behind. A call that throws is cleared and the game goes on; each method logs
+// Calls are made on the calling thread (the host's rendering thread, or for pauses and resumes
+// the thread that pauses the game; the library lets one through at a time), in order, and leave
+// no local reference behind. A call that throws is cleared and the game goes on; each method logs
 // its first exception only, since a broken player would otherwise fill the log every frame.
 #pragma once
 

@@ -2,8 +2,22 @@ package org.felquist;
 
 /**
  * The native game library's entry points. The host loads the library (which creates the game's
- * application object in its load hook) and then drives it from its rendering thread only: every
- * method below must be called on that one thread.
+ * application object in its load hook) and then drives it.
+ *
+ * <p>Threads. The three GL calls belong to the render thread, the thread of the latest
+ * {@link #nativeSurfaceCreated} (a GL view may make a new one, on a new thread, after a pause):
+ * {@link #nativeSurfaceChanged} or {@link #nativeDrawFrame} from any other thread is refused, with
+ * no effect (the library logs the first refusal of each). The touch and key methods may be called
+ * from any thread, the UI thread as Android delivers them: they are queued and reach the game at
+ * the start of the next frame, in the order they came, and never wait for a frame. While the game
+ * is in the background they are dropped. {@link #nativePaused} and {@link #nativeResumed} may be
+ * called from any thread too: each waits for a frame in progress to end, then takes effect before
+ * it returns, on the calling thread; after {@code nativePaused} the player has been told to pause
+ * the music and the effects, and frames step nothing (they draw the last one) until
+ * {@code nativeResumed}. So the {@link HostAudio} player is called on the render thread and on the
+ * thread that pauses and resumes, never on two at once, and neither it nor the host's own static
+ * methods the game calls may wait for the thread that pauses. {@link #nativeSetAssetFolder} is
+ * safe from any thread.
  *
  * <p>Order: {@link #nativeSetAssetFolder} once, unless the host installed a {@link HostAssets}
  * source. Then the three surface calls map one to one onto {@code GLSurfaceView.Renderer}:

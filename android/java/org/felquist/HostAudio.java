@@ -2,7 +2,8 @@ package org.felquist;
 
 /**
  * The game's sound, played by the host. The native library calls the static methods below from
- * its rendering thread, in the order the game makes the calls; each reaches the installed
+ * its rendering thread, and the pauses and resumes from the thread that calls nativePaused and
+ * nativeResumed, one call at a time, in the order the game makes them; each reaches the installed
  * {@link Player} once. Until the host installs one (on Android, SoundPool for effects and
  * MediaPlayer for music), the game is silent.
  *
@@ -11,7 +12,10 @@ package org.felquist;
  * cannot play is its own business: the game goes on either way.
  */
 public final class HostAudio {
-    /** Plays the game's one music track and its effects. Called on the rendering thread only. */
+    /**
+     * Plays the game's one music track and its effects. Called on the rendering thread, and for
+     * pauses and resumes on the host's pausing thread; never by two threads at once.
+     */
     public interface Player {
         void playMusic(String file, boolean loop);
         void pauseMusic();

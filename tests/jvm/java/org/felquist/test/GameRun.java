@@ -33,8 +33,15 @@ import org.felquist.HostSettings;
  * replays the script instead; the player's and the host's calls are written to a file, for the
  * runner to compare with the headless runner's dump of the same script.
  *
+ * <p>With a script and --hammer, a second thread ({@link Hammer}) sends input, pauses and resumes
+ * and surface calls all through the replay, and the replay draws the frames the pauses cost
+ * again; the calls must still equal the runner's, the store must be used on the render thread
+ * only, and never while the second thread holds the game paused. After the replay a new render
+ * thread takes the game over with a new context, as a GL view does after a pause, and the old
+ * one's frames must be refused.
+ *
  * <p>Arguments: --library PATH --assets DIR --host full|nocache|throws|missing [--probe PATH]
- * [--script FILE --zip FILE --calls FILE]. Prints every failure, then "felquist-jvm: host threw N"
+ * [--script FILE --zip FILE --calls FILE [--hammer]]. Prints every failure, then "felquist-jvm: host threw N"
  * for the runner to match against the library's log, and "felquist-jvm: expect once: TEXT" for
  * each log line that must appear exactly once.
  */
@@ -59,11 +66,22 @@ public final class GameRun {
     private final List<String> failures = new ArrayList<>();
     private final List<String> expectedCalls = new ArrayList<>();
     private final List<Thread> sourceThreads = new ArrayList<>();
+    private final List<Thread> renderThreads = new java.util.concurrent.CopyOnWriteArrayList<>();
+    private static final List<String> LIFECYCLE_CALLS =
+        List.of("pauseMusic", "pauseAllEffects", "resumeMusic", "resumeAllEffects");
     private final AtomicInteger sourceReads = new AtomicInteger();
     private final Map<String, Integer> pictureReads = new ConcurrentHashMap<>();
     private RecordingPlayer player;
     private Thread renderThread;
     private boolean drawing;
+    private Hammer hammer;
+    // The render thread of the latest nativeSurfaceCreated, the one the store may be used on.
+    private volatile Thread currentRender;
+    // Store uses on the render thread, and the second thread's resume count at the latest.
+    private final AtomicInteger renderReads = new AtomicInteger();
+    private volatile int resumesAtRead;
+    private int framesRepeated;
+    private final java.util.Set<String> reported = ConcurrentHashMap.newKeySet();
 
     private GameRun(String host) {
         this.host = host;
@@ -71,7 +89,14 @@ public final class GameRun {
 
     public static int run(String[] args) throws Exception {
         String library = null, assets = null, host = null, probe = null, script = null, zipPath = null, calls = null;
-        for (int i = 0; i + 1 < args.length; i += 2) {
+        boolean hammer = false;
+        for (int i = 0; i < args.length; i += 2) {
+            if (args[i].equals("--hammer")) {
+                hammer = true;
+                --i;
+                continue;
+            }
+            if (i + 1 >= args.length) throw new IllegalArgumentException("no value for " + args[i]);
             switch (args[i]) {
                 case "--library": library = args[i + 1]; break;
                 case "--assets": assets = args[i + 1]; break;
@@ -90,6 +115,12 @@ public final class GameRun {
             test.player = new RecordingPlayer(null);
             HostAudio.install(test.player);
             HostAssets.install(test.zipSource(zip));
+            if (hammer) {
+                test.hammer = new Hammer(test.player);
+                HostSettings.install(test.renderThreadStore());
+                System.out.println("felquist-jvm: expect once: nativeSurfaceChanged on a thread other than the render thread");
+                System.out.println("felquist-jvm: expect once: nativeDrawFrame on a thread other than the render thread");
+            }
         } else if (host.equals("throws")) {
             test.player = new RecordingPlayer("playEffect");
             HostAudio.install(test.player);
@@ -115,6 +146,7 @@ public final class GameRun {
             }
         }, "felquist-render");
         test.renderThread.setUncaughtExceptionHandler((t, e) -> test.fail("render thread died: " + e));
+        test.currentRender = test.renderThread;
         test.renderThread.start();
         test.renderThread.join();
         test.checkHostThreads();
@@ -212,20 +244,138 @@ public final class GameRun {
 
     private void replay(Path script) {
         openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
+        if (hammer != null) hammer.start();
+        final ScriptReplay replay = new ScriptReplay(script, hammer == null ? ScriptReplay.PLAIN : steppedFrames());
         try {
-            new ScriptReplay(script).play();
+            replay.play();
         } catch (IOException e) {
             throw new UncheckedIOException(e);
         }
+        if (replay.framesEnded() > 0) fail("the game ended by itself: " + replay.framesEnded() + " frames said so");
         if (sourceReads.get() == 0) fail("the zip was never read");
         if (drawing) {
             final byte[] frame = JniProbe.eglRead();
             if (frame == null || litShare(frame) < 0.5) fail("the closing scene was not drawn");
-            if (pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
+            // With the second thread the course differs: the title may be built again.
+            if (hammer == null && pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
                 fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
                      + " times from the zip, expected 2 (its size, then its pixels at first draw)");
             }
         }
+        if (hammer != null) {
+            handOver();
+            try {
+                for (String f : hammer.finish()) fail(f);
+                System.out.println("felquist-jvm: " + framesRepeated + " frames drawn again (in the background, or the"
+                                   + " first after a resume)");
+            } catch (InterruptedException e) {
+                throw new IllegalStateException(e);
+            }
+        }
+    }
+
+    /**
+     * A new render thread with a new context takes the game over; the old thread's frames are
+     * refused (the store sees no frame on it) and the new one draws the closing scene.
+     */
+    private void handOver() {
+        if (drawing) JniProbe.eglClose();
+        final java.util.concurrent.CountDownLatch takenOver = new java.util.concurrent.CountDownLatch(1);
+        final Thread next = new Thread(() -> {
+            currentRender = Thread.currentThread();
+            openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
+            takenOver.countDown();
+            if (drawing && litShare(still()) < 0.5) fail("the new render thread did not draw the closing scene");
+        }, "felquist-render-2");
+        next.setUncaughtExceptionHandler((t, e) -> fail("the new render thread died: " + e));
+        renderThreads.add(next);
+        next.start();
+        try {
+            takenOver.await();
+            for (int i = 0; i < 30; ++i) {
+                if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) fail("a refused frame ended the game");
+            }
+            next.join();
+        } catch (InterruptedException e) {
+            throw new IllegalStateException(e);
+        }
+    }
+
+    /**
+     * With the second thread: frames as the runner steps them. A frame is drawn again until one
+     * steps the game by a whole frame, as the store tells: a frame in the background reads
+     * nothing, and the first after a resume, which steps no time, sees a new resume count. The
+     * script sends no input into that first frame either (the engine starts timers a frame after
+     * they are set, so it would start them a frame early): it is drawn before the script sends.
+     */
+    private ScriptReplay.Driver steppedFrames() {
+        return new ScriptReplay.Driver() {
+            private int resumesAtLastStep;
+            private boolean ended;
+
+            // True if the frame stepped the game by a whole frame.
+            private boolean drawOne() {
+                final int reads = renderReads.get();
+                if (!FelquistLib.nativeDrawFrame(FRAME_SECONDS)) ended = true;
+                if (renderReads.get() == reads) return ended;
+                final int resumes = resumesAtRead;
+                if (resumes == resumesAtLastStep) return true;
+                resumesAtLastStep = resumes;
+                return false;
+            }
+
+            @Override public boolean frame() {
+                for (int tries = 0; tries < 100_000; ++tries) {
+                    if (drawOne()) return !ended;
+                    ++framesRepeated;
+                }
+                fail("no frame stepped the game in 100000");
+                return false;
+            }
+
+            @Override public void sending(boolean started) {
+                if (!started) {
+                    hammer.gestures().unlock();
+                    return;
+                }
+                hammer.gestures().lock();
+                for (int tries = 0; hammer.resumesStarted() != resumesAtLastStep && tries < 100_000; ++tries) {
+                    if (drawOne()) fail("a whole frame stepped before the first after a resume");
+                    ++framesRepeated;
+                }
+            }
+        };
+    }
+
+    /** The host's store, reporting any use off the render thread or while the game is paused. */
+    private HostSettings.Storage renderThreadStore() {
+        return new HostSettings.MemoryStorage() {
+            private void check(String what) {
+                final Thread t = Thread.currentThread();
+                if (t != currentRender && reported.add("thread " + what)) {
+                    fail("the store was asked to " + what + " on " + t.getName() + ", not the render thread");
+                }
+                if (t == currentRender && hammer.inPause() && reported.add("paused " + what)) {
+                    fail("the store was asked to " + what + " while paused: a frame ran after nativePaused returned");
+                }
+                if (t == currentRender) {
+                    resumesAtRead = hammer.resumesStarted();
+                    renderReads.incrementAndGet();
+                }
+            }
+            @Override public Object get(String key) {
+                check("read " + key);
+                return super.get(key);
+            }
+            @Override public void put(String key, Object value) {
+                check("write " + key);
+                super.put(key, value);
+            }
+            @Override public boolean flush() {
+                check("flush");
+                return super.flush();
+            }
+        };
     }
 
     // --- drawing into the render thread's GL context
@@ -309,24 +459,36 @@ public final class GameRun {
     /** Player calls ("sound ...", then "music ..."), then host calls ("host ..."), one a line. */
     private void writeCalls(Path file) throws IOException {
         final List<String> lines = new ArrayList<>();
-        for (String effect : player.effects()) lines.add("sound " + effect);
+        // The second thread's pauses and resumes are the test's, not the game's.
+        for (String effect : player.effectsOffThread(hammer)) lines.add("sound " + effect);
         lines.add("music " + player.music());
         for (String name : HostCalls.names()) lines.add("host " + name);
         Files.write(file, lines, StandardCharsets.UTF_8);
     }
 
+    /**
+     * The bridge, the player and the source are called on a render thread only; the player also
+     * on the thread that pauses and resumes the game, with those calls only.
+     */
     private void checkHostThreads() {
+        renderThreads.add(renderThread);
         for (HostCalls.Call c : HostCalls.calls()) {
-            if (c.thread != renderThread) {
+            if (!renderThreads.contains(c.thread)) {
                 fail(c.name + " was called on " + c.thread.getName() + ", not the render thread");
             }
         }
         final List<Thread> threads = new ArrayList<>(player == null ? List.of() : player.threads());
+        if (hammer != null) {
+            threads.removeIf(t -> t == hammer);
+            for (String method : player.callsOn(hammer)) {
+                if (!LIFECYCLE_CALLS.contains(method)) fail("the second thread's pause or resume called " + method);
+            }
+        }
         synchronized (sourceThreads) {
             threads.addAll(sourceThreads);
         }
         for (Thread t : threads) {
-            if (t != renderThread) {
+            if (!renderThreads.contains(t)) {
                 fail("the player or the source was called on " + t.getName() + ", not the render thread");
                 break;
             }

@@ -14,6 +14,7 @@ import org.felquist.HostAudio;
 public final class RecordingPlayer implements HostAudio.Player {
     /** Effect calls as the runner's dump lists them: "play FILE LOOP", "stopAll", ... */
     private final List<String> effects = new ArrayList<>();
+    private final List<Thread> effectThreads = new ArrayList<>();
     private final List<String> methods = new ArrayList<>();
     private final List<Thread> threads = new ArrayList<>();
     private final String throwing;
@@ -37,6 +38,11 @@ public final class RecordingPlayer implements HostAudio.Player {
             if (threw.add(method)) HostCalls.recordThrow();
             throw new IllegalStateException("no sound device in this test");
         }
+    }
+
+    private void effect(String call) {
+        effects.add(call);
+        effectThreads.add(Thread.currentThread());
     }
 
     @Override public synchronized void playMusic(String file, boolean loop) {
@@ -67,23 +73,23 @@ public final class RecordingPlayer implements HostAudio.Player {
 
     @Override public synchronized int playEffect(String file, boolean loop, float pitch, float pan, float gain) {
         called("playEffect");
-        effects.add("play " + file + " " + loop);
+        effect("play " + file + " " + loop);
         return ++nextId;
     }
 
     @Override public synchronized void pauseAllEffects() {
         called("pauseAllEffects");
-        effects.add("pauseAll");
+        effect("pauseAll");
     }
 
     @Override public synchronized void resumeAllEffects() {
         called("resumeAllEffects");
-        effects.add("resumeAll");
+        effect("resumeAll");
     }
 
     @Override public synchronized void stopAllEffects() {
         called("stopAllEffects");
-        effects.add("stopAll");
+        effect("stopAll");
     }
 
     @Override public synchronized void setEffectsVolume(float volume) {
@@ -92,6 +98,15 @@ public final class RecordingPlayer implements HostAudio.Player {
 
     public synchronized List<String> effects() {
         return new ArrayList<>(effects);
+    }
+
+    /** The effect calls made on any thread but {@code thread}. */
+    public synchronized List<String> effectsOffThread(Thread thread) {
+        final List<String> off = new ArrayList<>();
+        for (int i = 0; i < effects.size(); ++i) {
+            if (effectThreads.get(i) != thread) off.add(effects.get(i));
+        }
+        return off;
     }
 
     /** "FILE STATE VOLUME", as the runner's dump shows the music. */
@@ -106,6 +121,15 @@ public final class RecordingPlayer implements HostAudio.Player {
     /** The methods called, in order. */
     public synchronized List<String> methods() {
         return new ArrayList<>(methods);
+    }
+
+    /** The methods called on {@code thread}, in order. */
+    public synchronized List<String> callsOn(Thread thread) {
+        final List<String> on = new ArrayList<>();
+        for (int i = 0; i < methods.size(); ++i) {
+            if (threads.get(i) == thread) on.add(methods.get(i));
+        }
+        return on;
     }
 
     public synchronized List<Thread> threads() {

@@ -16,6 +16,20 @@ import org.felquist.FelquistLib;
  * the runner's business and are skipped here; any command not replayed here (key, set) fails.
  */
 public final class ScriptReplay {
+    /** What the replay asks of its driver besides the natives of input. */
+    public interface Driver {
+        /** One frame of 1/60 s of the game; false once the game has ended. */
+        boolean frame();
+        /**
+         * The script starts sending input (its first finger down, the back key), or is done
+         * with it (its last finger lifted or the key sent, and the frame after).
+         */
+        default void sending(boolean started) {}
+    }
+
+    /** Frames as the host draws them, one call each. */
+    public static final Driver PLAIN = () -> FelquistLib.nativeDrawFrame(1.0f / 60.0f);
+
     private static final float SCALE = 4.0f;  // a power of two: exact both ways
     public static final int WIDTH = 256;
     public static final int HEIGHT = 192;
@@ -24,10 +38,14 @@ public final class ScriptReplay {
     private static final int DEFAULT_DRAG_MOVES = 20;
 
     private final Path script;
+    private final Driver driver;
     private int lineNumber;
+    private int framesEnded;
+    private boolean fingerDown;
 
-    public ScriptReplay(Path script) {
+    public ScriptReplay(Path script, Driver driver) {
         this.script = script;
+        this.driver = driver;
     }
 
     /** Plays every line; call on the render thread after the surface exists. */
@@ -60,8 +78,10 @@ public final class ScriptReplay {
             }
             case "drag": drag(words); break;
             case "back":
+                driver.sending(true);
                 FelquistLib.nativeKeyReleased(FelquistLib.KEYCODE_BACK);
                 frames(1);
+                driver.sending(false);
                 break;
             case "background": FelquistLib.nativePaused(); break;
             case "foreground": FelquistLib.nativeResumed(); break;
@@ -96,6 +116,10 @@ public final class ScriptReplay {
 
     /** One touch event of the design points {x0, y0, x1, y1, ...}, then one frame. */
     private void send(TouchPhase phase, float[] points) {
+        if (!fingerDown) {
+            driver.sending(true);
+            fingerDown = true;
+        }
         final int count = points.length / 2;
         final int[] ids = new int[count];
         final float[] xs = new float[count];
@@ -107,9 +131,20 @@ public final class ScriptReplay {
         }
         phase.send(ids, xs, ys);
         frames(1);
+        if (phase == TouchPhase.ENDED || phase == TouchPhase.CANCELLED) {
+            driver.sending(false);
+            fingerDown = false;
+        }
     }
 
-    private static void frames(int count) {
-        for (int i = 0; i < count; ++i) FelquistLib.nativeDrawFrame(FRAME_SECONDS);
+    /** Frames that returned false, the game ended. */
+    public int framesEnded() {
+        return framesEnded;
+    }
+
+    private void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!driver.frame()) ++framesEnded;
+        }
     }
 }
