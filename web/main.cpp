@@ -112,17 +112,27 @@ EMSCRIPTEN_KEEPALIVE void felquist_visibility(int hidden) {
     page().canvas.visibility(hidden != 0);
 }
 
-// The test mode's clock: `count` frames of 1/60 s, drawn once at the end. Returns the frames run.
-EMSCRIPTEN_KEEPALIVE int felquist_frames(int count) {
+// The test mode's clock: `count` frames of 1/60 s, the last one drawn if `draw`. Returns the
+// frames run.
+EMSCRIPTEN_KEEPALIVE int felquist_frames(int count, int draw) {
     int run = 0;
     for (; run < count; ++run) {
         ++page().testFrames;
-        if (!frame(kTestFrame, run + 1 == count)) break;
+        if (!frame(kTestFrame, draw != 0 && run + 1 == count)) break;
     }
     return run;
 }
 
-// What the test mode reads: the running screen's class, the frames run, the effect calls.
+// Draws the current frame without stepping, as the scenario runner's shot does.
+EMSCRIPTEN_KEEPALIVE void felquist_draw() {
+    Page& p = page();
+    if (p.ended || fq::Runtime::inBackground()) return;
+    if (fq::RenderTarget* target = p.platform.frameTarget())
+        target->drawFrame(fq::Director::getInstance()->getRunningScene());
+}
+
+// What the test mode reads: the running screen's class, the frames run, the music, the effect
+// calls and the stored progress.
 EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
     static std::string json;
     const fq::Director* director = fq::Director::getInstance();
@@ -136,9 +146,11 @@ EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
             }
         }
     }
-    json = "{\"frame\":" + std::to_string(director->getFrameCount()) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
+    json = "{\"frame\":" + std::to_string(director->getFrameCount()) +
+           ",\"testFrames\":" + std::to_string(page().testFrames) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
            (page().sound ? page().sound->musicFile() : std::string()) +
-           "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) + "}";
+           "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) +
+           ",\"totalLevel\":" + std::to_string(fq::SettingsStore::shared().getInt("Total_Level")) + "}";
     return json.c_str();
 }
 

@@ -1,0 +1,98 @@
+// The page as a family meets it: progress kept across a reload, a finger's tap on a touch
+// screen, and a reload without the network once the page has been visited.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Player, frames, native, openTestPage, root, start, state } from "./support.mjs";
+
+// The first activity of the whole morning, up to the next one's start.
+const morning = readFileSync(join(root, "tests/scenarios/whole_morning.script"), "utf8").split("\n");
+const firstActivity = morning.slice(0, morning.findIndex(l => /^\s*shot\s+10-/.test(l)) + 1);
+// From the title to the map, then the map's second button.
+const secondButton = ["wait 3", "tap 678 202", "wait 2", "shot map.png", "tap 436 485", "wait 2", "shot second.png"];
+
+let web, out, afterFirst, map, second;
+before(() => {
+  // What the headless runner shows: the store after the first activity, and with that store
+  // the map and what its second button opens.
+  out = mkdtempSync(join(tmpdir(), "felquist-web-page-"));
+  const run = (name, lines) => {
+    const script = lines.flatMap(l => {
+      const m = /^\s*shot\s+(\S+)\.png/.exec(l);
+      return m ? [`dump ${m[1]}.json`] : [l];
+    });
+    writeFileSync(join(out, `${name}.script`), script.join("\n") + `\ndump ${name}-end.json\n`);
+    execFileSync(native, ["--headless", "--script", join(out, `${name}.script`), "--store", join(out, "store.json"), "--out", out],
+      { stdio: ["ignore", "ignore", "inherit"], env: { ...process.env, SDL_VIDEODRIVER: "dummy", SDL_AUDIODRIVER: "dummy" } });
+    return JSON.parse(readFileSync(join(out, `${name}-end.json`), "utf8"));
+  };
+  afterFirst = run("first", firstActivity);
+  run("again", secondButton);
+  map = JSON.parse(readFileSync(join(out, "map.json"), "utf8"));
+  second = JSON.parse(readFileSync(join(out, "second.json"), "utf8"));
+});
+before(async () => { web = await start(); });
+after(async () => {
+  await web?.close();
+  if (out) rmSync(out, { recursive: true, force: true });
+});
+
+const play = async (player, lines) => {
+  for (let i = 0; i < lines.length; i++) await player.line(lines[i], async () => {}, i + 1);
+};
+
+test("progress survives a reload: the map then opens the second activity", async () => {
+  assert.ok(afterFirst.store.Total_Level > 1, "the first activity raises the stored level");
+  assert.notEqual(second.scene, map.scene, "with that progress the map's second button opens an activity");
+  const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 } });
+  let { page, errors, box } = await openTestPage(context, web.url);
+  assert.equal((await state(page)).totalLevel, 1);
+  await play(new Player(page, box), firstActivity);
+  assert.equal((await state(page)).totalLevel, afterFirst.store.Total_Level);
+  await page.waitForFunction(() => !window.felquist.saving());
+  assert.deepEqual(errors, []);
+  await page.close();
+
+  ({ page, errors, box } = await openTestPage(context, web.url));
+  assert.equal((await state(page)).totalLevel, afterFirst.store.Total_Level);
+  await play(new Player(page, box), secondButton);
+  assert.equal((await state(page)).scene, second.scene);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a finger's tap on the play button opens the map", async () => {
+  const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 }, hasTouch: true, isMobile: true });
+  const { page, errors, box } = await openTestPage(context, web.url);
+  await frames(page, 180);
+  await page.touchscreen.tap(box.x + 678, box.y + 768 - 202);
+  await page.waitForFunction(() => window.felquist.received() >= 2, null, { polling: 1 });
+  await frames(page, 120);
+  assert.equal((await state(page)).scene, map.scene);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("after one visit the page plays offline", async () => {
+  const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", e => errors.push(e.message));
+  await page.goto(`${web.url}index.html`);
+  await page.evaluate(() => window.felquist.ready);
+  // The worker controls the page once it has cached the page and the game's files.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+  await context.setOffline(true);
+  assert.equal(await page.evaluate(() => navigator.onLine), false);
+  await page.reload();
+  await page.evaluate(() => window.felquist.ready);
+  // The game runs by itself outside the test mode: its frames go on.
+  const first = (await state(page)).frame;
+  await page.waitForFunction(f => window.felquist.state().frame > f + 10, first);
+  assert.notEqual((await state(page)).scene, "");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
