@@ -72,10 +72,16 @@ export class Player {
     } else if (kind === "move") {
       await mouse.move(px, py);
     } else {
-      await mouse.move(px, py);
+      // A mouse lifts where it is: a move to another point first is one more event for the
+      // game (the scripts lift where the last move went, so it does not happen there).
+      if (px !== this.at?.[0] || py !== this.at?.[1]) {
+        await mouse.move(px, py);
+        if (this.down) this.sent++;
+      }
       await mouse.up();
       this.down = false;
     }
+    this.at = [px, py];
     this.sent++;
     // The browser delivers input on its own schedule: step only once the game has the event.
     await this.page.waitForFunction(n => window.felquist.received() >= n, this.sent, { polling: 1 });
