@@ -19,8 +19,12 @@ case "${1:-}" in
 esac
 
 # The desktop's packages and what the web adds: the compiler, the browser of the tests, the
-# icon drawer, node and npm (emscripten's tools, the server, the tests).
-bash scripts/setup.sh emscripten chromium librsvg2-bin nodejs npm node-acorn
+# icon drawer, node and npm (emscripten's tools, the server, the tests) where the machine has
+# none of its own (a node from elsewhere may bring its npm and conflict with Debian's).
+web_packages=(emscripten chromium librsvg2-bin node-acorn)
+command -v node >/dev/null 2>&1 || web_packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || web_packages+=(npm)
+bash scripts/setup.sh "${web_packages[@]}"
 
 # emscripten's node tools need Debian's node modules (acorn), which node does not look for.
 acorn=$(dpkg-query -L node-acorn | grep -m1 -E '/acorn/package\.json$' || true)

@@ -69,7 +69,7 @@ test("the whole morning plays in the page as in the headless runner", async () =
     }
   };
   for (let i = 0; i < script.length; i++) await player.line(script[i], onShot, i + 1);
-  console.log(`# ${shots} shots; worst canvas: mean ${worstMean.toFixed(3)}/255, ${(worstOff * 100).toFixed(2)} % off by > 32`);
+  console.log(`${shots} shots; worst canvas: mean ${worstMean.toFixed(3)}/255, ${(worstOff * 100).toFixed(2)} % off by > 32`);
   assert.ok(shots > 0, "the script has shots");
   assert.deepEqual(errors, []);
   assert.deepEqual(faults, []);

@@ -33,6 +33,7 @@ before(() => {
   run("again", secondButton);
   map = JSON.parse(readFileSync(join(out, "map.json"), "utf8"));
   second = JSON.parse(readFileSync(join(out, "second.json"), "utf8"));
+  console.log(`the runner: Total_Level ${afterFirst.store.Total_Level} after the first activity; map ${map.scene}, its second button ${second.scene}`);
 });
 before(async () => { web = await start(); });
 after(async () => {
