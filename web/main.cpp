@@ -8,11 +8,12 @@
 #include "game/Main.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -41,7 +42,7 @@ struct Page {
     bool ended = false;
     double lastSeconds = 0;
     unsigned long long testFrames = 0;  // frames the tests ran, counted in the background too
-    long long storeStamp = -1;
+    std::string storedText;             // the store's file as last copied to the browser's storage
 };
 
 Page& page() {
@@ -50,14 +51,18 @@ Page& page() {
 }
 
 // The store is written through the page's file system; a changed file is copied to the
-// browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab.
+// browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab. The
+// file's text is compared, not its time: the file system keeps milliseconds, and the test mode
+// runs many frames, so many writes of one size, within one.
 void saveStoreIfChanged() {
-    struct stat st {};
-    const long long stamp = ::stat(kStorePath, &st) == 0
-                                ? static_cast<long long>(st.st_mtime) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size
-                                : -1;
-    if (stamp == page().storeStamp) return;
-    page().storeStamp = stamp;
+    std::string text;
+    if (std::FILE* f = std::fopen(kStorePath, "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    if (text == page().storedText) return;
+    page().storedText = std::move(text);
     EM_ASM({
         if (Module.felquistSaveStore) Module.felquistSaveStore();
     });
