@@ -45,7 +45,8 @@ try {
   }
   if (!reached) throw new Error(`the script has no shot ${BUSY_SHOT}`);
   const scene = (await page.evaluate(() => window.felquist.state())).scene;
-  // kind 0: the whole frame; 1: the step alone; 2: the drawing alone (and the wait for it).
+  // kind 0: the whole frame; 1: the step alone; 2: the drawing alone (and the wait for it);
+  // 3: the drawing's calls alone (the engine's side, not waited for).
   const measure = kind => page.evaluate(([rounds, perRound, kind]) => {
     const gl = document.getElementById("canvas").getContext("webgl");
     const pixel = new Uint8Array(4);
@@ -53,18 +54,20 @@ try {
     for (let r = 0; r < rounds; r++) {
       const t0 = performance.now();
       for (let f = 0; f < perRound; f++) {
-        if (kind === 2) window.felquist.draw(); else window.felquist.frames(1, kind === 0);
-        if (kind !== 1) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+        if (kind >= 2) window.felquist.draw(); else window.felquist.frames(1, kind === 0);
+        if (kind === 0 || kind === 2) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       }
       out.push((performance.now() - t0) / perRound);
     }
     return out;
   }, [rounds, perRound, kind]);
   const whole = median(await measure(0)), step = median(await measure(1)), draw = median(await measure(2));
+  const calls = median(await measure(3));
   await context.close();
 
   console.log(`busy screen (${scene} at ${BUSY_SHOT}): frame ${whole.toFixed(3)} ms; its step ${step.toFixed(3)} ms, ` +
-    `its drawing ${draw.toFixed(3)} ms (medians of ${rounds} rounds of ${perRound}; drawing waited for)`);
+    `its drawing ${draw.toFixed(3)} ms, of which the calls ${calls.toFixed(3)} ms ` +
+    `(medians of ${rounds} rounds of ${perRound}; the frame and the drawing waited for)`);
   console.log(`page load to the first drawn frame: ${median(loads).toFixed(0)} ms (median of ${loads.length} cold loads)`);
 
   let raw = 0, packed = 0;

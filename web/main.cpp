@@ -1,4 +1,4 @@
-// The game in a web page: the entry point of the web build. The page (index.html, felquist.js)
+// The game in a web page: the entry point of the web build. The page (index.html, felquist-page.js)
 // mounts the persistent folder, then runs main(), which puts the store, the assets and the
 // canvas in place and launches the game; the browser's animation frames then step and draw it.
 //
@@ -100,7 +100,7 @@ void animationFrame() {
 
 extern "C" {
 
-// What the page's listeners call (felquist.js): pointer phases 0 began, 1 moved, 2 ended, 3
+// What the page's listeners call (felquist-page.js): pointer phases 0 began, 1 moved, 2 ended, 3
 // cancelled, positions in CSS pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE void felquist_pointer(int phase, int slot, double x, double y) {
     static constexpr fq::TouchPhase kPhases[] = {fq::TouchPhase::Began, fq::TouchPhase::Moved, fq::TouchPhase::Ended,
@@ -174,6 +174,8 @@ int main() {
     }
     // The tests' calls carry the runner's clock: whole frames of 1/60 s.
     if (p.test) fq::RecordClock::set([] { return static_cast<double>(page().testFrames) * (1.0 / 60.0); });
+    // The tests read the canvas back after a frame.
+    p.canvas.keepDrawnFrame(p.test);
     p.platform = fq::webPlatform(p.canvas, kAssetFolder, &p.sound);
     p.app.reset(felquist::nativeEntryPoint());
     if (!fq::Runtime::launch(*p.app, p.platform)) {
