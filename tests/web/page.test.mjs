@@ -1,5 +1,6 @@
 // The page as a family meets it: progress kept across a reload, a finger's tap on a touch
-// screen, and a reload without the network once the page has been visited.
+// screen, and, once the page has been visited, a page that installs and reloads without the
+// network.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -77,7 +78,7 @@ test("a finger's tap on the play button opens the map", async () => {
   await context.close();
 });
 
-test("after one visit the page plays offline", async () => {
+test("after one visit the page is installable and plays offline", async () => {
   const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 } });
   const page = await context.newPage();
   const errors = [];
@@ -86,6 +87,12 @@ test("after one visit the page plays offline", async () => {
   await page.evaluate(() => window.felquist.ready);
   // The worker controls the page once it has cached the page and the game's files.
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 60000 });
+  // What the browser says stands between the page and a home screen: only that a test's
+  // context is a private one.
+  const cdp = await context.newCDPSession(page);
+  assert.deepEqual((await cdp.send("Page.getAppManifest")).errors, []);
+  const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors.map(e => e.errorId).filter(id => id !== "in-incognito"), []);
   await context.setOffline(true);
   assert.equal(await page.evaluate(() => navigator.onLine), false);
   await page.reload();
