@@ -113,8 +113,12 @@ EMSCRIPTEN_KEEPALIVE void felquist_key(const char* code, int pressed) {
     if (!page().ended) page().canvas.key(code, pressed != 0);
 }
 
+// Taken at once, not at the next frame: a hidden page gets no animation frames, so the music
+// would play on in a hidden tab.
 EMSCRIPTEN_KEEPALIVE void felquist_visibility(int hidden) {
-    page().canvas.visibility(hidden != 0);
+    Page& p = page();
+    p.canvas.visibility(hidden != 0);
+    if (p.app && !p.ended) p.canvas.pollEvents(*p.app);
 }
 
 // The test mode's clock: `count` frames of 1/60 s, the last one drawn if `draw`. Returns the
@@ -151,9 +155,11 @@ EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
             }
         }
     }
+    static constexpr const char* kMusicStates[] = {"none", "playing", "paused", "stopped"};
+    const char* musicState = page().sound ? kMusicStates[static_cast<int>(page().sound->musicState())] : "none";
     json = "{\"frame\":" + std::to_string(director->getFrameCount()) +
            ",\"testFrames\":" + std::to_string(page().testFrames) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
-           (page().sound ? page().sound->musicFile() : std::string()) +
+           (page().sound ? page().sound->musicFile() : std::string()) + "\",\"musicState\":\"" + musicState +
            "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) +
            ",\"totalLevel\":" + std::to_string(fq::SettingsStore::shared().getInt("Total_Level")) + "}";
     return json.c_str();

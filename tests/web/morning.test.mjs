@@ -47,7 +47,8 @@ test("the whole morning plays in the page as in the headless runner", async () =
     const at = `${name} (line ${lineNumber})`;
     if (s.testFrames !== dump.frame) faults.push(`${at}: frame ${s.testFrames}, the runner's ${dump.frame}`);
     if (s.scene !== dump.scene) faults.push(`${at}: screen ${s.scene}, the runner's ${dump.scene}`);
-    if (s.music !== (dump.music.file || "")) faults.push(`${at}: music ${s.music}, the runner's ${dump.music.file}`);
+    if (s.music !== (dump.music.file || "") || s.musicState !== dump.music.state)
+      faults.push(`${at}: music ${s.music} ${s.musicState}, the runner's ${dump.music.file} ${dump.music.state}`);
     if (!sameSounds(s.sounds, dump.sounds)) {
       faults.push(`${at}: ${s.sounds.length} effect calls, the runner's ${dump.sounds.length}; last page ` +
         JSON.stringify(s.sounds.slice(-2)) + " runner " + JSON.stringify(dump.sounds.slice(-2)));

@@ -15,7 +15,11 @@ const firstActivity = morning.slice(0, morning.findIndex(l => /^\s*shot\s+10-/.t
 // From the title to the map, then the map's second button.
 const secondButton = ["wait 3", "tap 678 202", "wait 2", "shot map.png", "tap 436 485", "wait 2", "shot second.png"];
 
-let web, out, afterFirst, map, second;
+// The title's music and a tap's effect, the tab hidden, then shown again.
+const hidden = ["wait 3", "tap 678 202", "background", "frames 1", "shot hidden.png", "wait 1", "foreground", "frames 1",
+  "shot shown.png"];
+
+let web, out, afterFirst, map, second, whileHidden, shown;
 before(() => {
   // What the headless runner shows: the store after the first activity, and with that store
   // the map and what its second button opens.
@@ -34,6 +38,9 @@ before(() => {
   run("again", secondButton);
   map = JSON.parse(readFileSync(join(out, "map.json"), "utf8"));
   second = JSON.parse(readFileSync(join(out, "second.json"), "utf8"));
+  run("visibility", hidden);
+  whileHidden = JSON.parse(readFileSync(join(out, "hidden.json"), "utf8"));
+  shown = JSON.parse(readFileSync(join(out, "shown.json"), "utf8"));
   console.log(`the runner: Total_Level ${afterFirst.store.Total_Level} after the first activity; map ${map.scene}, its second button ${second.scene}`);
 });
 before(async () => { web = await start(); });
@@ -74,6 +81,27 @@ test("a finger's tap on the play button opens the map", async () => {
   await page.waitForFunction(() => window.felquist.received() >= 2, null, { polling: 1 });
   await frames(page, 120);
   assert.equal((await state(page)).scene, map.scene);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a hidden tab pauses the music and the effects; shown again, they resume", async () => {
+  assert.equal(whileHidden.music.state, "paused");
+  assert.equal(shown.music.state, "playing");
+  const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 } });
+  const { page, errors, box } = await openTestPage(context, web.url);
+  const calls = list => list.map(e => `${e.time.toFixed(3)} ${e.op} ${e.file || ""}`);
+  const seen = {};
+  const player = new Player(page, box);
+  for (let i = 0; i < hidden.length; i++) {
+    await player.line(hidden[i], async name => {
+      const s = await state(page);
+      const audio = await page.evaluate(() => ({ paused: Module.felquistAudio.paused, musicWanted: Module.felquistAudio.musicWanted }));
+      seen[name] = { music: s.musicState, calls: calls(s.sounds), audio };
+    }, i + 1);
+  }
+  assert.deepEqual(seen.hidden, { music: "paused", calls: calls(whileHidden.sounds), audio: { paused: true, musicWanted: false } });
+  assert.deepEqual(seen.shown, { music: "playing", calls: calls(shown.sounds), audio: { paused: false, musicWanted: true } });
   assert.deepEqual(errors, []);
   await context.close();
 });

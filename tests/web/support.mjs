@@ -111,6 +111,13 @@ export class Player {
       case "shot":
         await this.page.evaluate(() => window.felquist.draw());
         await onShot(rest[0].replace(/\.png$/, ""), lineNumber); break;
+      case "background": case "foreground":
+        // As the browser tells of a hidden or shown tab.
+        await this.page.evaluate(hidden => {
+          Object.defineProperty(document, "hidden", { value: hidden, configurable: true });
+          document.dispatchEvent(new Event("visibilitychange"));
+        }, command === "background");
+        break;
       case "dump": break;
       default: throw new Error(`line ${lineNumber}: the page tests do not play "${command}"`);
     }
