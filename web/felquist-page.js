@@ -81,7 +81,7 @@
   function unlockSound() {
     if (Module.felquistAudio) Module.felquistAudio.unlock();
   }
-  let received = 0;  // pointer events handed to the game, for the tests to wait on
+  let received = 0;  // pointer and back-key events handed to the game, for the tests to wait on
   function send(phase, e) {
     if (!Module._felquist_pointer) return;
     received++;
@@ -107,6 +107,8 @@
   function key(e, pressed) {
     if (e.key !== "Escape" && e.key !== "Backspace") return;
     e.preventDefault();
+    if (e.repeat) return;
+    received++;
     if (pressed) unlockSound();
     if (Module.ccall) Module.ccall("felquist_key", null, ["string", "number"], [e.key, pressed ? 1 : 0]);
   }

@@ -19,7 +19,10 @@ const secondButton = ["wait 3", "tap 678 202", "wait 2", "shot map.png", "tap 43
 const hidden = ["wait 3", "tap 678 202", "background", "frames 1", "shot hidden.png", "wait 1", "foreground", "frames 1",
   "shot shown.png"];
 
-let web, out, afterFirst, map, second, whileHidden, shown;
+// The back key on the map.
+const backOnMap = ["wait 3", "tap 678 202", "wait 2", "back", "wait 1", "shot back.png"];
+
+let web, out, afterFirst, map, second, whileHidden, shown, afterBack;
 before(() => {
   // What the headless runner shows: the store after the first activity, and with that store
   // the map and what its second button opens.
@@ -38,6 +41,7 @@ before(() => {
   run("again", secondButton);
   map = JSON.parse(readFileSync(join(out, "map.json"), "utf8"));
   second = JSON.parse(readFileSync(join(out, "second.json"), "utf8"));
+  afterBack = run("back", backOnMap);
   run("visibility", hidden);
   whileHidden = JSON.parse(readFileSync(join(out, "hidden.json"), "utf8"));
   shown = JSON.parse(readFileSync(join(out, "shown.json"), "utf8"));
@@ -83,6 +87,20 @@ test("a finger's tap on the play button opens the map", async () => {
   assert.equal((await state(page)).scene, map.scene);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+test("Escape and Backspace are the back key", async () => {
+  assert.notEqual(afterBack.scene, map.scene, "back leaves the map");
+  for (const key of ["Escape", "Backspace"]) {
+    const context = await web.browser.newContext({ viewport: { width: 1100, height: 800 } });
+    const { page, errors, box } = await openTestPage(context, web.url);
+    const player = new Player(page, box);
+    player.backKey = key;
+    for (let i = 0; i < backOnMap.length; i++) await player.line(backOnMap[i], async () => {}, i + 1);
+    assert.equal((await state(page)).scene, afterBack.scene, key);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
 
 test("a hidden tab pauses the music and the effects; shown again, they resume", async () => {

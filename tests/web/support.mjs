@@ -88,6 +88,17 @@ export class Player {
     await frames(this.page, 1, false);
   }
 
+  // The back key pressed and released (Escape unless `backKey` says Backspace), then one frame.
+  async back() {
+    for (const press of [true, false]) {
+      if (press) await this.page.keyboard.down(this.backKey || "Escape");
+      else await this.page.keyboard.up(this.backKey || "Escape");
+      this.sent++;
+      await this.page.waitForFunction(n => window.felquist.received() >= n, this.sent, { polling: 1 });
+    }
+    await frames(this.page, 1, false);
+  }
+
   async line(text, onShot, lineNumber) {
     const words = text.replace(/#.*/, "").trim().split(/\s+/).filter(Boolean);
     if (words.length === 0) return;
@@ -111,6 +122,7 @@ export class Player {
       case "shot":
         await this.page.evaluate(() => window.felquist.draw());
         await onShot(rest[0].replace(/\.png$/, ""), lineNumber); break;
+      case "back": await this.back(); break;
       case "background": case "foreground":
         // As the browser tells of a hidden or shown tab.
         await this.page.evaluate(hidden => {
