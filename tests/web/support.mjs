@@ -24,9 +24,14 @@ export const { PNG } = require("pngjs");
 const ARGS = ["--enable-unsafe-swiftshader", "--use-angle=swiftshader", "--disable-background-networking",
   "--disable-component-update", "--no-first-run", "--disable-sync"];
 
-export async function start() {
+/// Serves the site and launches the browser. WebGL draws through SwiftShader, the browser's own
+/// CPU rasteriser, unless `angle` is "gl-egl": through the machine's GL (the benchmark's
+/// comparison with the native renderer on the same rasteriser).
+export async function start({ angle = "swiftshader" } = {}) {
   const { server, url } = await serve(site);
-  const browser = await chromium.launch({ executablePath: env("FELQUIST_CHROMIUM", "/usr/bin/chromium"), args: ARGS });
+  const args = ARGS.map(a => a.startsWith("--use-angle=") ? `--use-angle=${angle}` : a);
+  if (angle !== "swiftshader") args.push("--ignore-gpu-blocklist");
+  const browser = await chromium.launch({ executablePath: env("FELQUIST_CHROMIUM", "/usr/bin/chromium"), args });
   return {
     url, browser,
     async close() {
