@@ -1,6 +1,8 @@
 #include "app/Monkey.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -273,9 +275,46 @@ private:
 
     // ------------------------------------------------------------ random events
 
-    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    float uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng_); }
+    // The draws are mapped here rather than by <random>'s distributions, whose mappings differ
+    // between standard libraries (libc++ on the web and Android): a seed replays the same run
+    // everywhere. The mappings are the ones the desktop's libstdc++ uses, so its runs are as before.
+    double unitDouble() {  // [0, 1) from two draws
+        const double low = static_cast<double>(rng_()), high = static_cast<double>(rng_());
+        const double r = (low + high * 4294967296.0) / 18446744073709551616.0;
+        return r < 1.0 ? r : std::nextafter(1.0, 0.0);
+    }
+    float unitFloat() {  // [0, 1) from one draw
+        const float r = static_cast<float>(rng_()) / 4294967296.0f;
+        return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
+    }
+    bool chance(double p) { return unitDouble() < p; }
+    // Uniform in [lo, hi] by multiply and shift, redrawing the few low products that would bias it.
+    int between(int lo, int hi) {
+        const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo) + 1;
+        if (range > 0xffffffffULL) return lo + static_cast<int>(rng_());
+        const auto range32 = static_cast<std::uint32_t>(range);
+        std::uint64_t product = static_cast<std::uint64_t>(rng_()) * range32;
+        if (static_cast<std::uint32_t>(product) < range32) {
+            const std::uint32_t threshold = (0u - range32) % range32;
+            while (static_cast<std::uint32_t>(product) < threshold)
+                product = static_cast<std::uint64_t>(rng_()) * range32;
+        }
+        return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(product >> 32));
+    }
+    float uniform(float lo, float hi) { return unitFloat() * (hi - lo) + lo; }
+    // Index i with probability weights[i] / sum.
+    template <std::size_t N>
+    int weighted(const double (&weights)[N]) {
+        double sum = 0;
+        for (double w : weights) sum += w;
+        const double p = unitDouble();
+        double cumulative = 0;
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            cumulative += weights[i] / sum;
+            if (p <= cumulative) return static_cast<int>(i);
+        }
+        return static_cast<int>(N - 1);
+    }
 
     // A visible picture's box, or the whole screen when there is none (or now and then).
     fq::Rect aimBox() {
@@ -304,8 +343,7 @@ private:
         // Weights: aimed tap, random tap, drag, multi-finger, cancelled touch, wait,
         // back, background, host key, scrub. Back ends the game on the title: rarer there.
         const double weights[] = {42, 8, 14, 5, 3, 8, onTitle ? 0.5 : 6, 2, 4, 8};
-        std::discrete_distribution<int> pick(std::begin(weights), std::end(weights));
-        switch (pick(rng_)) {
+        switch (weighted(weights)) {
             case 0: {
                 const fq::Vec2 p = aim();
                 return sendAll({"tap " + point(p.x, p.y), pause()});

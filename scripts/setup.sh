@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the asset generator and the tests need.
-# Safe to run again: packages already present are skipped.
+# Safe to run again: packages already present are skipped. Packages named as arguments are
+# installed as well (scripts/web.sh adds the web build's).
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   fonts-dejavu-core
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev clang-tidy clang-format
+  "$@"
 )
 
 missing=()

@@ -2,7 +2,8 @@
 # Checks the formatting, builds Felquist (every warning an error) and runs the whole
 # test suite twice: in a normal build, followed by clang-tidy over the code, then in a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (any report fails); the
-# suite includes a bounded monkey over the game. Then runs each fuzzer briefly.
+# suite includes a bounded monkey over the game. After the normal build, the web build's
+# browser tests (scripts/web.sh --test). Then runs each fuzzer briefly.
 #
 # FELQUIST_JOBS sets how many jobs the builds and the tests run at once (default: every core).
 set -euo pipefail
@@ -21,6 +22,9 @@ echo "== normal build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== web (the page built with emscripten, played in Chromium against the headless runner)"
+bash scripts/web.sh --test
 
 echo "== clang-tidy (.clang-tidy: bug-prone and performance checks; any finding fails)"
 run-clang-tidy -p build -j"$jobs" -quiet -extra-arg=-Wno-error "$PWD/(engine|game|app|android)/" > build/clang-tidy.log 2>&1 || {

@@ -81,8 +81,10 @@
   function unlockSound() {
     if (Module.felquistAudio) Module.felquistAudio.unlock();
   }
+  let received = 0;  // pointer and back-key events handed to the game, for the tests to wait on
   function send(phase, e) {
     if (!Module._felquist_pointer) return;
+    received++;
     Module._felquist_pointer(phase, slotOf(e.pointerId), e.offsetX, e.offsetY);
   }
   canvas.addEventListener("pointerdown", function (e) {
@@ -105,6 +107,8 @@
   function key(e, pressed) {
     if (e.key !== "Escape" && e.key !== "Backspace") return;
     e.preventDefault();
+    if (e.repeat) return;
+    received++;
     if (pressed) unlockSound();
     if (Module.ccall) Module.ccall("felquist_key", null, ["string", "number"], [e.key, pressed ? 1 : 0]);
   }
@@ -116,8 +120,13 @@
 
   window.felquist = {
     ready: ready,
-    frames: function (n) { return Module._felquist_frames(n); },
+    // n frames of 1/60 s, the last drawn unless draw is false; draw() draws without a step.
+    frames: function (n, draw) { return Module._felquist_frames(n, draw === false ? 0 : 1); },
+    draw: function () { Module._felquist_draw(); },
     state: function () { return JSON.parse(Module.UTF8ToString(Module._felquist_state())); },
+    received: function () { return received; },
+    // True while a change of the store is still on its way to the browser's storage.
+    saving: function () { return saving; },
   };
 
   if ("serviceWorker" in navigator && !test) {

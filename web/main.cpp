@@ -1,4 +1,4 @@
-// The game in a web page: the entry point of the web build. The page (index.html, felquist.js)
+// The game in a web page: the entry point of the web build. The page (index.html, felquist-page.js)
 // mounts the persistent folder, then runs main(), which puts the store, the assets and the
 // canvas in place and launches the game; the browser's animation frames then step and draw it.
 //
@@ -8,11 +8,12 @@
 #include "game/Main.h"
 
 #include <emscripten.h>
-#include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -41,7 +42,7 @@ struct Page {
     bool ended = false;
     double lastSeconds = 0;
     unsigned long long testFrames = 0;  // frames the tests ran, counted in the background too
-    long long storeStamp = -1;
+    std::string storedText;             // the store's file as last copied to the browser's storage
 };
 
 Page& page() {
@@ -50,14 +51,18 @@ Page& page() {
 }
 
 // The store is written through the page's file system; a changed file is copied to the
-// browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab.
+// browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab. The
+// file's text is compared, not its time: the file system keeps milliseconds, and the test mode
+// runs many frames, so many writes of one size, within one.
 void saveStoreIfChanged() {
-    struct stat st {};
-    const long long stamp = ::stat(kStorePath, &st) == 0
-                                ? static_cast<long long>(st.st_mtime) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size
-                                : -1;
-    if (stamp == page().storeStamp) return;
-    page().storeStamp = stamp;
+    std::string text;
+    if (std::FILE* f = std::fopen(kStorePath, "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    if (text == page().storedText) return;
+    page().storedText = std::move(text);
     EM_ASM({
         if (Module.felquistSaveStore) Module.felquistSaveStore();
     });
@@ -95,7 +100,7 @@ void animationFrame() {
 
 extern "C" {
 
-// What the page's listeners call (felquist.js): pointer phases 0 began, 1 moved, 2 ended, 3
+// What the page's listeners call (felquist-page.js): pointer phases 0 began, 1 moved, 2 ended, 3
 // cancelled, positions in CSS pixels of the canvas.
 EMSCRIPTEN_KEEPALIVE void felquist_pointer(int phase, int slot, double x, double y) {
     static constexpr fq::TouchPhase kPhases[] = {fq::TouchPhase::Began, fq::TouchPhase::Moved, fq::TouchPhase::Ended,
@@ -108,21 +113,35 @@ EMSCRIPTEN_KEEPALIVE void felquist_key(const char* code, int pressed) {
     if (!page().ended) page().canvas.key(code, pressed != 0);
 }
 
+// Taken at once, not at the next frame: a hidden page gets no animation frames, so the music
+// would play on in a hidden tab.
 EMSCRIPTEN_KEEPALIVE void felquist_visibility(int hidden) {
-    page().canvas.visibility(hidden != 0);
+    Page& p = page();
+    p.canvas.visibility(hidden != 0);
+    if (p.app && !p.ended) p.canvas.pollEvents(*p.app);
 }
 
-// The test mode's clock: `count` frames of 1/60 s, drawn once at the end. Returns the frames run.
-EMSCRIPTEN_KEEPALIVE int felquist_frames(int count) {
+// The test mode's clock: `count` frames of 1/60 s, the last one drawn if `draw`. Returns the
+// frames run.
+EMSCRIPTEN_KEEPALIVE int felquist_frames(int count, int draw) {
     int run = 0;
     for (; run < count; ++run) {
         ++page().testFrames;
-        if (!frame(kTestFrame, run + 1 == count)) break;
+        if (!frame(kTestFrame, draw != 0 && run + 1 == count)) break;
     }
     return run;
 }
 
-// What the test mode reads: the running screen's class, the frames run, the effect calls.
+// Draws the current frame without stepping, as the scenario runner's shot does.
+EMSCRIPTEN_KEEPALIVE void felquist_draw() {
+    Page& p = page();
+    if (p.ended || fq::Runtime::inBackground()) return;
+    if (fq::RenderTarget* target = p.platform.frameTarget())
+        target->drawFrame(fq::Director::getInstance()->getRunningScene());
+}
+
+// What the test mode reads: the running screen's class, the frames run, the music, the effect
+// calls and the stored progress.
 EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
     static std::string json;
     const fq::Director* director = fq::Director::getInstance();
@@ -136,9 +155,13 @@ EMSCRIPTEN_KEEPALIVE const char* felquist_state() {
             }
         }
     }
-    json = "{\"frame\":" + std::to_string(director->getFrameCount()) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
-           (page().sound ? page().sound->musicFile() : std::string()) +
-           "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) + "}";
+    static constexpr const char* kMusicStates[] = {"none", "playing", "paused", "stopped"};
+    const char* musicState = page().sound ? kMusicStates[static_cast<int>(page().sound->musicState())] : "none";
+    json = "{\"frame\":" + std::to_string(director->getFrameCount()) +
+           ",\"testFrames\":" + std::to_string(page().testFrames) + ",\"scene\":\"" + screen + "\",\"music\":\"" +
+           (page().sound ? page().sound->musicFile() : std::string()) + "\",\"musicState\":\"" + musicState +
+           "\",\"sounds\":" + (page().sound ? page().sound->effectsJson() : std::string("[]")) +
+           ",\"totalLevel\":" + std::to_string(fq::SettingsStore::shared().getInt("Total_Level")) + "}";
     return json.c_str();
 }
 
@@ -157,6 +180,8 @@ int main() {
     }
     // The tests' calls carry the runner's clock: whole frames of 1/60 s.
     if (p.test) fq::RecordClock::set([] { return static_cast<double>(page().testFrames) * (1.0 / 60.0); });
+    // The tests read the canvas back after a frame.
+    p.canvas.keepDrawnFrame(p.test);
     p.platform = fq::webPlatform(p.canvas, kAssetFolder, &p.sound);
     p.app.reset(felquist::nativeEntryPoint());
     if (!fq::Runtime::launch(*p.app, p.platform)) {

@@ -19,8 +19,7 @@ bool WebCanvas::open(const std::string& title, Size) {
     attributes.stencil = false;
     attributes.antialias = false;
     attributes.premultipliedAlpha = false;
-    // Kept so that the page (and its tests) can read the last frame back.
-    attributes.preserveDrawingBuffer = true;
+    attributes.preserveDrawingBuffer = keepDrawnFrame_;
     attributes.majorVersion = 1;
     attributes.minorVersion = 0;
     context_ = emscripten_webgl_create_context(selector_, &attributes);

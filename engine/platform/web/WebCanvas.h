@@ -1,7 +1,7 @@
 // The web platform's window: the page's canvas with a WebGL 1 context, drawn by the GL ES 2.0
 // renderer. The page keeps the canvas at 4:3, centred, its backing store at the device's pixel
 // ratio; the view stretches the design size over it as it does on a phone. Input arrives from
-// the page's own listeners (web/felquist.js) through the functions below, which run between
+// the page's own listeners (web/felquist-page.js) through the functions below, which run between
 // frames on the page's one thread: pointer positions are CSS pixels of the canvas, turned into
 // backing-store pixels here and into design points by the one view function.
 #pragma once
@@ -33,6 +33,9 @@ public:
     void key(const char* code, bool pressed);
     /// The page was hidden (true) or shown again.
     void visibility(bool hidden) { hidden_ = hidden; }
+    /// Before open: keep each drawn frame for the page to read back (its tests), at the cost of
+    /// a copy a frame; otherwise the browser may drop it once shown.
+    void keepDrawnFrame(bool keep) { keepDrawnFrame_ = keep; }
 
 private:
     const char* selector_;
@@ -40,6 +43,7 @@ private:
     GlesRenderer renderer_;
     bool hidden_ = false;
     bool inBackground_ = false;
+    bool keepDrawnFrame_ = false;
 };
 
 }  // namespace fq
