@@ -91,6 +91,7 @@ void Preload::clear() {
     release();
     pending_.clear();
     swapsSinceStart_ = 0;
+    pixelsWanted_ = false;
 }
 
 }  // namespace fq

@@ -44,7 +44,7 @@ public:
 
     /// The director swaps scenes: held files are let go as the class comment says.
     void sceneSwapping();
-    /// Forgets everything (director reset).
+    /// Forgets everything, pixelsWanted too (director reset).
     void clear();
 
     /// The pictures held now (tests).

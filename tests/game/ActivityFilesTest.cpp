@@ -10,6 +10,8 @@
 #include "engine/base/Assets.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
 #include "game/shell/Routes.h"
 #include "tests/game/GameFixture.h"
 
@@ -60,6 +62,24 @@ TEST_F(ActivityFiles, EachListHoldsWhatTheSceneReadsAsItStarts) {
         for (const std::string& name : listed) {
             EXPECT_EQ(fq::Assets::read(name, 64u << 20).status, fq::ReadStatus::Ok) << name << " is no asset";
         }
+    }
+}
+
+TEST_F(ActivityFiles, AnActivityEnteredThroughTheLoadingScreenFindsItsFilesRead) {
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE("activity " + std::to_string(number));
+        whichLevel = number;
+        fq::Scene* finished = fq::Director::getInstance()->getRunningScene();
+        finished->addChild(LoadingScreen::create(), 1500);
+        wait(5.9f);
+        std::set<std::string> read;
+        fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+        wait(1.1f);  // the swap, and the new scene's first second
+        fq::Assets::setSource(nullptr);
+        ASSERT_NE(fq::Director::getInstance()->getRunningScene(), finished);
+        std::erase_if(read,
+                      [](const std::string& name) { return !endsWith(name, ".png") && !endsWith(name, ".plist"); });
+        EXPECT_TRUE(read.empty()) << "read at the swap: " << *read.begin();
     }
 }
 

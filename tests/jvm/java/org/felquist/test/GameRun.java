@@ -221,9 +221,9 @@ public final class GameRun {
         if (drawing) {
             final byte[] frame = JniProbe.eglRead();
             if (frame == null || litShare(frame) < 0.5) fail("the closing scene was not drawn");
-            if (pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
+            if (pictureReads.getOrDefault("main_bg_ipad.png", 0) != 1) {
                 fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
-                     + " times from the zip, expected 2 (its size, then its pixels at first draw)");
+                     + " times from the zip, expected 1 (its size and pixels from one read)");
             }
         }
     }
