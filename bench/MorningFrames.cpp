@@ -9,7 +9,7 @@
 // N times and each frame's least time is kept (the frames of every run are the
 // same, the script and random seed being fixed).
 //
-//   morning_frames [--gles] [--repeat N] [--script FILE]
+//   morning_frames [--gles] [--repeat N] [--script FILE] [--assets DIR]
 #include <GLES2/gl2.h>
 
 #include <algorithm>
@@ -46,8 +46,9 @@ struct Frame {
     std::string scene;     // the screen shown after the frame
     bool entered = false;  // the first frame of that screen
     bool fromLoading = false;
-    std::size_t line = 0;  // of the script
-    int uploads = 0;       // GL textures uploaded to draw it
+    bool underLoading = false;  // a loading screen shows
+    std::size_t line = 0;       // of the script
+    int uploads = 0;            // GL textures uploaded to draw it
 };
 
 // What a renderer's first draw of a picture costs besides the upload: its pixels.
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     bool gles = false;
     int repeat = 1;
     std::string script = std::string(FELQUIST_SOURCE_DIR) + "/tests/scenarios/whole_morning.script";
+    std::string assets;  // the build's own
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--gles") {
@@ -118,8 +120,10 @@ int main(int argc, char** argv) {
             repeat = std::max(1, std::atoi(argv[++i]));
         } else if (arg == "--script" && i + 1 < argc) {
             script = argv[++i];
+        } else if (arg == "--assets" && i + 1 < argc) {
+            assets = argv[++i];
         } else {
-            std::cerr << "usage: morning_frames [--gles] [--repeat N] [--script FILE]\n";
+            std::cerr << "usage: morning_frames [--gles] [--repeat N] [--script FILE] [--assets DIR]\n";
             return 2;
         }
     }
@@ -137,6 +141,7 @@ int main(int argc, char** argv) {
         felquist::runner::Options options;
         options.mode = felquist::runner::Options::Mode::Headless;
         options.out = "/tmp";
+        options.assets = assets;
         felquist::runner::ScriptRun scriptRun("morning", options);
         if (scriptRun.launch(felquist::runner::makeGameApp, std::cerr) != 0) return 1;
 
@@ -168,6 +173,7 @@ int main(int argc, char** argv) {
             f.scene = screenOf(scene, loading);
             f.entered = f.scene != shown;
             f.fromLoading = f.entered && wasLoading;
+            f.underLoading = loading;
             f.line = line;
             f.uploads = uploads;
             shown = f.scene;
@@ -214,5 +220,10 @@ int main(int argc, char** argv) {
         if (f.fromLoading) worstFromLoading = std::max(worstFromLoading, f.ms / median);
     }
     std::printf("worst first frame through the loading screen: %.1fx the median\n", worstFromLoading);
+    double worstUnderLoading = 0;
+    for (const Frame& f : frames) {
+        if (f.underLoading) worstUnderLoading = std::max(worstUnderLoading, f.ms);
+    }
+    std::printf("worst frame while a loading screen shows: %.2f ms\n", worstUnderLoading);
     return 0;
 }

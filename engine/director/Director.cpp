@@ -17,7 +17,7 @@
 namespace fq {
 namespace {
 // Reading ahead takes at most about this much of a frame (one file always).
-constexpr std::chrono::microseconds kPreloadBudget{3000};
+constexpr std::chrono::microseconds kPreloadBudget{2000};
 }  // namespace
 
 void View::setDesignResolutionSize(float width, float height, Policy) {

@@ -23,6 +23,7 @@ void Preload::start(std::span<const char* const> pictures, std::span<const char*
 }
 
 void Preload::advance(std::chrono::microseconds budget) {
+    ++advances_;
     if (pending_.empty()) return;
     const auto until = std::chrono::steady_clock::now() + budget;
     do {
@@ -59,14 +60,14 @@ void Preload::readNext() {
             TextureCache::shared().removeIfUnused(item.name);
             return;
         }
-        toCopy_.push_back(texture);
+        toCopy_.push_back({texture, advances_});
     }
     held_.push_back(std::move(texture));
 }
 
 TexturePtr Preload::takeForCopy() {
-    while (!toCopy_.empty()) {
-        TexturePtr texture = toCopy_.front().lock();
+    while (!toCopy_.empty() && toCopy_.front().decodedIn < advances_) {
+        TexturePtr texture = toCopy_.front().texture.lock();
         toCopy_.pop_front();
         if (texture) return texture;
     }

@@ -39,7 +39,8 @@ public:
     /// Set by a renderer that copies pixels: pictures are then decoded ahead too, and offered
     /// to it for copying through takeForCopy.
     void setPixelsWanted(bool wanted) { pixelsWanted_ = wanted; }
-    /// The next decoded picture no renderer has copied yet, or null.
+    /// The next decoded picture no renderer has copied yet, or null. A picture decoded in this
+    /// frame's advance waits for the next frame, so one frame does not both decode and upload.
     TexturePtr takeForCopy();
 
     /// The director swaps scenes: held files are let go as the class comment says.
@@ -61,7 +62,12 @@ private:
     std::deque<Item> pending_;
     std::vector<TexturePtr> held_;
     std::vector<std::string> heldParticleFiles_;
-    std::deque<std::weak_ptr<Texture>> toCopy_;
+    struct ToCopy {
+        std::weak_ptr<Texture> texture;
+        unsigned long decodedIn;  // the advance call that decoded it
+    };
+    std::deque<ToCopy> toCopy_;
+    unsigned long advances_ = 0;
     int swapsSinceStart_ = 0;
     bool pixelsWanted_ = false;
 };

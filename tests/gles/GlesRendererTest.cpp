@@ -213,6 +213,9 @@ TEST_F(GlesRendererTest, PicturesReadAheadAreUploadedAheadTheirPixelsHandedBackA
     Preload::shared().start(pictures, {});
     Preload::shared().advance(std::chrono::microseconds{1000});
     draw();
+    EXPECT_EQ(renderer_.lastFrame().aheadUploads, 0) << "decoded this frame: uploaded in the next";
+    Preload::shared().advance(std::chrono::microseconds{1000});
+    draw();
     EXPECT_EQ(renderer_.lastFrame().aheadUploads, 1);
 
     Sprite* ahead = Sprite::create("ahead.png");
