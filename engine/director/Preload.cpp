@@ -51,13 +51,15 @@ void Preload::readNext() {
         return;
     }
     if (std::any_of(held_.begin(), held_.end(), [&](const TexturePtr& t) { return t->name() == item.name; })) return;
-    TexturePtr texture = TextureCache::shared().addImageQuietly(item.name);
+    TextureCache& cache = TextureCache::shared();
+    const bool cachedBefore = cache.contains(item.name);
+    TexturePtr texture = cache.addImageQuietly(item.name);
     if (!texture) return;
     if (pixelsWanted_ && !texture->hasPixels()) {
         if (!texture->decodeQuietly()) {
-            // Left for its use to decode and report; a texture of no one leaves the cache again.
+            // Left for its use to decode and report: a texture this read put in the cache leaves it.
             texture.reset();
-            TextureCache::shared().removeIfUnused(item.name);
+            if (!cachedBefore) cache.removeIfUnused(item.name);
             return;
         }
         toCopy_.push_back({texture, advances_});

@@ -77,6 +77,8 @@ public:
     /// As addImage, but a picture that cannot be loaded leaves no trace: nothing is logged or
     /// remembered, so a later addImage tries and reports it as ever.
     TexturePtr addImageQuietly(const std::string& file);
+    /// Whether the picture `file` is held now.
+    bool contains(const std::string& file) const { return textures_.count(file) != 0; }
     /// Forgets the picture `file` if nothing but the cache holds it.
     void removeIfUnused(const std::string& file);
     /// The names of the pictures held now, sorted.
