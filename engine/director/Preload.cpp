@@ -1,6 +1,7 @@
 #include "engine/director/Preload.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Assets.h"
 #include "engine/particle/ParticleConfig.h"
@@ -18,13 +19,14 @@ void Preload::start(std::span<const char* const> pictures, std::span<const char*
     release();
     pending_.clear();
     swapsSinceStart_ = 0;
+    waitAFrame_ = true;
     for (const char* file : particleFiles) pending_.push_back({file, true});
     for (const char* picture : pictures) pending_.push_back({picture, false});
 }
 
 void Preload::advance(std::chrono::microseconds budget) {
     ++advances_;
-    if (pending_.empty()) return;
+    if (std::exchange(waitAFrame_, false) || pending_.empty()) return;
     const auto until = std::chrono::steady_clock::now() + budget;
     do {
         readNext();

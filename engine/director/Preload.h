@@ -31,7 +31,8 @@ public:
     /// particle file's own picture; lets go of what an earlier preload holds.
     void start(std::span<const char* const> pictures, std::span<const char* const> particleFiles);
     /// Reads (and, when pixels are wanted, decodes) the next files until `budget` has passed;
-    /// at least one file per call while any is left.
+    /// at least one file per call while any is left, none in the frame of start(), which has
+    /// the new screen's own pictures to draw.
     void advance(std::chrono::microseconds budget);
     /// Whether every file has been tried.
     bool finished() const { return pending_.empty(); }
@@ -68,6 +69,7 @@ private:
     };
     std::deque<ToCopy> toCopy_;
     unsigned long advances_ = 0;
+    bool waitAFrame_ = false;
     int swapsSinceStart_ = 0;
     bool pixelsWanted_ = false;
 };

@@ -265,6 +265,18 @@ TEST_F(Preloading, LetGoAtTheSwapIntoASceneThatTakesNone) {
     EXPECT_FALSE(ParticleSystem::holdsFile("fx.plist"));
 }
 
+TEST_F(Preloading, TheFrameItStartsInReadsNothingAndEachLaterFrameAtLeastOneFile) {
+    pictures_ = {"a.png", "later.png", "star.png"};
+    Preload::shared().start(pictures_, {});
+    runFrames(1);
+    EXPECT_EQ(reads_["a.png"], 0) << "that frame draws the new screen's own pictures";
+    for (int frame = 1; frame <= 3; ++frame) {
+        runFrames(1);
+        EXPECT_GE(reads_["a.png"] + reads_["later.png"] + reads_["star.png"], frame);
+    }
+    EXPECT_TRUE(Preload::shared().finished());
+}
+
 TEST_F(Preloading, WhatIsNotReadByTheSwapLoadsAtUse) {
     pictures_ = {"a.png", "later.png"};
     Preload::shared().start(pictures_, {});

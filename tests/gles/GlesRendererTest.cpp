@@ -211,6 +211,7 @@ TEST_F(GlesRendererTest, PicturesReadAheadAreUploadedAheadTheirPixelsHandedBackA
     const char* const pictures[] = {"ahead.png"};
     Preload::shared().setPixelsWanted(true);
     Preload::shared().start(pictures, {});
+    Preload::shared().advance(std::chrono::microseconds{1000});  // the frame it starts in reads nothing
     Preload::shared().advance(std::chrono::microseconds{1000});
     draw();
     EXPECT_EQ(renderer_.lastFrame().aheadUploads, 0) << "decoded this frame: uploaded in the next";
