@@ -19,15 +19,123 @@
 namespace felquist {
 namespace {
 
+// What each activity's scene reads as it starts (the test ActivityFiles checks the
+// lists against the scenes), which the loading screen reads ahead.
+constexpr const char* kWakeUpPictures[] = {
+    "Indication_Hand.png", "Light-Rays.png",   "Setting_3.png",     "arrow.png",
+    "black_2.png",         "blanket-fold.png", "blanket_1.png",     "blanket_2.png",
+    "boy-sleeping.png",    "boy.png",          "cartten_1.png",     "eye_3.png",
+    "eye_Close_1.png",     "eye_Close_2.png",  "eye_Close_3.png",   "lamp.png",
+    "level_1_bg_ipad.png", "lip_1.png",        "particle_star.png", "reload.png"};
+constexpr const char* kWakeUpParticleFiles[] = {"complate_partical.plist"};
+constexpr const char* kFreshenUpPictures[] = {"Indication_Hand.png",
+                                              "Setting_3.png",
+                                              "arrow.png",
+                                              "boy.png",
+                                              "brush.png",
+                                              "brush_1.png",
+                                              "clean_tool_bubble_1.png",
+                                              "crem.png",
+                                              "eye_Close_1.png",
+                                              "eye_Close_2.png",
+                                              "eye_Close_3.png",
+                                              "face_1.png",
+                                              "face_2.png",
+                                              "glassDrinking_1.png",
+                                              "level_2_bg.png",
+                                              "level_2_penal.png",
+                                              "lip_1.png",
+                                              "main_screen_ipad.png",
+                                              "particle_star.png",
+                                              "past-1.png",
+                                              "past-2.png",
+                                              "reload.png",
+                                              "towel_icon.png",
+                                              "towel_use.png",
+                                              "wash basin.png",
+                                              "water-throw.png"};
+constexpr const char* kFreshenUpParticleFiles[] = {"complate_partical.plist"};
+constexpr const char* kBreakfastPictures[] = {
+    "Indication_Hand.png", "Setting_3.png",     "Tissu-Box.png",   "Tissue1.png",       "boy.png",
+    "btn_next_new.png",    "eye_Close_1.png",   "eye_Close_2.png", "eye_Close_3.png",   "food partical.png",
+    "item_1.png",          "item_2.png",        "item_3.png",      "item_4.png",        "level_3_bg.png",
+    "level_3_chair.png",   "level_3_table.png", "lip_1.png",       "particle_star.png", "reload.png"};
+constexpr const char* kBreakfastParticleFiles[] = {"complate_partical.plist"};
+constexpr const char* kLunchBoxPictures[] = {
+    "bg_playarea.png",   "box1.png",          "btnBottle.png",     "btnBox.png",       "btnBurger.png",
+    "btnCookie.png",     "btnCover.png",      "btnFruit.png",      "btnNext.png",      "btnSpoon.png",
+    "btnSticker.png",    "btn_level_new.png", "btn_new_done.png",  "cover1.png",       "hand.png",
+    "handkerchief1.png", "icon_burger1.png",  "icon_burger10.png", "icon_burger2.png", "icon_burger3.png",
+    "icon_burger4.png",  "icon_burger5.png",  "icon_burger6.png",  "icon_burger7.png", "icon_burger8.png",
+    "icon_burger9.png",  "icon_cookie1.png",  "icon_cookie10.png", "icon_cookie2.png", "icon_cookie3.png",
+    "icon_cookie4.png",  "icon_cookie5.png",  "icon_cookie6.png",  "icon_cookie7.png", "icon_cookie8.png",
+    "icon_cookie9.png",  "icon_fruit1.png",   "icon_fruit10.png",  "icon_fruit2.png",  "icon_fruit3.png",
+    "icon_fruit4.png",   "icon_fruit5.png",   "icon_fruit6.png",   "icon_fruit7.png",  "icon_fruit8.png",
+    "icon_fruit9.png",   "panel.png"};
+constexpr const char* kDressUpPictures[] = {
+    "Setting_3.png",     "arrow-next.png",      "arrow-prev.png",    "btn_next_new.png",  "dressup_boy.png",
+    "dressup_eye_1.png", "dressup_eye_2.png",   "dressup_eye_3.png", "dressup_lip_1.png", "icon_1.png",
+    "icon_1_1.png",      "icon_1_2.png",        "icon_1_3.png",      "icon_1_4.png",      "icon_1_5.png",
+    "icon_1_6.png",      "icon_1_7.png",        "icon_2.png",        "icon_2_1.png",      "icon_2_2.png",
+    "icon_2_3.png",      "icon_2_4.png",        "icon_2_5.png",      "icon_2_6.png",      "icon_2_7.png",
+    "icon_3.png",        "icon_3_1.png",        "icon_3_2.png",      "icon_3_3.png",      "icon_3_4.png",
+    "icon_3_5.png",      "icon_3_6.png",        "icon_3_7.png",      "icon_4.png",        "icon_4_1.png",
+    "icon_4_2.png",      "icon_4_3.png",        "icon_4_4.png",      "icon_4_5.png",      "icon_4_6.png",
+    "icon_4_7.png",      "level_1_bg_ipad.png", "level_4_penal.png", "main_item_1_1.png", "main_item_2_1.png",
+    "main_item_3_1.png", "main_item_4_1.png",   "particle_star.png", "reload.png"};
+constexpr const char* kDressUpParticleFiles[] = {"complate_partical.plist"};
+constexpr const char* kPackTheBagPictures[] = {
+    "Setting_3.png",      "btn_next_new.png",   "dressup_boy.png",    "dressup_eye_1.png",  "dressup_eye_2.png",
+    "dressup_eye_3.png",  "dressup_lip_1.png",  "level_5_bag_1.png",  "level_5_bag_2.png",  "level_5_bg.png",
+    "level_5_tiem_1.png", "level_5_tiem_2.png", "level_5_tiem_3.png", "level_5_tiem_4.png", "level_5_tiem_5.png",
+    "level_5_tiem_6.png", "level_5_tiem_7.png", "level_5_tiem_8.png", "level_5_tiem_9.png", "main_item_1_1.png",
+    "main_item_2_1.png",  "main_item_3_1.png",  "main_item_4_1.png",  "particle_star.png",  "reload.png",
+    "think.png",          "think_item_1.png"};
+constexpr const char* kPackTheBagParticleFiles[] = {"complate_partical.plist"};
+constexpr const char* kBusWashPictures[] = {
+    "WHL_level_1.png",   "WHL_level_2.png", "WHL_level_3.png", "WHL_level_4.png", "WHL_level_screen_bg.png",
+    "btn_level_new.png", "next.png",        "prews.png",       "tyre.png"};
+constexpr const char* kBusDressUpPictures[] = {"Coin_Bg_ipad.png",
+                                               "WHL_level_1.png",
+                                               "bg_main_1.png",
+                                               "btn_level_new.png",
+                                               "close_decoration.png",
+                                               "dress_icon_1.png",
+                                               "dress_icon_2.png",
+                                               "dress_icon_3.png",
+                                               "dress_icon_4.png",
+                                               "dress_icon_5.png",
+                                               "penal_icon_1_1.png",
+                                               "penal_icon_1_10.png",
+                                               "penal_icon_1_2.png",
+                                               "penal_icon_1_3.png",
+                                               "penal_icon_1_4.png",
+                                               "penal_icon_1_5.png",
+                                               "penal_icon_1_6.png",
+                                               "penal_icon_1_7.png",
+                                               "penal_icon_1_8.png",
+                                               "penal_icon_1_9.png",
+                                               "penal_icon_2_1.png",
+                                               "penal_icon_2_10.png",
+                                               "penal_icon_2_2.png",
+                                               "penal_icon_2_3.png",
+                                               "penal_icon_2_4.png",
+                                               "penal_icon_2_5.png",
+                                               "penal_icon_2_6.png",
+                                               "penal_icon_2_7.png",
+                                               "penal_icon_2_8.png",
+                                               "penal_icon_2_9.png",
+                                               "tyre.png"};
+
 constexpr Activity kActivities[] = {
-    {1, &MRN_level_1::createScene, false},       // wake up
-    {2, &MRN_level_2::createScene, true},        // freshen up
-    {3, &MRN_level_3::createScene, false},       // breakfast
-    {4, &PKD_PlayArea::createScene, true},       // lunch box
-    {5, &MRN_level_4::createScene, false},       // dress up
-    {6, &MRN_level_5::createScene, true},        // pack the bag
-    {7, &WHL_level_Screen::createScene, false},  // bus wash
-    {8, &WHL_bus_Dressup::createScene, true},    // bus dress-up
+    {1, &MRN_level_1::createScene, false, kWakeUpPictures, kWakeUpParticleFiles},
+    {2, &MRN_level_2::createScene, true, kFreshenUpPictures, kFreshenUpParticleFiles},
+    {3, &MRN_level_3::createScene, false, kBreakfastPictures, kBreakfastParticleFiles},
+    {4, &PKD_PlayArea::createScene, true, kLunchBoxPictures},
+    {5, &MRN_level_4::createScene, false, kDressUpPictures, kDressUpParticleFiles},
+    {6, &MRN_level_5::createScene, true, kPackTheBagPictures, kPackTheBagParticleFiles},
+    {7, &WHL_level_Screen::createScene, false, kBusWashPictures},  // the bus wash's level select
+    {8, &WHL_bus_Dressup::createScene, true, kBusDressUpPictures},
 };
 
 }  // namespace

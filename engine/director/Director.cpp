@@ -6,6 +6,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/RecordClock.h"
 #include "engine/base/Ref.h"
+#include "engine/director/Preload.h"
 #include "engine/event/EventDispatcher.h"
 #include "engine/particle/ParticleRegistry.h"
 #include "engine/particle/ParticleSystem.h"
@@ -15,6 +16,10 @@
 #include "engine/scene/Texture.h"
 
 namespace fq {
+namespace {
+// Reading ahead takes at most about this much of a frame (one file always).
+constexpr std::chrono::microseconds kPreloadBudget{2000};
+}  // namespace
 
 void View::setDesignResolutionSize(float width, float height, Policy) {
     designSize_ = {width, height};
@@ -122,6 +127,7 @@ void Director::swapScenes() {
         old->cleanup();
         old->release();
     }
+    Preload::shared().sceneSwapping();
     TextureCache::shared().removeUnused();
     running_->onEnter();
 }
@@ -147,6 +153,7 @@ void Director::step(float dt) {
     scheduler_->runUpdates(dt);
     scheduler_->runTimers(dt, frames_);
     advanceParticles(dt);
+    Preload::shared().advance(kPreloadBudget);
     swapScenes();
     ReleasePool::shared().drain();
     inFrame_ = false;
@@ -212,6 +219,7 @@ void Director::reset() {
     events_->removeAll();
     events_->setEnabled(true);
     particles_.clear();
+    Preload::shared().clear();
     TextureCache::shared().clear();
     view_.reset();
     animationInterval_ = 1.0f / 60.0f;

@@ -1,12 +1,31 @@
 #include "engine/particle/ParticleSystem.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Assets.h"
 #include "engine/particle/ParticleRegistry.h"
 
 namespace fq {
+namespace {
+
+std::unordered_map<std::string, std::string>& heldFiles() {
+    static std::unordered_map<std::string, std::string> files;
+    return files;
+}
+
+}  // namespace
+
+void ParticleSystem::holdFile(const std::string& file, std::string contents) {
+    heldFiles()[file] = std::move(contents);
+}
+void ParticleSystem::dropHeldFile(const std::string& file) {
+    heldFiles().erase(file);
+}
+bool ParticleSystem::holdsFile(const std::string& file) {
+    return heldFiles().count(file) != 0;
+}
 
 ParticleSystem::~ParticleSystem() {
     if (registered_) ParticleRegistry::current()->remove(this);
@@ -17,9 +36,18 @@ bool ParticleSystem::init(const std::string& file) {
     setAnchorPoint({0.5f, 0.5f});
     // A file that cannot be had or read gives a system that emits nothing.
     std::vector<unsigned char> bytes;
-    if (!Assets::load("particle file", file, ParticleConfig::kMaxFileBytes, bytes)) return true;
+    const char* data = nullptr;
+    std::size_t length = 0;
+    if (auto held = heldFiles().find(file); held != heldFiles().end()) {
+        data = held->second.data();
+        length = held->second.size();
+    } else {
+        if (!Assets::load("particle file", file, ParticleConfig::kMaxFileBytes, bytes)) return true;
+        data = reinterpret_cast<const char*>(bytes.data());
+        length = bytes.size();
+    }
     std::string error;
-    auto config = ParticleConfig::parse(reinterpret_cast<const char*>(bytes.data()), bytes.size(), error);
+    auto config = ParticleConfig::parse(data, length, error);
     if (!config) {
         Assets::reportUndecodable("particle file", file, error);
         return true;

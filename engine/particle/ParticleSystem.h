@@ -43,6 +43,12 @@ public:
     /// One frame of emission and motion (called by the director).
     void advance(float dt) { emitter_.update(dt, getPosition()); }
 
+    /// Keeps the contents of the particle file `file`, read ahead, for the systems made of it
+    /// until dropHeldFile: they are parsed from these bytes rather than read again.
+    static void holdFile(const std::string& file, std::string contents);
+    static void dropHeldFile(const std::string& file);
+    static bool holdsFile(const std::string& file);
+
     /// On stage the director advances the system every frame; off it, it stands still.
     void onEnter() override;
     void onExit() override;

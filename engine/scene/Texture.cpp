@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/base/Assets.h"
@@ -60,26 +61,71 @@ bool decodePng(const unsigned char* data, std::size_t length, int& width, int& h
     return true;
 }
 
-const std::vector<std::uint8_t>& Texture::pixels() const {
-    if (!decoded_) {
-        decoded_ = true;
-        std::vector<unsigned char> bytes;
-        int w = 0, h = 0;
-        // A file gone since its load is reported as missing by load().
-        if (!Assets::load("picture", name_, kMaxFileBytes, bytes)) return pixels_;
-        if (decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
-            if (w != width_ || h != height_) pixels_.clear();
+bool Texture::decode(bool report) const {
+    std::vector<unsigned char> bytes = std::move(encoded_);
+    encoded_ = {};
+    // Read again after the pixels were handed back; a file gone since is reported as missing by load().
+    if (bytes.empty()) {
+        if (report) {
+            if (!Assets::load("picture", name_, kMaxFileBytes, bytes)) return false;
         } else {
-            Assets::reportUndecodable("picture", name_);
+            ReadResult file = Assets::read(name_, kMaxFileBytes);
+            if (file.status != ReadStatus::Ok) return false;
+            bytes.assign(file.data.begin(), file.data.end());
         }
     }
+    int w = 0, h = 0;
+    if (decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
+        if (w != width_ || h != height_) pixels_.clear();
+        return !pixels_.empty();
+    }
+    pixels_.clear();
+    if (report) {
+        Assets::reportUndecodable("picture", name_);
+    } else {
+        encoded_ = std::move(bytes);  // the first use decodes and reports as ever
+    }
+    return false;
+}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    drawnFromMemory_ = true;
+    return pixelsForCopy();
+}
+
+const std::vector<std::uint8_t>& Texture::pixelsForCopy() const {
+    if (!decoded_) {
+        decoded_ = true;
+        decode(true);
+    }
     return pixels_;
+}
+
+void Texture::pixelsCopied() const {
+    if (fromMemory_ || drawnFromMemory_ || !decoded_ || pixels_.empty()) return;
+    pixels_ = {};
+    decoded_ = false;
+}
+
+bool Texture::decodeQuietly() const {
+    if (decoded_) return !pixels_.empty();
+    if (!decode(false)) return false;
+    decoded_ = true;
+    return true;
 }
 
 std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int height, std::vector<std::uint8_t> rgba) {
     auto texture = std::make_shared<Texture>(std::move(name), width, height);
     texture->pixels_ = std::move(rgba);
     texture->decoded_ = true;
+    texture->fromMemory_ = true;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::fromEncoded(std::string name, int width, int height,
+                                              std::vector<unsigned char> encoded) {
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    texture->encoded_ = std::move(encoded);
     return texture;
 }
 
@@ -89,24 +135,52 @@ TextureCache& TextureCache::shared() {
 }
 
 TexturePtr TextureCache::addImage(const std::string& file) {
+    return load(file, true);
+}
+
+TexturePtr TextureCache::addImageQuietly(const std::string& file) {
+    return load(file, false);
+}
+
+TexturePtr TextureCache::load(const std::string& file, bool report) {
     if (file.empty()) return nullptr;
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
 
     std::vector<unsigned char> bytes;
+    if (report) {
+        if (!Assets::load("picture", file, kMaxFileBytes, bytes)) {
+            failed_[file] = true;
+            return nullptr;
+        }
+    } else {
+        ReadResult read = Assets::read(file, kMaxFileBytes);
+        if (read.status != ReadStatus::Ok) return nullptr;
+        bytes.assign(read.data.begin(), read.data.end());
+    }
     int width = 0, height = 0;
-    if (!Assets::load("picture", file, kMaxFileBytes, bytes)) {
-        failed_[file] = true;
-        return nullptr;
-    }
     if (!readPngSize(bytes.data(), bytes.size(), width, height) || !endsWithIend(bytes)) {
-        failed_[file] = true;
-        Assets::reportUndecodable("picture", file);
+        if (report) {
+            failed_[file] = true;
+            Assets::reportUndecodable("picture", file);
+        }
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(file, width, height);
+    auto texture = Texture::fromEncoded(file, width, height, std::move(bytes));
     textures_.emplace(file, texture);
     return texture;
+}
+
+void TextureCache::removeIfUnused(const std::string& file) {
+    if (auto it = textures_.find(file); it != textures_.end() && it->second.use_count() == 1) textures_.erase(it);
+}
+
+std::vector<std::string> TextureCache::names() const {
+    std::vector<std::string> names;
+    names.reserve(textures_.size());
+    for (const auto& entry : textures_) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void TextureCache::removeUnused() {

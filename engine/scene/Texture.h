@@ -1,7 +1,9 @@
 // A picture loaded from a PNG file, and the cache that loads each file once.
-// The size comes from the file's header at load; the pixels are decoded on first
-// use, since headless runs need sizes far more often than pixels. Both reads go
-// through Assets, by the picture's asset name.
+// The file is read once, at load: its size comes from the header then, and the
+// encoded bytes are kept until the pixels are first wanted, since headless runs
+// need sizes far more often than pixels. A renderer that copies the pixels to the
+// GPU hands them back (pixelsCopied), and they are read again from the asset only
+// if something wants them later (a lost GL context).
 #pragma once
 
 #include <cstdint>
@@ -22,10 +24,25 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     /// RGBA8, straight alpha, rows top to bottom; decoded on the first call. Empty if decoding
-    /// failed (reported once) or the decoded size differs from the header's.
+    /// failed (reported once) or the decoded size differs from the header's. The pixels stay
+    /// for the texture's life: the caller draws from them.
     const std::vector<std::uint8_t>& pixels() const;
+    /// The same pixels for a caller that copies them elsewhere and then calls pixelsCopied().
+    const std::vector<std::uint8_t>& pixelsForCopy() const;
+    /// Frees the decoded pixels unless a caller of pixels() draws from them or they came from
+    /// memory; a later use reads the file again.
+    void pixelsCopied() const;
+    /// Whether the pixels are decoded and held now.
+    bool hasPixels() const { return decoded_ && !pixels_.empty(); }
+    /// Decodes now without reporting a failure; false (and nothing kept) if the pixels cannot be
+    /// had, so that the first use tries and reports as ever.
+    bool decodeQuietly() const;
     /// Builds a texture from pixels in memory (tests, generated textures).
     static std::shared_ptr<Texture> fromPixels(std::string name, int width, int height, std::vector<std::uint8_t> rgba);
+
+    /// A picture whose file has been read already: `encoded` is the PNG, decoded on first use.
+    static std::shared_ptr<Texture> fromEncoded(std::string name, int width, int height,
+                                                std::vector<unsigned char> encoded);
 
     /// Opaque slot for a backend's own copy of the texture (e.g. a GPU texture).
     mutable std::shared_ptr<void> backendData;
@@ -34,8 +51,13 @@ private:
     std::string name_;
     int width_;
     int height_;
+    bool decode(bool report) const;
+
+    mutable std::vector<unsigned char> encoded_;  // the file as read at load, until decoded
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool decoded_ = false;
+    bool fromMemory_ = false;
+    mutable bool drawnFromMemory_ = false;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 
@@ -52,12 +74,23 @@ public:
     /// once per name) or the name is "". The size is read from the header now, the pixels are
     /// decoded when first drawn; a file cut short fails here.
     TexturePtr addImage(const std::string& file);
+    /// As addImage, but a picture that cannot be loaded leaves no trace: nothing is logged or
+    /// remembered, so a later addImage tries and reports it as ever.
+    TexturePtr addImageQuietly(const std::string& file);
+    /// Whether the picture `file` is held now.
+    bool contains(const std::string& file) const { return textures_.count(file) != 0; }
+    /// Forgets the picture `file` if nothing but the cache holds it.
+    void removeIfUnused(const std::string& file);
+    /// The names of the pictures held now, sorted.
+    std::vector<std::string> names() const;
     /// Drops pictures no node uses any more (the director does so at each scene swap).
     void removeUnused();
     /// Drops every picture and forgets which names failed, so they are tried and logged again.
     void clear();
 
 private:
+    TexturePtr load(const std::string& file, bool report);
+
     std::unordered_map<std::string, TexturePtr> textures_;
     std::unordered_map<std::string, bool> failed_;
 };

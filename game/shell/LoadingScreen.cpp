@@ -4,6 +4,7 @@
 #include "engine/action/Composite.h"
 #include "engine/action/Instant.h"
 #include "engine/action/Interval.h"
+#include "engine/director/Preload.h"
 #include "game/shell/GameState.h"
 #include "game/shell/HostCalls.h"
 #include "game/shell/Routes.h"
@@ -84,6 +85,8 @@ bool LoadingScreen::init() {
     }
     progressBar->runAction(ProgressFromTo::create(6.0f, 0.0f, 100.0f));
     callAfter(6.0f, FQ_CALL(levelRedirect));
+    // The wait does the next activity's reading, so its first frame has none to do.
+    if (const Activity* next = findActivity(whichLevel)) Preload::shared().start(next->pictures, next->particleFiles);
     return true;
 }
 

@@ -16,6 +16,10 @@ struct Activity {
     int number;
     fq::Scene* (*createScene)();
     bool interstitialFirst;
+    /// The pictures and particle files its scene loads as it starts, which the loading
+    /// screen reads ahead.
+    std::span<const char* const> pictures = {};
+    std::span<const char* const> particleFiles = {};
 };
 
 /// The screens the routes lead to.

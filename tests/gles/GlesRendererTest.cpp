@@ -3,10 +3,12 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <chrono>
 #include <sstream>
 
 #include "engine/backend/gles/EglOffscreen.h"
 #include "engine/backend/gles/GlesRenderer.h"
+#include "engine/director/Preload.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/platform/sdl/SdlRenderer.h"
@@ -204,6 +206,35 @@ TEST_F(GlesRendererTest, ANewContextGivesTheSamePixels) {
     draw();
     EXPECT_EQ(renderer_.lastFrame().drawCalls, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(GlesRendererTest, PicturesReadAheadAreUploadedAheadTheirPixelsHandedBackAndReadAgainAfterALostContext) {
+    assets_.png("ahead.png", 64, 32, kRed);
+    const char* const pictures[] = {"ahead.png"};
+    Preload::shared().setPixelsWanted(true);
+    Preload::shared().start(pictures, {});
+    Preload::shared().advance(std::chrono::microseconds{1000});  // the frame it starts in reads nothing
+    Preload::shared().advance(std::chrono::microseconds{1000});
+    draw();
+    EXPECT_EQ(renderer_.lastFrame().aheadUploads, 0) << "decoded this frame: uploaded in the next";
+    Preload::shared().advance(std::chrono::microseconds{1000});
+    draw();
+    EXPECT_EQ(renderer_.lastFrame().aheadUploads, 1);
+
+    Sprite* ahead = Sprite::create("ahead.png");
+    EXPECT_FALSE(ahead->getTexture()->hasPixels()) << "the GL holds them now";
+    ahead->setPosition(200, 200);
+    scene_->addChild(ahead);
+    const Image shown = draw();
+    EXPECT_EQ(renderer_.lastFrame().textureUploads, 0);
+    EXPECT_EQ(shown.at(200, 568).r, 255);
+
+    ASSERT_TRUE(egl_.recreate());
+    renderer_.contextLost();
+    draw();
+    EXPECT_EQ(renderer_.lastFrame().textureUploads, 1);
+    EXPECT_EQ(image_.rgba, shown.rgba);
+    EXPECT_TRUE(Log::captured().empty());
 }
 
 TEST_F(GlesRendererTest, OtherAspectsStretchTheDesignSize) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <iterator>
 #include <mutex>
@@ -15,6 +16,7 @@
 #include "engine/backend/gles/GlesShaders.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/Preload.h"
 #include "engine/scene/Texture.h"
 
 namespace fq {
@@ -68,6 +70,9 @@ GLuint compile(GLenum type, const char* source) {
 }
 
 // A new RGBA8 texture of `w` x `h` from `pixels`, clamped at its edges; left bound.
+// Uploading pictures read ahead takes at most about this much of a frame.
+constexpr std::chrono::microseconds kCopyAheadBudget{2000};
+
 GLuint makeTexture(GLint filter, int w, int h, const void* pixels) {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -132,6 +137,7 @@ struct GlesRenderer::Context {
     void destroy();
     GLuint textureFor(const Texture& texture, int& uploads);
     void deleteDead();
+    void copyAhead(int& uploads);
 
     // The phases of a frame, in order.
     Size resetState(int framebufferWidth, int framebufferHeight, const Rect& area);
@@ -229,10 +235,11 @@ GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
         Log::error("GLES: the picture \"%s\" is %d x %d, larger than this GL's %d: not drawn", texture.name().c_str(),
                    w, h, static_cast<int>(maxTextureSize));
     } else {
-        const std::vector<std::uint8_t>& pixels = texture.pixels();
+        const std::vector<std::uint8_t>& pixels = texture.pixelsForCopy();
         // A picture with no pixels has logged already when it failed to decode.
         if (w > 0 && h > 0 && pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4) {
             name = makeTexture(GL_LINEAR, w, h, pixels.data());
+            texture.pixelsCopied();
             ++uploads;
             std::lock_guard lock(generation->mutex);
             generation->live.push_back(name);
@@ -251,6 +258,20 @@ GLuint GlesRenderer::Context::textureFor(const Texture& texture, int& uploads) {
                    delete t;
                }));
     return name;
+}
+
+// Pictures read ahead for the next scene, copied while this frame has time to
+// spare; one that would log (too large) is left for its use.
+void GlesRenderer::Context::copyAhead(int& uploads) {
+    Preload& preload = Preload::shared();
+    preload.setPixelsWanted(true);
+    const auto until = std::chrono::steady_clock::now() + kCopyAheadBudget;
+    while (std::chrono::steady_clock::now() < until) {
+        const TexturePtr texture = preload.takeForCopy();
+        if (!texture) break;
+        if (texture->width() > maxTextureSize || texture->height() > maxTextureSize) continue;
+        textureFor(*texture, uploads);
+    }
 }
 
 GlesRenderer::GlesRenderer() : context_(std::make_unique<Context>()) {}
@@ -414,6 +435,7 @@ void GlesRenderer::drawFrame(const Node* scene, int framebufferWidth, int frameb
     const Size picture = c.resetState(framebufferWidth, framebufferHeight, area_);
     if (!c.failed) {
         c.deleteDead();
+        c.copyAhead(stats_.aheadUploads);
         c.collect(scene, static_cast<int>(picture.width), static_cast<int>(picture.height), stats_.textureUploads);
         if (!c.vertices.empty()) {
             c.upload();

@@ -18,7 +18,8 @@
 //   (src * a + dst * (1 - a)), additive for particle batches whose destination
 //   factor is GL_ONE (src * a + dst). Consecutive quads of one texture and blend
 //   are one draw call.
-// - Textures are uploaded from Texture::pixels() on first use (RGBA8, linear
+// - Textures are uploaded on first use, or ahead when the preload offers them
+//   (engine/director/Preload.h), and their pixels handed back (RGBA8, linear
 //   filtering, clamped edges) and kept per context in the Texture's backendData
 //   slot. A texture that dies before the renderer frees its GL texture on the
 //   next frame; a picture larger than GL_MAX_TEXTURE_SIZE, or that failed to
@@ -69,7 +70,8 @@ public:
     struct Stats {
         int drawCalls = 0;       // glDrawElements calls
         int quads = 0;           // quads drawn
-        int textureUploads = 0;  // textures uploaded in that frame
+        int textureUploads = 0;  // textures uploaded in that frame for drawing it
+        int aheadUploads = 0;    // textures read ahead for the next scene, uploaded in that frame
     };
     /// The figures of the last drawFrame (all 0 before one).
     const Stats& lastFrame() const { return stats_; }

@@ -257,9 +257,9 @@ public final class GameRun {
             final byte[] frame = JniProbe.eglRead();
             if (frame == null || litShare(frame) < 0.5) fail("the closing scene was not drawn");
             // With the second thread the course differs: the title may be built again.
-            if (hammer == null && pictureReads.getOrDefault("main_bg_ipad.png", 0) != 2) {
+            if (hammer == null && pictureReads.getOrDefault("main_bg_ipad.png", 0) != 1) {
                 fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
-                     + " times from the zip, expected 2 (its size, then its pixels at first draw)");
+                     + " times from the zip, expected 1 (its size and pixels from one read)");
             }
         }
         if (hammer != null) {

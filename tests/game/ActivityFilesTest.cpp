@@ -1,0 +1,87 @@
+// The activity table's lists of files read ahead, against what each activity's
+// scene reads as it starts: a picture or particle file the list lacks would be
+// loaded in the scene's first frame, the stutter the loading screen is there to hide.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/base/Assets.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Texture.h"
+#include "game/shell/GameState.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/Routes.h"
+#include "tests/game/GameFixture.h"
+
+namespace felquist::test {
+namespace {
+
+// The asset folder, noting each name read.
+class RecordingSource : public fq::AssetSource {
+public:
+    explicit RecordingSource(std::set<std::string>* names) : names_(names) {}
+    fq::ReadResult read(const std::string& name, std::size_t cap) override {
+        names_->insert(name);
+        return fq::readRegularFile(std::string(FELQUIST_ASSET_DIR) + "/" + name, cap);
+    }
+
+private:
+    std::set<std::string>* names_;
+};
+
+bool endsWith(const std::string& name, const char* tail) {
+    const std::string t = tail;
+    return name.size() >= t.size() && name.compare(name.size() - t.size(), t.size(), t) == 0;
+}
+
+using ActivityFiles = GameTest;
+
+TEST_F(ActivityFiles, EachListHoldsWhatTheSceneReadsAsItStarts) {
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE("activity " + std::to_string(number));
+        const Activity* activity = findActivity(number);
+        ASSERT_NE(activity, nullptr);
+        std::set<std::string> read;
+        fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+        fq::TextureCache::shared().clear();  // what the scene before holds is read again
+        fq::Director::getInstance()->replaceScene(activity->createScene());
+        wait(1.0f);
+        fq::Assets::setSource(nullptr);
+
+        std::set<std::string> listed(activity->pictures.begin(), activity->pictures.end());
+        listed.insert(activity->particleFiles.begin(), activity->particleFiles.end());
+        std::string unlisted;
+        for (const std::string& name : read) {
+            if ((endsWith(name, ".png") || endsWith(name, ".plist")) && !listed.count(name)) {
+                unlisted += "\"" + name + "\", ";
+            }
+        }
+        EXPECT_EQ(unlisted, "") << "read by the scene as it starts but not listed";
+        for (const std::string& name : listed) {
+            EXPECT_EQ(fq::Assets::read(name, 64u << 20).status, fq::ReadStatus::Ok) << name << " is no asset";
+        }
+    }
+}
+
+TEST_F(ActivityFiles, AnActivityEnteredThroughTheLoadingScreenFindsItsFilesRead) {
+    for (int number = 1; number <= 8; ++number) {
+        SCOPED_TRACE("activity " + std::to_string(number));
+        whichLevel = number;
+        fq::Scene* finished = fq::Director::getInstance()->getRunningScene();
+        finished->addChild(LoadingScreen::create(), 1500);
+        wait(5.9f);
+        std::set<std::string> read;
+        fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+        wait(1.1f);  // the swap, and the new scene's first second
+        fq::Assets::setSource(nullptr);
+        ASSERT_NE(fq::Director::getInstance()->getRunningScene(), finished);
+        std::erase_if(read,
+                      [](const std::string& name) { return !endsWith(name, ".png") && !endsWith(name, ".plist"); });
+        EXPECT_TRUE(read.empty()) << "read at the swap: " << *read.begin();
+    }
+}
+
+}  // namespace
+}  // namespace felquist::test
