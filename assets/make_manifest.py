@@ -232,7 +232,7 @@ for k in range(1, 8):
     pic(f"Level_text_{k}.png", 150, 36, "text", "label at (110, 155) in its button: a banner over the button's top edge", n=k,
         color=base, svg="shell/level_label.svg",
         texts={"words": ["Wake up", "Freshen up", "Breakfast", "Lunch box", "Dress up", "School bag", "Bus wash"][k - 1]},
-        css=f".ribbon{{fill:{base} !important}} .ribbon-dark{{fill:{dark} !important}} .words{{stroke:{dark} !important}}")
+        css=f".ribbon{{fill:{base} !important}} .ribbon-dark{{fill:{dark} !important}}")
 pic("level_boy.png", 124, 250, "boy_small",
     "the dressup boy at 250/550 of his size, with a mouth of his own (no lip sprite here): the clothing children at "
     "(61, 217), (62, 54), (63, 94), (70, 13) hold the same garments scaled alike, each boxed to land on him",
