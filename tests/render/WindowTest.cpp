@@ -137,7 +137,11 @@ TEST_F(BackendTest, WindowFitsTheScreenAndSwitchesFullscreen) {
 
         SdlWindow backend;
         backend.useGles = gles;
-        ASSERT_TRUE(backend.open("Felquist", {1024, 768}));
+        ASSERT_TRUE(backend.open("Felquist", {1024, 768})) << [] {
+            std::string lines;
+            for (const std::string& line : Log::captured()) lines += line + "\n";
+            return lines;
+        }();
         if (std::string(SDL_GetCurrentVideoDriver()) != "x11") {
             GTEST_SKIP() << "needs a real screen (run under Xvfb by render.WindowOnASmallScreen)";
         }

@@ -31,9 +31,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to the fd given.
+# Xvfb picks a free display itself and writes its number to the fd given. -noreset: without a
+# window manager the test is its only client, and a server that resets when its last client goes
+# refuses the next window for a moment.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 if ! read -r -t 20 display <"$scratch/display"; then
   echo "on_xvfb: Xvfb did not start:"
