@@ -10,7 +10,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -41,8 +40,8 @@ struct Page {
     bool test = false;
     bool ended = false;
     double lastSeconds = 0;
-    unsigned long long testFrames = 0;  // frames the tests ran, counted in the background too
-    std::string storedText;             // the store's file as last copied to the browser's storage
+    unsigned long long testFrames = 0;   // frames the tests ran, counted in the background too
+    unsigned long long storeWrites = 0;  // the store's writes already copied to the browser's storage
 };
 
 Page& page() {
@@ -50,19 +49,13 @@ Page& page() {
     return p;
 }
 
-// The store is written through the page's file system; a changed file is copied to the
-// browser's storage (IndexedDB) at once, so progress survives a reload or a closed tab. The
-// file's text is compared, not its time: the file system keeps milliseconds, and the test mode
-// runs many frames, so many writes of one size, within one.
+// The store is written through the page's file system; after each write the file is copied to
+// the browser's storage (IndexedDB), so progress survives a reload or a closed tab. The store
+// counts its writes, so a frame need not read the file to see whether it changed.
 void saveStoreIfChanged() {
-    std::string text;
-    if (std::FILE* f = std::fopen(kStorePath, "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-    }
-    if (text == page().storedText) return;
-    page().storedText = std::move(text);
+    const unsigned long long written = fq::SettingsStore::shared().filesWritten();
+    if (written == page().storeWrites) return;
+    page().storeWrites = written;
     EM_ASM({
         if (Module.felquistSaveStore) Module.felquistSaveStore();
     });

@@ -414,6 +414,7 @@ bool SettingsStore::flush() {
     }
     table_ = std::move(merged);
     dirty_.clear();
+    ++filesWritten_;
     return true;
 }
 

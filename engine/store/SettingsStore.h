@@ -114,6 +114,9 @@ public:
     void flushIfPending();
     /// True while a flush waits for another writer to release the lock.
     bool flushPending() const { return flushPending_; }
+    /// How many times a flush has written the file since the program started: a host that copies
+    /// the file elsewhere (the web page's persistent storage) looks at this rather than the file.
+    unsigned long long filesWritten() const { return filesWritten_; }
 
     /// Every key with its value, session values included, sorted by key (for state dumps); the
     /// store's own map, not a backend's.
@@ -162,6 +165,7 @@ private:
     std::string path_;
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
     bool flushPending_ = false;  // a flush found the lock held and is to be tried again
+    unsigned long long filesWritten_ = 0;
     std::unique_ptr<SettingsBackend> backend_;
 };
 
