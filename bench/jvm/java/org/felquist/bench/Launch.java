@@ -29,14 +29,14 @@ public final class Launch {
                 default: throw new IllegalArgumentException("unknown argument " + args[i]);
             }
         }
-        System.load(egl);
+        System.load(absolute(egl));
         final ZipFile assets = zip == null ? null : new ZipFile(zip);
         if (assets != null) ZipAssets.install(assets);
         final boolean game = bare == null;
 
         final long[] at = new long[6];
         at[0] = System.nanoTime();
-        System.load(game ? library : bare);
+        System.load(absolute(game ? library : bare));
         at[1] = System.nanoTime();
         final Throwable[] died = {null};
         final Thread render = new Thread(() -> {
@@ -67,6 +67,10 @@ public final class Launch {
         System.out.printf("felquist-launch: total %.3f load %.3f context %.3f created %.3f changed %.3f frame %.3f%n",
                           ms(at[5] - at[0]), ms(at[1] - at[0]), ms(at[2] - at[1]), ms(at[3] - at[2]),
                           ms(at[4] - at[3]), ms(at[5] - at[4]));
+    }
+
+    static String absolute(String path) {
+        return java.nio.file.Paths.get(path).toAbsolutePath().toString();
     }
 
     private static double ms(long nanos) {

@@ -60,10 +60,10 @@ public final class MorningFrames {
     // --- one run, in its own JVM: "MS LINE" a frame into `out`
 
     private static void playOnce(String library, String egl, String zip, Path script, Path out) throws Exception {
-        System.load(egl);
+        System.load(Launch.absolute(egl));
         final ZipFile assets = new ZipFile(zip);
         ZipAssets.install(assets);
-        System.load(library);
+        System.load(Launch.absolute(library));
         final List<String> frames = new ArrayList<>(32768);
         final Throwable[] died = {null};
         final Thread render = new Thread(() -> {
