@@ -9,8 +9,8 @@ import java.util.regex.Pattern;
 
 /**
  * Load to first drawn frame: each library launched in a fresh JVM (see {@link Launch}) RUNS times,
- * the libraries taking turns run by run so the machine's load falls on all alike, against the bare
- * probe; prints each one's median of every phase and its multiple of the probe's.
+ * the libraries taking turns run by run, in an order shuffled each turn, so the machine's load
+ * falls on all alike, against the bare probe; prints each one's median of every phase and its multiple of the probe's.
  *
  * <p>Arguments: --egl LIB --zip FILE --bare LIB [--runs N] NAME=LIB... (the game libraries to
  * compare, e.g. before=... after=...).
@@ -43,8 +43,11 @@ public final class LaunchBench {
         }
         final Map<String, double[][]> times = new LinkedHashMap<>();
         for (String name : variants.keySet()) times.put(name, new double[PHASES.length][runs]);
+        final List<Map.Entry<String, List<String>>> order = new ArrayList<>(variants.entrySet());
+        final java.util.Random shuffle = new java.util.Random(35);
         for (int run = 0; run < runs; ++run) {
-            for (Map.Entry<String, List<String>> v : variants.entrySet()) {
+            java.util.Collections.shuffle(order, shuffle);  // no library always first after another
+            for (Map.Entry<String, List<String>> v : order) {
                 final String out = Children.run(Launch.class, v.getValue());
                 final Matcher m = LINE.matcher(out);
                 if (!m.find()) throw new IllegalStateException(v.getKey() + " printed no times:\n" + out);
