@@ -13,7 +13,10 @@
 // order, so a sender never waits for a frame. Pause and resume may come from any thread too:
 // they wait for a frame in progress to end and run on the calling thread, so the music is paused
 // when nativePaused returns and no later frame steps the game until nativeResumed. One mutex
-// lets one native at a time run the game; the input natives take only the queue's.
+// lets one native at a time run the game; the input natives take only the queue's. The load hook
+// (or, without a host source, nativeSetAssetFolder) reads the title's pictures on its own thread
+// and starts decoding them on threads of the library's (DecodeAhead.h), joined after the first
+// frame.
 #include <jni.h>
 
 #include <algorithm>
@@ -31,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "android/jni/DecodeAhead.h"
 #include "android/jni/NativeMethod.h"
 #include "engine/app/Application.h"
 #include "engine/app/Runtime.h"
@@ -80,6 +84,9 @@ struct Library {
     // Launched, not ended and in the foreground: input arriving now is queued, else dropped.
     std::atomic<bool> takesInput{false};
     fq::HostInputQueue input;
+
+    // Under lib.game. Last: its threads are joined before anything above goes.
+    felquist::jni::DecodeAhead decodeAhead;
 };
 
 Library& library() {
@@ -122,8 +129,11 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
         return;
     }
     {
-        std::lock_guard lock(library().game);
+        Library& lib = library();
+        std::lock_guard lock(lib.game);
         fq::Assets::setRoot(chars);
+        // Without a source of the host's, the title's pictures are read from the folder, here.
+        if (!lib.launched) lib.decodeAhead.start(felquist::jni::DecodeAhead::titlePictures(), &fq::Assets::read);
     }
     env->ReleaseStringUTFChars(folder, chars);
 }
@@ -197,6 +207,7 @@ jboolean JNICALL drawFrame(JNIEnv*, jclass, jfloat seconds) {
     }
     // Drawn in the background too: the host shows whatever the frame holds.
     lib.surface.drawFrame(fq::Director::getInstance()->getRunningScene());
+    lib.decodeAhead.finish();
     return JNI_TRUE;
 }
 
@@ -299,12 +310,20 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     std::unique_ptr<fq::JniSoundEngine> sound = fq::JniSoundEngine::create(env);
     std::unique_ptr<fq::JniAssetSource> assets = fq::JniAssetSource::create(env);
     if (!store || !sound || !assets) return JNI_ERR;
+    std::lock_guard lock(library().game);
+    if (assets->hostInstalled(env)) {
+        // The title's pictures, read from the host's source on this thread and decoded while
+        // the host makes its GL context.
+        library().decodeAhead.start(
+            felquist::jni::DecodeAhead::titlePictures(),
+            [&](const std::string& name, std::size_t cap) { return assets->readQuietly(name, cap); });
+        fq::Assets::setSource(std::move(assets));
+    }
     fq::SettingsStore::shared().setBackend(std::move(store));
     // The launch installs the platform's engine as the shared one.
     library().sound = std::move(sound);
     library().platform.target = &library().surface;
     library().platform.makeSound = [] { return std::move(library().sound); };
-    if (assets->hostInstalled(env)) fq::Assets::setSource(std::move(assets));
     fq::HostBridge::setShared(std::make_unique<fq::JniHostBridge>());
 
     // Logged so that a run can be replayed with the same random choices.

@@ -10,7 +10,7 @@
 namespace fq {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 64u << 20;
+constexpr std::size_t kMaxFileBytes = TextureCache::kMaxFileBytes;
 constexpr int kMaxSide = 4096;  // 64 MiB of pixels at most
 
 }  // namespace
@@ -61,9 +61,46 @@ bool decodePng(const unsigned char* data, std::size_t length, int& width, int& h
     return true;
 }
 
+void DecodedAhead::decode() {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+    const bool ok = decodePng(file_.data(), file_.size(), width, height, rgba);
+    {
+        std::lock_guard lock(mutex_);
+        done_ = true;
+        ok_ = ok;
+        width_ = width;
+        height_ = height;
+        pixels_ = std::move(rgba);
+    }
+    decoded_.notify_all();
+}
+
+bool DecodedAhead::take(int& width, int& height, std::vector<std::uint8_t>& rgba, std::vector<unsigned char>& file) {
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [this] { return done_; });
+    if (!ok_) {
+        file = std::move(file_);
+        return false;
+    }
+    width = width_;
+    height = height_;
+    rgba = std::move(pixels_);
+    file_ = {};
+    return true;
+}
+
 bool Texture::decode(bool report) const {
     std::vector<unsigned char> bytes = std::move(encoded_);
     encoded_ = {};
+    if (const std::shared_ptr<DecodedAhead> ahead = std::move(ahead_)) {
+        int w = 0, h = 0;
+        if (ahead->take(w, h, pixels_, bytes)) {
+            if (w != width_ || h != height_) pixels_.clear();
+            return !pixels_.empty();
+        }
+        // Not decoded there: decoded here, from the same file, and reported as ever.
+    }
     // Read again after the pixels were handed back; a file gone since is reported as missing by load().
     if (bytes.empty()) {
         if (report) {
@@ -129,6 +166,13 @@ std::shared_ptr<Texture> Texture::fromEncoded(std::string name, int width, int h
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::fromAhead(std::string name, int width, int height,
+                                            std::shared_ptr<DecodedAhead> ahead) {
+    auto texture = std::make_shared<Texture>(std::move(name), width, height);
+    texture->ahead_ = std::move(ahead);
+    return texture;
+}
+
 TextureCache& TextureCache::shared() {
     static TextureCache cache;
     return cache;
@@ -147,8 +191,15 @@ TexturePtr TextureCache::load(const std::string& file, bool report) {
     if (auto it = textures_.find(file); it != textures_.end()) return it->second;
     if (failed_.count(file)) return nullptr;
 
+    std::shared_ptr<DecodedAhead> ahead;
+    if (auto it = handedIn_.find(file); it != handedIn_.end()) {
+        ahead = std::move(it->second);
+        handedIn_.erase(it);
+    }
     std::vector<unsigned char> bytes;
-    if (report) {
+    if (ahead) {
+        // Read already; the decoding thread reads the same bytes meanwhile.
+    } else if (report) {
         if (!Assets::load("picture", file, kMaxFileBytes, bytes)) {
             failed_[file] = true;
             return nullptr;
@@ -158,15 +209,17 @@ TexturePtr TextureCache::load(const std::string& file, bool report) {
         if (read.status != ReadStatus::Ok) return nullptr;
         bytes.assign(read.data.begin(), read.data.end());
     }
+    const std::vector<unsigned char>& encoded = ahead ? ahead->file() : bytes;
     int width = 0, height = 0;
-    if (!readPngSize(bytes.data(), bytes.size(), width, height) || !endsWithIend(bytes)) {
+    if (!readPngSize(encoded.data(), encoded.size(), width, height) || !endsWithIend(encoded)) {
         if (report) {
             failed_[file] = true;
             Assets::reportUndecodable("picture", file);
         }
         return nullptr;
     }
-    auto texture = Texture::fromEncoded(file, width, height, std::move(bytes));
+    auto texture = ahead ? Texture::fromAhead(file, width, height, std::move(ahead))
+                         : Texture::fromEncoded(file, width, height, std::move(bytes));
     textures_.emplace(file, texture);
     return texture;
 }
@@ -190,6 +243,17 @@ void TextureCache::removeUnused() {
 void TextureCache::clear() {
     textures_.clear();
     failed_.clear();
+    handedIn_.clear();
+}
+
+void TextureCache::handIn(const std::string& file, std::shared_ptr<DecodedAhead> ahead) {
+    if (ahead) handedIn_[file] = std::move(ahead);
+}
+
+bool TextureCache::dropHandedIn() {
+    const bool any = !handedIn_.empty();
+    handedIn_.clear();
+    return any;
 }
 
 }  // namespace fq

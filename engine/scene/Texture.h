@@ -6,13 +6,44 @@
 // if something wants them later (a lost GL context).
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace fq {
+
+/// A picture file read before its first load, its pixels decoded on another thread (a phone
+/// decodes its first screen's pictures while the host makes its GL context); handed to the cache
+/// with TextureCache::handIn. The file does not change once read: the decoding thread and the
+/// cache's load read it at once. decode() runs once, on any thread; take() waits for it.
+class DecodedAhead {
+public:
+    explicit DecodedAhead(std::vector<unsigned char> file) : file_(std::move(file)) {}
+    DecodedAhead(const DecodedAhead&) = delete;
+    DecodedAhead& operator=(const DecodedAhead&) = delete;
+
+    /// The file as read.
+    const std::vector<unsigned char>& file() const { return file_; }
+    /// Decodes the file into RGBA8 and wakes take(); quiet on failure (the use reports it).
+    void decode();
+    /// Waits for decode(), then hands over its pixels and their size and lets go of the file;
+    /// or, if it could not decode, false with the file moved into `file` for a decode of its own.
+    bool take(int& width, int& height, std::vector<std::uint8_t>& rgba, std::vector<unsigned char>& file);
+
+private:
+    std::vector<unsigned char> file_;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    bool done_ = false;
+    bool ok_ = false;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
 
 class Texture {
 public:
@@ -43,6 +74,9 @@ public:
     /// A picture whose file has been read already: `encoded` is the PNG, decoded on first use.
     static std::shared_ptr<Texture> fromEncoded(std::string name, int width, int height,
                                                 std::vector<unsigned char> encoded);
+    /// A picture read and being decoded ahead: its first decode takes the pixels of `ahead`.
+    static std::shared_ptr<Texture> fromAhead(std::string name, int width, int height,
+                                              std::shared_ptr<DecodedAhead> ahead);
 
     /// Opaque slot for a backend's own copy of the texture (e.g. a GPU texture).
     mutable std::shared_ptr<void> backendData;
@@ -53,7 +87,8 @@ private:
     int height_;
     bool decode(bool report) const;
 
-    mutable std::vector<unsigned char> encoded_;  // the file as read at load, until decoded
+    mutable std::vector<unsigned char> encoded_;   // the file as read at load, until decoded
+    mutable std::shared_ptr<DecodedAhead> ahead_;  // or the file and pixels of a decode ahead
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool decoded_ = false;
     bool fromMemory_ = false;
@@ -68,6 +103,9 @@ bool decodePng(const unsigned char* data, std::size_t length, int& width, int& h
 
 class TextureCache {
 public:
+    /// The largest picture file loaded.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
     /// The one cache.
     static TextureCache& shared();
     /// The picture named `file`, loaded once and shared, or null when it cannot be loaded (logged
@@ -85,13 +123,22 @@ public:
     std::vector<std::string> names() const;
     /// Drops pictures no node uses any more (the director does so at each scene swap).
     void removeUnused();
-    /// Drops every picture and forgets which names failed, so they are tried and logged again.
+    /// Drops every picture, and what was handed in, and forgets which names failed, so they are
+    /// tried and logged again.
     void clear();
+
+    /// Hands in the picture `file` read and being decoded ahead: its first load takes the file
+    /// from `ahead` instead of reading it, and its first decode the pixels; a file that fails
+    /// there fails as if it had been read then. Before that load, on the thread that loads.
+    void handIn(const std::string& file, std::shared_ptr<DecodedAhead> ahead);
+    /// Lets go of what was handed in and not loaded; whether anything was.
+    bool dropHandedIn();
 
 private:
     TexturePtr load(const std::string& file, bool report);
 
     std::unordered_map<std::string, TexturePtr> textures_;
+    std::unordered_map<std::string, std::shared_ptr<DecodedAhead>> handedIn_;
     std::unordered_map<std::string, bool> failed_;
 };
 

@@ -30,6 +30,14 @@ bool JniAssetSource::hostInstalled(JNIEnv* env) const {
 }
 
 ReadResult JniAssetSource::read(const std::string& name, std::size_t cap) {
+    return read(name, cap, true);
+}
+
+ReadResult JniAssetSource::readQuietly(const std::string& name, std::size_t cap) {
+    return read(name, cap, false);
+}
+
+ReadResult JniAssetSource::read(const std::string& name, std::size_t cap, bool report) {
     ReadResult result;
     result.error = name + ": the host's source could not be asked";
     JNIEnv* env = Jni::envForThisThread();
@@ -38,7 +46,7 @@ ReadResult JniAssetSource::read(const std::string& name, std::size_t cap) {
     if (Jni::clearException(env) || !javaName) return result;
     LocalRef<jbyteArray> bytes(
         env, static_cast<jbyteArray>(env->CallStaticObjectMethod(host_.get(), host_.method(kRead), javaName.get())));
-    if (Jni::clearAndLogException(env, "assets: read(\"" + name + "\")")) {
+    if (report ? Jni::clearAndLogException(env, "assets: read(\"" + name + "\")") : Jni::clearException(env)) {
         result.error = name + ": the host's source threw";
         return result;
     }

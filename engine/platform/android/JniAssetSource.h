@@ -28,8 +28,13 @@ public:
 
     /// Asks the host for `name`: Missing when it hands back nothing, TooBig over `cap`, Failed on a throw.
     ReadResult read(const std::string& name, std::size_t cap) override;
+    /// As read, but a throw is cleared without a log line (a read ahead of the game's own, which
+    /// reports what it does not get).
+    ReadResult readQuietly(const std::string& name, std::size_t cap);
 
 private:
+    ReadResult read(const std::string& name, std::size_t cap, bool report);
+
     enum Method { kInstalled, kRead, kMethodCount };
     explicit JniAssetSource(HostClass host) : host_(std::move(host)) {}
 

@@ -6,8 +6,10 @@ package org.felquist;
  * Install the source before the library is loaded; without one, the library reads the folder
  * given to {@link FelquistLib#nativeSetAssetFolder}.
  *
- * <p>The library calls {@link #read} from its rendering thread and applies the same size limits
- * as for the folder: a file larger than the limit is refused, whatever was read.
+ * <p>The library calls {@link #read} from its rendering thread, and, for the title's pictures,
+ * from the thread that loads the library, within {@code System.loadLibrary} (so that they are
+ * decoded while the host makes its GL context); the source must serve both. It applies the same
+ * size limits as for the folder: a file larger than the limit is refused, whatever was read.
  */
 public final class HostAssets {
     /** Serves the game's files by name ("title_bg.png", "sparks.plist"). */

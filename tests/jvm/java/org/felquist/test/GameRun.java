@@ -33,6 +33,10 @@ import org.felquist.HostSettings;
  * replays the script instead; the player's and the host's calls are written to a file, for the
  * runner to compare with the headless runner's dump of the same script.
  *
+ * <p>The library reads the title's pictures from the host's source as it is loaded, on the loading
+ * thread; with a script (a zip of the assets) and no second thread, the render thread must read no
+ * picture until its first frame has been drawn: the title's pictures all came from that read.
+ *
  * <p>With a script and --hammer, a second thread ({@link Hammer}) sends input, pauses and resumes
  * and surface calls all through the replay, and the replay draws the frames the pauses cost
  * again; the calls must still equal the runner's, the store must be used on the render thread
@@ -71,6 +75,12 @@ public final class GameRun {
         List.of("pauseMusic", "pauseAllEffects", "resumeMusic", "resumeAllEffects");
     private final AtomicInteger sourceReads = new AtomicInteger();
     private final Map<String, Integer> pictureReads = new ConcurrentHashMap<>();
+    // The thread that loads the library, while it does, and what it read then; what other threads
+    // read before the first frame was drawn.
+    private volatile Thread loadingThread;
+    private final List<String> readAtLoad = new java.util.concurrent.CopyOnWriteArrayList<>();
+    private final List<String> readBeforeFirstFrame = new java.util.concurrent.CopyOnWriteArrayList<>();
+    private volatile boolean firstFrameDrawn;
     private RecordingPlayer player;
     private Thread renderThread;
     private boolean drawing;
@@ -129,7 +139,9 @@ public final class GameRun {
             System.out.println("felquist-jvm: expect once: cannot load picture \"" + HUGE_PICTURE + "\": "
                                + HUGE_PICTURE + " is larger than " + PICTURE_LIMIT + " bytes");
         }
+        test.loadingThread = Thread.currentThread();
         System.load(library);
+        test.loadingThread = null;
         // With a source of its own the host gives no folder: every file must come from the zip.
         if (script == null) FelquistLib.nativeSetAssetFolder(assets);
         // With the probe, the render thread has a GL context current and the library draws.
@@ -245,7 +257,17 @@ public final class GameRun {
     private void replay(Path script) {
         openSurface(ScriptReplay.WIDTH, ScriptReplay.HEIGHT);
         if (hammer != null) hammer.start();
-        final ScriptReplay replay = new ScriptReplay(script, hammer == null ? ScriptReplay.PLAIN : steppedFrames());
+        final ScriptReplay.Driver frames = hammer == null ? ScriptReplay.PLAIN : steppedFrames();
+        final ScriptReplay replay = new ScriptReplay(script, new ScriptReplay.Driver() {
+            @Override public boolean frame() {
+                final boolean on = frames.frame();
+                firstFrameDrawn = true;
+                return on;
+            }
+            @Override public void sending(boolean started) {
+                frames.sending(started);
+            }
+        });
         try {
             replay.play();
         } catch (IOException e) {
@@ -260,6 +282,13 @@ public final class GameRun {
             if (hammer == null && pictureReads.getOrDefault("main_bg_ipad.png", 0) != 1) {
                 fail("the title's picture was read " + pictureReads.get("main_bg_ipad.png")
                      + " times from the zip, expected 1 (its size and pixels from one read)");
+            }
+            if (hammer == null && !readAtLoad.contains("main_bg_ipad.png")) {
+                fail("the library read " + readAtLoad + " as it loaded, not the title's pictures");
+            }
+            if (hammer == null && readBeforeFirstFrame.stream().anyMatch(name -> name.endsWith(".png"))) {
+                fail("the launch read " + readBeforeFirstFrame + " before its first frame was drawn: the title's"
+                     + " pictures are read as the library loads");
             }
         }
         if (hammer != null) {
@@ -467,8 +496,9 @@ public final class GameRun {
     }
 
     /**
-     * The bridge, the player and the source are called on a render thread only; the player also
-     * on the thread that pauses and resumes the game, with those calls only.
+     * The bridge, the player and the source are called on a render thread only (the source also
+     * on the thread that loads the library, while it does); the player also on the thread that
+     * pauses and resumes the game, with those calls only.
      */
     private void checkHostThreads() {
         renderThreads.add(renderThread);
@@ -497,8 +527,13 @@ public final class GameRun {
 
     // --- asset sources
 
-    private void countRead() {
+    private void countRead(String name) {
         sourceReads.incrementAndGet();
+        if (Thread.currentThread() == loadingThread) {
+            readAtLoad.add(name);
+            return;
+        }
+        if (!firstFrameDrawn) readBeforeFirstFrame.add(name);
         synchronized (sourceThreads) {
             sourceThreads.add(Thread.currentThread());
         }
@@ -506,7 +541,7 @@ public final class GameRun {
 
     private HostAssets.Source zipSource(ZipFile zip) {
         return name -> {
-            countRead();
+            countRead(name);
             pictureReads.merge(name, 1, Integer::sum);
             final ZipEntry entry = zip.getEntry(name);
             if (entry == null || entry.isDirectory()) return null;
@@ -520,7 +555,7 @@ public final class GameRun {
 
     private HostAssets.Source faultySource(Path folder) {
         return name -> {
-            countRead();
+            countRead(name);
             if (name.equals(ABSENT_PICTURE)) return null;
             if (name.equals(HUGE_PICTURE)) return new byte[PICTURE_LIMIT + 1];
             final Path file = folder.resolve(name);

@@ -12,8 +12,9 @@ import org.felquist.FelquistLib;
  * the same frames of 1/60 s, touches with ids 0, 1, ..., drags along the same points. The
  * surface is a quarter of the design size, 256 x 192, as the whole morning is drawn in software:
  * surface pixels are design points with y flipped and divided by 4, a power of two, so the
- * library's way back rounds no more than it would on a 1024 x 768 surface. Shots and dumps are
- * the runner's business and are skipped here; any command not replayed here (key, set) fails.
+ * library's way back rounds no more than it would on a 1024 x 768 surface (a benchmark replays
+ * onto the design size itself, scale 1). Shots and dumps are the runner's business and are
+ * skipped here; any command not replayed here (key, set) fails.
  */
 public final class ScriptReplay {
     /** What the replay asks of its driver besides the natives of input. */
@@ -39,13 +40,26 @@ public final class ScriptReplay {
 
     private final Path script;
     private final Driver driver;
+    private final float scale;
     private int lineNumber;
     private int framesEnded;
     private boolean fingerDown;
 
+    /** Onto a surface of WIDTH x HEIGHT. */
     public ScriptReplay(Path script, Driver driver) {
+        this(script, driver, SCALE);
+    }
+
+    /** Onto a surface of the design size divided by {@code scale}, a power of two. */
+    public ScriptReplay(Path script, Driver driver, float scale) {
         this.script = script;
         this.driver = driver;
+        this.scale = scale;
+    }
+
+    /** The script line being played (1 for the first), 0 before. */
+    public int line() {
+        return lineNumber;
     }
 
     /** Plays every line; call on the render thread after the surface exists. */
@@ -126,8 +140,8 @@ public final class ScriptReplay {
         final float[] ys = new float[count];
         for (int i = 0; i < count; ++i) {
             ids[i] = i;
-            xs[i] = points[2 * i] / SCALE;
-            ys[i] = (DESIGN_HEIGHT - points[2 * i + 1]) / SCALE;
+            xs[i] = points[2 * i] / scale;
+            ys[i] = (DESIGN_HEIGHT - points[2 * i + 1]) / scale;
         }
         phase.send(ids, xs, ys);
         frames(1);
