@@ -41,8 +41,7 @@ bool Runtime::launch(Application& app, const Platform& platform) {
 bool Runtime::step(float seconds) {
     Director* director = Director::getInstance();
     const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
-    // The last frame's write is taken in here, so its outcome (and log line) comes at a set frame.
-    SettingsStore::shared().finishWrite();
+    SettingsStore::shared().takeFinishedWrite();
     if (!background) director->step(dt);
     return !director->hasEnded();
 }

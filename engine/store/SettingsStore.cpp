@@ -10,12 +10,15 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -199,8 +202,66 @@ void SettingsStore::Table::recount() {
     for (const auto& entry : values) bytes += entryBytes(entry.first);
 }
 
+// One thread for the store's life: a thread's start would cost the frame more than the
+// work it takes away.
+class SettingsStore::Writer {
+public:
+    ~Writer() {
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    /// Throws std::system_error when no thread can be started.
+    void start(Write* write) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            write_ = write;
+        }
+        wake_.notify_all();
+    }
+    bool idle() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return write_ == nullptr;
+    }
+    void wait() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        done_.wait(hold, [this] { return write_ == nullptr; });
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        while (true) {
+            wake_.wait(hold, [this] { return quit_ || write_ != nullptr; });
+            if (write_) {
+                Write* write = write_;
+                hold.unlock();
+                write->run();
+                hold.lock();
+                write_ = nullptr;
+                done_.notify_all();
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Write* write_ = nullptr;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
+SettingsStore::SettingsStore() = default;
+
 SettingsStore::~SettingsStore() {
-    if (writing_) writing_->worker.join();
+    if (writing_) writer_->wait();
 }
 
 void SettingsStore::open(const std::string& path) {
@@ -403,9 +464,13 @@ void SettingsStore::saveSoon() {
     save(backgroundWrites_ && !backend_);
 }
 
+void SettingsStore::takeFinishedWrite() {
+    if (writing_ && writer_->idle()) finishWrite();
+}
+
 void SettingsStore::finishWrite() {
     if (!writing_) return;
-    writing_->worker.join();
+    writer_->wait();
     const std::unique_ptr<Write> done = std::move(writing_);
     takeWritten(*done);
 }
@@ -464,8 +529,8 @@ bool SettingsStore::save(bool inBackground) {
     write->path = path_;
     if (inBackground) {
         try {
-            Write* w = write.get();
-            write->worker = std::thread([w] { w->run(); });
+            if (!writer_) writer_ = std::make_unique<Writer>();
+            writer_->start(write.get());
             writing_ = std::move(write);
             return true;
         } catch (const std::system_error&) {

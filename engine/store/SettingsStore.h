@@ -44,7 +44,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
@@ -79,7 +78,7 @@ public:
     /// The process-wide store the game and the host share.
     static SettingsStore& shared();
 
-    SettingsStore() = default;
+    SettingsStore();
     /// Waits for a write in the background (its outcome is not logged any more).
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -126,11 +125,14 @@ public:
     bool flush();
     /// As flush(), but with background writes on and no backend the file is written by a
     /// worker thread, and the outcome (a failure logged as flush() logs it) is taken in by
-    /// finishWrite(), which every later change of the store calls first. Reads see this
+    /// finishWrite(), which every later change of the store calls first, or by
+    /// takeFinishedWrite() once the write is done. Reads see this
     /// store's values at once; for the frame thread, which must not wait on the disk.
     void saveSoon();
     /// Waits for a write saveSoon() handed to the worker and takes in its outcome.
     void finishWrite();
+    /// Takes in the outcome of a write the worker has finished; no wait for one in flight.
+    void takeFinishedWrite();
     /// Whether saveSoon() may write in the background (off by default: a platform without
     /// threads leaves it off).
     void setBackgroundWrites(bool on) { backgroundWrites_ = on; }
@@ -194,9 +196,9 @@ private:
         bool ok = false;
         std::string error;
         std::optional<FileStamp> stamp;
-        std::thread worker;
         void run();
     };
+    class Writer;  // the worker thread, started at the first write it is given
     bool save(bool inBackground);
     bool takeWritten(Write& write);
 
@@ -211,7 +213,8 @@ private:
     bool flushPending_ = false;  // a flush found the lock held and is to be tried again
     unsigned long long filesWritten_ = 0;
     bool backgroundWrites_ = false;
-    std::unique_ptr<Write> writing_;
+    std::unique_ptr<Write> writing_;  // handed to writer_, until taken in
+    std::unique_ptr<Writer> writer_;
     std::unique_ptr<SettingsBackend> backend_;
 };
 
