@@ -83,5 +83,22 @@ TEST_F(ActivityFiles, AnActivityEnteredThroughTheLoadingScreenFindsItsFilesRead)
     }
 }
 
+// The map is entered from the title with no loading screen; the title reads its files ahead.
+TEST_F(ActivityFiles, TheMapEnteredFromTheTitleFindsItsFilesRead) {
+    relaunch();
+    ASSERT_EQ(screenClass(), "MRN_main_Screen");
+    wait(3.0f);  // a child looks at the title a while
+    std::set<std::string> read;
+    fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+    fq::Director::getInstance()->replaceScene(createMapScene());
+    wait(1.0f);
+    fq::Assets::setSource(nullptr);
+    ASSERT_EQ(screenClass(), "MRN_level_Screen");
+    std::erase_if(read, [](const std::string& name) { return !endsWith(name, ".png") && !endsWith(name, ".plist"); });
+    std::string atTheSwap;
+    for (const std::string& name : read) atTheSwap += "\"" + name + "\", ";
+    EXPECT_EQ(atTheSwap, "") << "read by the map as it starts";
+}
+
 }  // namespace
 }  // namespace felquist::test
