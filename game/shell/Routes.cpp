@@ -52,4 +52,10 @@ void readMapAhead() {
     fq::Preload::shared().start(routes.mapPictures, routes.mapParticleFiles);
 }
 
+void readActivityAhead(int number) {
+    if (const Activity* activity = findActivity(number)) {
+        fq::Preload::shared().start(activity->pictures, activity->particleFiles);
+    }
+}
+
 }  // namespace felquist

@@ -49,5 +49,8 @@ fq::Scene* createTitleScene();
 fq::Scene* createMapScene();
 /// Starts reading the map's files ahead, a few a frame.
 void readMapAhead();
+/// Starts reading activity `number`'s files ahead, as a button that leads there is pressed;
+/// nothing for a number with no screen.
+void readActivityAhead(int number);
 
 }  // namespace felquist

@@ -100,5 +100,25 @@ TEST_F(ActivityFiles, TheMapEnteredFromTheTitleFindsItsFilesRead) {
     EXPECT_EQ(atTheSwap, "") << "read by the map as it starts";
 }
 
+// An activity started from the map has its files read while its button is pressed.
+TEST_F(ActivityFiles, AnActivityStartedFromTheMapFindsItsFilesRead) {
+    relaunch();
+    wait(3.0f);
+    tap(678, 202);  // the title's play button
+    wait(0.4f);
+    ASSERT_EQ(screenClass(), "MRN_level_Screen");
+    tap(215, 487);  // the wake-up's button
+    std::set<std::string> read;
+    wait(0.25f);  // the press, until just before its activity starts
+    fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+    wait(1.0f);
+    fq::Assets::setSource(nullptr);
+    ASSERT_EQ(screenClass(), "MRN_level_1");
+    std::erase_if(read, [](const std::string& name) { return !endsWith(name, ".png") && !endsWith(name, ".plist"); });
+    std::string atTheSwap;
+    for (const std::string& name : read) atTheSwap += "\"" + name + "\", ";
+    EXPECT_EQ(atTheSwap, "") << "read by the activity as it starts";
+}
+
 }  // namespace
 }  // namespace felquist::test
