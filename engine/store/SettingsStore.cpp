@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -384,8 +385,12 @@ namespace {
 bool sameBits(const SettingsStore::Value& a, const SettingsStore::Value& b) {
     if (a.index() != b.index()) return false;
     if (const float* f = std::get_if<float>(&a)) {
-        const float g = std::get<float>(b);
-        return std::memcmp(f, &g, sizeof g) == 0;
+        const auto bits = [](float x) {
+            std::uint32_t out = 0;
+            std::memcpy(&out, &x, sizeof out);
+            return out;
+        };
+        return bits(*f) == bits(std::get<float>(b));
     }
     return a == b;
 }
