@@ -408,6 +408,7 @@ private:
         arity(cmd, 1, 1, "dump PATH");
         const fs::path path = target(cmd.args[0]);
         makeParent(path);
+        fq::SettingsStore::shared().finishWrite();  // a save in flight is settled, its log line in
         DumpSources sources;
         sources.frames = frames_;
         sources.host = host_;

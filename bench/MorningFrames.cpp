@@ -214,9 +214,15 @@ int main(int argc, char** argv) {
         const Frame& f = frames[i];
         if (!f.entered) continue;
         const double next = i + 1 < frames.size() ? frames[i + 1].ms : 0.0;
-        std::printf("  %-18s %7.2f ms (step %5.2f, store %5.2f)  %5.1fx  %2d uploads  next frame %5.2f ms%s\n",
-                    f.scene.c_str(), f.ms, f.stepMs, f.flushMs, f.ms / median, f.uploads, next,
-                    f.fromLoading ? "  (via the loading screen)" : "");
+        // The screen's own frames after its first, to tell its entry from what it costs to draw.
+        std::vector<double> stay;
+        for (std::size_t k = i + 1; k < frames.size() && !frames[k].entered; ++k) stay.push_back(frames[k].ms);
+        const double own = stay.empty() ? 0.0 : percentile(stay, 0.5);
+        std::printf(
+            "  %-18s %7.2f ms (step %5.2f, store %5.2f)  %5.1fx  %2d uploads  next frame %5.2f ms, "
+            "the screen's median %5.2f ms (%4.1fx)%s\n",
+            f.scene.c_str(), f.ms, f.stepMs, f.flushMs, f.ms / median, f.uploads, next, own, own > 0 ? f.ms / own : 0.0,
+            f.fromLoading ? "  (via the loading screen)" : "");
         if (f.fromLoading) worstFromLoading = std::max(worstFromLoading, f.ms / median);
     }
     std::printf("worst first frame through the loading screen: %.1fx the median\n", worstFromLoading);

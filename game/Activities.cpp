@@ -127,6 +127,25 @@ constexpr const char* kBusDressUpPictures[] = {"Coin_Bg_ipad.png",
                                                "penal_icon_2_9.png",
                                                "tyre.png"};
 
+// What the map reads as it starts (ActivityFiles checks it too), read while the title shows.
+constexpr const char* kMapPictures[] = {"Level_1.png",
+                                        "Level_2.png",
+                                        "Level_3.png",
+                                        "Level_4.png",
+                                        "Level_5.png",
+                                        "Level_6.png",
+                                        "Level_7.png",
+                                        "Level_text_1.png",
+                                        "Level_text_2.png",
+                                        "Level_text_3.png",
+                                        "Level_text_4.png",
+                                        "Level_text_5.png",
+                                        "Level_text_6.png",
+                                        "Level_text_7.png",
+                                        "home.png",
+                                        "level_Screen_ipad_1.png",
+                                        "level_Screen_ipad_2.png"};
+
 constexpr Activity kActivities[] = {
     {1, &MRN_level_1::createScene, false, kWakeUpPictures, kWakeUpParticleFiles},
     {2, &MRN_level_2::createScene, true, kFreshenUpPictures, kFreshenUpParticleFiles},
@@ -141,7 +160,7 @@ constexpr Activity kActivities[] = {
 }  // namespace
 
 fq::Application* nativeEntryPoint() {
-    installRoutes({kActivities, &MRN_main_Screen::createScene, &MRN_level_Screen::createScene});
+    installRoutes({kActivities, &MRN_main_Screen::createScene, &MRN_level_Screen::createScene, kMapPictures});
     fq::Log::write(fq::LogPriority::Debug, "main", "native library loaded");
     return new FelquistApp();  // lives for the process
 }

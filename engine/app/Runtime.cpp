@@ -29,6 +29,8 @@ bool Runtime::launch(Application& app, const Platform& platform) {
     SoundEngine::setShared(platform.makeSound ? platform.makeSound() : nullptr);
     // Asked for in the platform's order; SDL's default RGBA8 target already meets them.
     (void)app.surfaceAttributes();
+    // Screens save as they start; the disk's wait is kept out of the frame where a worker can take it.
+    SettingsStore::shared().setBackgroundWrites(platform.threads);
     // A flush that found another program writing the settings file is retried after each frame.
     Director::getInstance()->setFrameEndHook([] { SettingsStore::shared().flushIfPending(); });
     const bool launched = app.launchFinished();
@@ -39,6 +41,7 @@ bool Runtime::launch(Application& app, const Platform& platform) {
 bool Runtime::step(float seconds) {
     Director* director = Director::getInstance();
     const float dt = std::isfinite(seconds) && seconds > 0.0f ? std::min(seconds, kMaxFrameSeconds) : 0.0f;
+    SettingsStore::shared().takeFinishedWrite();
     if (!background) director->step(dt);
     return !director->hasEnded();
 }
@@ -54,6 +57,7 @@ void Runtime::syncFrameSize(const Platform& platform) {
 void Runtime::enterBackground(Application& app) {
     if (background) return;
     background = true;
+    SettingsStore::shared().finishWrite();  // a process in the background may be ended
     app.enteredBackground();
 }
 

@@ -43,6 +43,7 @@ struct Platform {
     Window* window = nullptr;                                 // null: no window of its own
     RenderTarget* target = nullptr;                           // where frames go without a window; null: none drawn
     std::function<std::unique_ptr<SoundEngine>()> makeSound;  // null: no sound engine
+    bool threads = true;  // false where a worker thread cannot be started (the web page)
 
     /// The target frames are drawn into: the window's when there is one.
     RenderTarget* frameTarget() const { return window ? window->target() : target; }

@@ -28,6 +28,28 @@ std::string errnoText(const std::string& what, int err) {
 
 }  // namespace
 
+namespace {
+
+FileStamp stampFrom(const struct stat& st) {
+    return {true, st.st_dev, st.st_ino, st.st_size,
+            static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> stampOf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return std::nullopt;
+    return stampFrom(st);
+}
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0) return stampFrom(st);
+    if (errno == ENOENT || errno == ENOTDIR) return FileStamp{};
+    return std::nullopt;
+}
+
 std::string notRegularText(const std::string& path, mode_t mode) {
     const char* kind = kindOf(mode);
     return kind ? path + " is " + kind + ", not a regular file" : path + " is not a regular file";
@@ -81,6 +103,7 @@ ReadResult readRegularFile(const std::string& path, std::size_t cap) {
             }
         }
     }
+    if (result.status == ReadStatus::Ok) result.stamp = stampFrom(st);
     ::close(fd);
     if (result.status != ReadStatus::Ok) result.data.clear();
     return result;

@@ -138,7 +138,8 @@ std::string lockFilePath(const std::string& given) {
     return lockFileBeside(followLinks(given));
 }
 
-bool writeFileAtomic(const std::string& given, std::string_view data, std::string& error) {
+bool writeFileAtomic(const std::string& given, std::string_view data, std::string& error,
+                     std::optional<FileStamp>* written) {
     const std::string path = followLinks(given);
     const std::string folder = folderOf(path);
     if (!regularOrAbsent(path, error) || !makeFolder(folder, error)) return false;
@@ -164,6 +165,8 @@ bool writeFileAtomic(const std::string& given, std::string_view data, std::strin
         err = errno;
         what = "cannot sync " + temp;
     }
+    // The rename keeps the file's identity and its time of change.
+    const std::optional<FileStamp> stamp = stampOf(fd);
     // close() can report a deferred write error (e.g. on network file systems).
     if (::close(fd) != 0 && err == 0) {
         err = errno;
@@ -193,6 +196,7 @@ bool writeFileAtomic(const std::string& given, std::string_view data, std::strin
         error = errnoText("cannot sync folder " + folder, err);
         return false;
     }
+    if (written) *written = stamp;
     return true;
 }
 

@@ -6,8 +6,11 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/base/SafeFile.h"
 
 namespace fq {
 
@@ -16,8 +19,10 @@ namespace fq {
 /// replaced and the link stays. Something at the path that is not a regular file (a
 /// folder, a named pipe, a device) is refused untouched and never opened. Creates missing
 /// parent folders (0755). On failure whatever was at the path is untouched, the temp file
-/// is removed, and `error` names the failing path and why.
-bool writeFileAtomic(const std::string& path, std::string_view data, std::string& error);
+/// is removed, and `error` names the failing path and why. With `written`, a success gives
+/// the new file's stamp there.
+bool writeFileAtomic(const std::string& path, std::string_view data, std::string& error,
+                     std::optional<FileStamp>* written = nullptr);
 
 /// Removes temp files killed writers of `path` left in its folder. Only while it holds the
 /// writers' lock (see WriterLock), so the temp file of a writer at work is never taken; when

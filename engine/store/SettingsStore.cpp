@@ -9,10 +9,15 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/NumberText.h"
@@ -196,7 +201,70 @@ void SettingsStore::Table::recount() {
     for (const auto& entry : values) bytes += entryBytes(entry.first);
 }
 
+// One thread for the store's life: a thread's start would cost the frame more than the
+// work it takes away.
+class SettingsStore::Writer {
+public:
+    ~Writer() {
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            quit_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+    /// Throws std::system_error when no thread can be started.
+    void start(Write* write) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { loop(); });
+        {
+            const std::lock_guard<std::mutex> hold(mutex_);
+            write_ = write;
+        }
+        wake_.notify_all();
+    }
+    bool idle() {
+        const std::lock_guard<std::mutex> hold(mutex_);
+        return write_ == nullptr;
+    }
+    void wait() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        done_.wait(hold, [this] { return write_ == nullptr; });
+    }
+
+private:
+    void loop() {
+        std::unique_lock<std::mutex> hold(mutex_);
+        while (true) {
+            wake_.wait(hold, [this] { return quit_ || write_ != nullptr; });
+            if (write_) {
+                Write* write = write_;
+                hold.unlock();
+                write->run();
+                hold.lock();
+                write_ = nullptr;
+                done_.notify_all();
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    Write* write_ = nullptr;
+    bool quit_ = false;
+    std::thread thread_;
+};
+
+SettingsStore::SettingsStore() = default;
+
+SettingsStore::~SettingsStore() {
+    if (writing_) writer_->wait();
+}
+
 void SettingsStore::open(const std::string& path) {
+    finishWrite();
     close();
     path_ = path;
     load();
@@ -218,7 +286,9 @@ bool SettingsStore::reserved(std::string_view key) const {
 }
 
 void SettingsStore::close() {
+    finishWrite();
     table_ = Table{};
+    inSyncWith_.reset();
     dirty_.clear();
     session_.clear();
     path_.clear();
@@ -261,21 +331,25 @@ float SettingsStore::getFloat(std::string_view key) const {
 }
 
 void SettingsStore::setBool(std::string_view key, bool value) {
+    finishWrite();
     if (backend_) return backend_->setBool(key, value);
     set(key, value);
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
+    finishWrite();
     if (backend_) return backend_->setInt(key, value);
     set(key, value);
 }
 
 void SettingsStore::setFloat(std::string_view key, float value) {
+    finishWrite();
     if (backend_) return backend_->setFloat(key, value);
     set(key, value);
 }
 
 void SettingsStore::setForSession(std::string_view key, Value value) {
+    finishWrite();
     if (backend_) {
         if (const bool* b = std::get_if<bool>(&value)) return backend_->setBool(key, *b);
         if (const int* i = std::get_if<int>(&value)) return backend_->setInt(key, *i);
@@ -305,8 +379,30 @@ bool SettingsStore::refusedKey(std::string_view key, const Value& value) const {
     return false;
 }
 
+namespace {
+
+// Equal values of one type, floats by their bits (0.0 and -0.0 are written differently).
+bool sameBits(const SettingsStore::Value& a, const SettingsStore::Value& b) {
+    if (a.index() != b.index()) return false;
+    if (const float* f = std::get_if<float>(&a)) {
+        const auto bits = [](float x) {
+            std::uint32_t out = 0;
+            std::memcpy(&out, &x, sizeof out);
+            return out;
+        };
+        return bits(*f) == bits(std::get<float>(b));
+    }
+    return a == b;
+}
+
+}  // namespace
+
 void SettingsStore::set(std::string_view key, Value value) {
     if (refusedKey(key, value)) return;
+    if (inSyncWith_) {
+        const auto held = table_.values.find(key);
+        if (held == table_.values.end() || !sameBits(held->second, value)) inSyncWith_.reset();
+    }
     switch (table_.put(key, value, reserved(key))) {
         case Admit::Taken:
             break;
@@ -364,6 +460,29 @@ std::string SettingsStore::serialize(const Map& values) {
 }
 
 bool SettingsStore::flush() {
+    finishWrite();
+    return save(false);
+}
+
+void SettingsStore::saveSoon() {
+    finishWrite();
+    save(backgroundWrites_ && !backend_);
+}
+
+void SettingsStore::takeFinishedWrite() {
+    if (writing_ && writer_->idle()) finishWrite();
+}
+
+void SettingsStore::finishWrite() {
+    if (!writing_) return;
+    writer_->wait();
+    const std::unique_ptr<Write> done = std::move(writing_);
+    takeWritten(*done);
+}
+
+// Up to the file's write, which a worker does when `inBackground` (its outcome is taken in by
+// finishWrite); true when saved, or handed to the worker.
+bool SettingsStore::save(bool inBackground) {
     if (backend_) return backend_->flush();
     if (path_.empty()) {
         Log::error("settings: flush without an open store");
@@ -373,10 +492,15 @@ bool SettingsStore::flush() {
         Log::error("settings: not saving %s: the file there could not be read or moved aside", path_.c_str());
         return false;
     }
+    if (inSyncWith_ && stampOf(path_) == inSyncWith_) {
+        dirty_.clear();
+        flushPending_ = false;
+        return true;
+    }
+    auto write = std::make_unique<Write>();
     std::string error;
-    WriterLock lock;
-    if (!lock.acquire(path_, std::chrono::milliseconds(0), true, error)) {
-        if (lock.heldElsewhere()) {
+    if (!write->lock.acquire(path_, std::chrono::milliseconds(0), true, error)) {
+        if (write->lock.heldElsewhere()) {
             if (!flushPending_)
                 Log::info("settings: %s is being written by another program; saving as soon as it is free",
                           path_.c_str());
@@ -388,12 +512,11 @@ bool SettingsStore::flush() {
         return false;
     }
     flushPending_ = false;
-    Table merged;
-    if (!readCurrent(merged)) return false;
+    if (!readCurrent(write->merged)) return false;
     std::size_t dropped = 0;
     const std::string* firstDropped = nullptr;
     for (const std::string& key : dirty_) {
-        if (merged.put(key, table_.values.at(key), reserved(key)) != Admit::Taken && dropped++ == 0) {
+        if (write->merged.put(key, table_.values.at(key), reserved(key)) != Admit::Taken && dropped++ == 0) {
             firstDropped = &key;
         }
     }
@@ -402,22 +525,45 @@ bool SettingsStore::flush() {
             "settings: %s: %zu key(s) set here no longer fit beside the file's own and are dropped (first: \"%s\")",
             path_.c_str(), dropped, firstDropped->c_str());
     }
-    const std::string text = serialize(merged.values);
-    if (text.size() > kMaxFileBytes) {
-        Log::error("settings: not saving %s: %zu bytes is over the %zu byte limit", path_.c_str(), text.size(),
+    write->text = serialize(write->merged.values);
+    if (write->text.size() > kMaxFileBytes) {
+        Log::error("settings: not saving %s: %zu bytes is over the %zu byte limit", path_.c_str(), write->text.size(),
                    kMaxFileBytes);
         return false;
     }
-    if (!writeFileAtomic(path_, text, error)) {
-        Log::error("settings: flush to %s failed, old file kept: %s", path_.c_str(), error.c_str());
+    write->path = path_;
+    if (inBackground) {
+        try {
+            if (!writer_) writer_ = std::make_unique<Writer>();
+            writer_->start(write.get());
+            writing_ = std::move(write);
+            return true;
+        } catch (const std::system_error&) {
+            // No thread to be had: written here instead.
+        }
+    }
+    write->run();
+    return takeWritten(*write);
+}
+
+void SettingsStore::Write::run() {
+    ok = writeFileAtomic(path, text, error, &stamp);
+    lock.release();  // other writers need not wait for the outcome to be taken in
+}
+
+bool SettingsStore::takeWritten(Write& write) {
+    if (!write.ok) {
+        Log::error("settings: flush to %s failed, old file kept: %s", write.path.c_str(), write.error.c_str());
         return false;
     }
-    table_ = std::move(merged);
+    table_ = std::move(write.merged);
+    inSyncWith_ = write.stamp;
     dirty_.clear();
     ++filesWritten_;
     return true;
 }
 
+// No wait for a write in flight: a pending flush found the lock held and so started none.
 void SettingsStore::flushIfPending() {
     if (flushPending_ && !backend_ && !path_.empty()) flush();
 }
@@ -478,6 +624,7 @@ void SettingsStore::load() {
     const ReadResult file = readRegularFile(path_, kMaxFileBytes);
     switch (file.status) {
         case ReadStatus::Missing:
+            inSyncWith_ = FileStamp{};
             return;
         case ReadStatus::NotRegular:  // a pipe or device: as unreadable, never replaced by a file
         case ReadStatus::Failed:
@@ -497,6 +644,8 @@ void SettingsStore::load() {
     }
     table_.values = std::move(parsed.values);
     table_.recount();
+    // Skipped values are not in table_, so a flush must write the file without them.
+    if (parsed.ignored == 0) inSyncWith_ = file.stamp;
     if (parsed.ignored > 0) {
         Log::warn("settings: %s: skipped %zu value(s) that are not bool, int or float (first: \"%s\")", path_.c_str(),
                   parsed.ignored, parsed.firstIgnored.c_str());

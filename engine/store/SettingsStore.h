@@ -14,6 +14,10 @@
 //   set elsewhere is thus kept unless this store set it too (then the later flush wins).
 //   A failed flush keeps the old file and the values in memory, logs one error and returns
 //   false; the keys stay to be written by the next flush.
+// - A flush that would write nothing new (every key set since the file was read or written
+//   holds the value it had, and the file is still the one this store read or wrote) leaves
+//   the file alone and returns true: screens that store the same value on every start do
+//   not write the disk each time.
 // - A flush never waits for the lock: the caller is the frame thread. When another writer
 //   holds it, flush() returns false at once and the store keeps its keys dirty and the flush
 //   pending; flushIfPending(), run at the end of every frame, tries again until it gets the
@@ -30,13 +34,14 @@
 // - Floats are written in shortest round-trip form, always with a '.' or an exponent, so they
 //   reload as floats.
 // - With a backend installed (see SettingsBackend.h), gets, sets and flushes go to it instead.
-// Main thread only.
+// Main thread only (saveSoon's worker touches nothing but its own copy of the file's text).
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,6 +49,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/SafeFile.h"
+#include "engine/store/AtomicFile.h"
 #include "engine/store/SettingsBackend.h"
 
 namespace fq {
@@ -70,6 +77,12 @@ public:
 
     /// The process-wide store the game and the host share.
     static SettingsStore& shared();
+
+    SettingsStore();
+    /// Waits for a write in the background (its outcome is not logged any more).
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
 
     /// $XDG_DATA_HOME (or ~/.local/share)/<appFolder>/settings.json; a relative $XDG_DATA_HOME is
     /// ignored, and "." stands in with no home. The folder is created by the first flush, not here.
@@ -110,6 +123,19 @@ public:
     /// above); to the backend's store when one is installed. False (with one log line) when not
     /// open, when the unread file must be kept, or on failure.
     bool flush();
+    /// As flush(), but with background writes on and no backend the file is written by a
+    /// worker thread, and the outcome (a failure logged as flush() logs it) is taken in by
+    /// finishWrite(), which every later change of the store calls first, or by
+    /// takeFinishedWrite() once the write is done. Reads see this
+    /// store's values at once; for the frame thread, which must not wait on the disk.
+    void saveSoon();
+    /// Waits for a write saveSoon() handed to the worker and takes in its outcome.
+    void finishWrite();
+    /// Takes in the outcome of a write the worker has finished; no wait for one in flight.
+    void takeFinishedWrite();
+    /// Whether saveSoon() may write in the background (off by default: a platform without
+    /// threads leaves it off).
+    void setBackgroundWrites(bool on) { backgroundWrites_ = on; }
     /// Retries a flush that found the lock held (one try, no wait); nothing when none is pending.
     void flushIfPending();
     /// True while a flush waits for another writer to release the lock.
@@ -126,7 +152,10 @@ public:
     std::string serialize() const;
 
     /// Hands the values over to `backend` (null returns them to this store's own map and file).
-    void setBackend(std::unique_ptr<SettingsBackend> backend) { backend_ = std::move(backend); }
+    void setBackend(std::unique_ptr<SettingsBackend> backend) {
+        finishWrite();
+        backend_ = std::move(backend);
+    }
     /// The installed backend; null (the store's own map and file) by default.
     SettingsBackend* backend() const { return backend_.get(); }
 
@@ -158,7 +187,24 @@ private:
     bool moveAside(const std::string& reason, const char* after);
     static std::string serialize(const Map& values);
 
-    Table table_;   // what was read from the file, with this store's sets
+    // A file write saveSoon() handed to a worker, under the writers' lock until written.
+    struct Write {
+        WriterLock lock;
+        Table merged;  // what the file holds once written
+        std::string path;
+        std::string text;
+        bool ok = false;
+        std::string error;
+        std::optional<FileStamp> stamp;
+        void run();
+    };
+    class Writer;  // the worker thread, started at the first write it is given
+    bool save(bool inBackground);
+    bool takeWritten(Write& write);
+
+    Table table_;  // what was read from the file, with this store's sets
+    // The file as it was when it last held exactly table_; unset once a set changes a value.
+    std::optional<FileStamp> inSyncWith_;
     KeySet dirty_;  // keys set since the file was last read
     Map session_;   // setForSession values, over table_
     std::vector<std::string> reserved_;
@@ -166,6 +212,9 @@ private:
     bool flushBlocked_ = false;  // the file on disk was never read and must not be replaced
     bool flushPending_ = false;  // a flush found the lock held and is to be tried again
     unsigned long long filesWritten_ = 0;
+    bool backgroundWrites_ = false;
+    std::unique_ptr<Write> writing_;  // handed to writer_, until taken in
+    std::unique_ptr<Writer> writer_;
     std::unique_ptr<SettingsBackend> backend_;
 };
 

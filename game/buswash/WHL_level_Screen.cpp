@@ -5,6 +5,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/Preload.h"
 #include "game/buswash/WHL_level_1.h"
 #include "game/buswash/WHL_level_2.h"
 #include "game/buswash/WHL_level_3.h"
@@ -39,11 +40,59 @@ constexpr Vec2 kTyres[kBuses][2] = {
     {{665, 28}, {134, 28}},
 };
 
-using LevelScene = Scene* (*)();
-constexpr LevelScene kLevelScenes[kBuses] = {&WHL_level_1::createScene, &WHL_level_2::createScene,
-                                             &WHL_level_3::createScene, &WHL_level_4::createScene};
+// What each level reads as it starts (ActivityFiles checks them): the wash's own pictures,
+// then the bus's.
+constexpr const char* kWashPictures[] = {"Bubble_play.png",   "Bucket-bubble.png",
+                                         "Hint_arrow.png",    "Setting_1.png",
+                                         "WHL_icon_1.png",    "WHL_icon_2.png",
+                                         "WHL_icon_3.png",    "WHL_icon_4.png",
+                                         "WHL_icon_5.png",    "WHL_icon_6.png",
+                                         "WHL_icon_7.png",    "btn_level_new.png",
+                                         "btn_next_new.png",  "next.png",
+                                         "particle_drop.png", "particle_steam.png",
+                                         "prews.png",         "pump-pipe.png",
+                                         "pump_1.png",        "pump_2.png",
+                                         "shop_bascket.png",  "shop_bascket_down.png",
+                                         "star.png",          "tyre-broken.png",
+                                         "tyre-dust.png",     "use_tool_1.png",
+                                         "use_tool_2.png",    "use_tool_3.png",
+                                         "use_tool_4.png",    "use_tool_4_1.png",
+                                         "use_tool_5.png",    "use_tool_6.png",
+                                         "use_tool_7.png",    "water-1.png",
+                                         "water-2.png",       "water-3.png"};
+constexpr const char* kWashParticleFiles[] = {"steam-ipad.plist", "waterDrop_ipad.plist"};
+constexpr std::size_t kBusPictures = 4;
+
+template <std::size_t N>
+constexpr std::array<const char*, N + kBusPictures> withBus(const char* const (&wash)[N],
+                                                            const char* const (&bus)[kBusPictures]) {
+    std::array<const char*, N + kBusPictures> all{};
+    for (std::size_t i = 0; i < N; ++i) all[i] = wash[i];
+    for (std::size_t i = 0; i < kBusPictures; ++i) all[N + i] = bus[i];
+    return all;
+}
+
+constexpr auto kLevel1Pictures =
+    withBus(kWashPictures, {"WHL_level_1.png", "WHL_level_1_bg.png", "bus_1_dust.png", "woter_bus_1_4.png"});
+constexpr auto kLevel2Pictures =
+    withBus(kWashPictures, {"WHL_level_2.png", "WHL_level_2_bg.png", "bus_2_dust.png", "woter_bus_2_4.png"});
+constexpr auto kLevel3Pictures =
+    withBus(kWashPictures, {"WHL_level_3.png", "WHL_level_3_bg.png", "bus_3_dust.png", "woter_bus_3_4.png"});
+constexpr auto kLevel4Pictures =
+    withBus(kWashPictures, {"WHL_level_4.png", "WHL_level_1_bg.png", "bus_3_dust.png", "woter_bus_4_1.png"});
+
+constexpr BusLevel kLevels[kBuses] = {
+    {&WHL_level_1::createScene, kLevel1Pictures, kWashParticleFiles},
+    {&WHL_level_2::createScene, kLevel2Pictures, kWashParticleFiles},
+    {&WHL_level_3::createScene, kLevel3Pictures, kWashParticleFiles},
+    {&WHL_level_4::createScene, kLevel4Pictures, kWashParticleFiles},
+};
 
 }  // namespace
+
+std::span<const BusLevel> busLevels() {
+    return kLevels;
+}
 
 constexpr LayoutRow<WHL_level_Screen> WHL_level_Screen::kLayout[] = {
     {.file = "WHL_level_screen_bg.png", .fit = Fit::Background},
@@ -121,6 +170,8 @@ void WHL_level_Screen::onTouchesBegan(const Touches& touches) {
         bus->setLocalZOrder(100);
         bus->runAction(Sequence::create(ScaleTo::create(0.3f, 0.9f * scalefactor), ScaleTo::create(0.3f, scalefactor)));
         callAfter(0.8f, FQ_CALL(playaera));
+        const BusLevel& level = kLevels[index(i)];
+        Preload::shared().start(level.pictures, level.particleFiles);
     }
 }
 
@@ -136,7 +187,7 @@ void WHL_level_Screen::Level_effect() {
 
 void WHL_level_Screen::playaera() {
     if (selected < 1 || selected > kBuses) return;
-    Director::getInstance()->replaceScene(kLevelScenes[index(selected)]());
+    Director::getInstance()->replaceScene(kLevels[index(selected)].createScene());
 }
 
 void WHL_level_Screen::Home_Back() {

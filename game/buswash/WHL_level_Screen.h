@@ -4,11 +4,22 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "game/buswash/PagedStrip.h"
 #include "game/shell/ScreenClass.h"
 
 namespace felquist {
+
+/// A bus's wash level: its scene, and the files it reads as it starts, read ahead while
+/// the chosen bus's press plays.
+struct BusLevel {
+    fq::Scene* (*createScene)();
+    std::span<const char* const> pictures;
+    std::span<const char* const> particleFiles = {};
+};
+/// The four buses' levels, in the strip's order.
+std::span<const BusLevel> busLevels();
 
 class WHL_level_Screen : public ScreenClass<WHL_level_Screen, "WHL_level_Screen"> {
 public:

@@ -155,6 +155,7 @@ void MRN_level_Screen::onTouchesBegan(const Touches& touches) {
             pressButton(button, "levelButtonClick.mp3", FQ_CALL(play_area));
             chosenActivity = k;
             whichLevel = k;
+            readActivityAhead(k);  // in the press's 0.3 s, before the activity starts
         }
     }
 }

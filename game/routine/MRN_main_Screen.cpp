@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "game/routine/MRN_level_Screen.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 
@@ -63,6 +64,7 @@ bool MRN_main_Screen::init() {
 
     callAfter(1.0f, FQ_CALL(first_effect));
     registerListeners();
+    readMapAhead();  // the play button leads there, with no loading screen between
     return true;
 }
 

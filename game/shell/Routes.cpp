@@ -1,6 +1,7 @@
 #include "game/shell/Routes.h"
 
 #include "engine/director/Director.h"
+#include "engine/director/Preload.h"
 #include "game/shell/HostCalls.h"
 
 namespace felquist {
@@ -44,6 +45,17 @@ fq::Scene* createTitleScene() {
 fq::Scene* createMapScene() {
     const Routes& routes = installed();
     return routes.createMapScene ? routes.createMapScene() : nullptr;
+}
+
+void readMapAhead() {
+    const Routes& routes = installed();
+    fq::Preload::shared().start(routes.mapPictures, routes.mapParticleFiles);
+}
+
+void readActivityAhead(int number) {
+    if (const Activity* activity = findActivity(number)) {
+        fq::Preload::shared().start(activity->pictures, activity->particleFiles);
+    }
 }
 
 }  // namespace felquist

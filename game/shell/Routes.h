@@ -27,6 +27,9 @@ struct Routes {
     std::span<const Activity> activities;
     fq::Scene* (*createTitleScene)();
     fq::Scene* (*createMapScene)();
+    /// What the map loads as it starts, read ahead while the title shows (the title's way on).
+    std::span<const char* const> mapPictures = {};
+    std::span<const char* const> mapParticleFiles = {};
 };
 
 /// Puts the game's routes in place; the table must outlive every use.
@@ -44,5 +47,10 @@ void startActivity(int number);
 fq::Scene* createTitleScene();
 /// The activity map, where the exit popup and unknown activities lead.
 fq::Scene* createMapScene();
+/// Starts reading the map's files ahead, a few a frame.
+void readMapAhead();
+/// Starts reading activity `number`'s files ahead, as a button that leads there is pressed;
+/// nothing for a number with no screen.
+void readActivityAhead(int number);
 
 }  // namespace felquist

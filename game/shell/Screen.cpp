@@ -158,13 +158,13 @@ void Screen::playPraiseVoice() {
 void Screen::storeBool(const char* key, bool value) {
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.setBool(key, value);
-    store.flush();
+    store.saveSoon();
 }
 
 void Screen::storeInt(const char* key, int value) {
     fq::SettingsStore& store = fq::SettingsStore::shared();
     store.setInt(key, value);
-    store.flush();
+    store.saveSoon();
 }
 
 }  // namespace felquist

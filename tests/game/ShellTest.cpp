@@ -69,6 +69,7 @@ TEST_F(Shell, FirstLaunchWritesProgressOnceAndLaterLaunchesKeepIt) {
 // Another game holding the settings file's lock at launch: the first-launch keys wait in memory,
 // the frames go on, and the first frame after the lock is free writes them.
 TEST_F(Shell, FirstLaunchKeysWaitForAHeldStoreLockAndAreWrittenOnceItIsFree) {
+    store().finishWrite();  // the title's own save, which holds the lock while it writes
     std::filesystem::remove(storePath_);
     {
         fq::WriterLock otherGame;

@@ -402,6 +402,52 @@ TEST_F(SettingsSharing, FlushWritesOnlyWhatThisStoreSetOverTheFile) {
     EXPECT_EQ(logLines(), 2u) << lastLog();  // the flushes had nothing to say
 }
 
+TEST_F(SettingsSharing, FlushOfValuesAlreadyThereWritesNothingUntilTheFileChanges) {
+    SettingsStore game;
+    game.open(path_);
+    game.setBool("rectads", false);
+    game.setFloat("viewScale", 0.0f);
+    ASSERT_TRUE(game.flush());
+    const unsigned long long written = game.filesWritten();
+
+    // Each screen stores the same value as it starts: nothing new, no write.
+    game.setBool("rectads", false);
+    EXPECT_TRUE(game.flush());
+    EXPECT_EQ(game.filesWritten(), written);
+
+    // A value of another type, or of other bits, is new.
+    struct Case {
+        const char* what;
+        void (*set)(SettingsStore&);
+        const char* inFile;
+    };
+    const Case cases[] = {
+        {"bool to int", [](SettingsStore& s) { s.setInt("rectads", 0); }, R"("rectads": 0)"},
+        {"0.0 to -0.0", [](SettingsStore& s) { s.setFloat("viewScale", -0.0f); }, R"("viewScale": -0.0)"},
+        {"a new key", [](SettingsStore& s) { s.setBool("seen", true); }, R"("seen": true)"},
+    };
+    for (const Case& c : cases) {
+        const unsigned long long before = game.filesWritten();
+        c.set(game);
+        ASSERT_TRUE(game.flush()) << c.what;
+        EXPECT_EQ(game.filesWritten(), before + 1) << c.what;
+        EXPECT_NE(readBytes(path_).find(c.inFile), std::string::npos) << c.what << ": " << readBytes(path_);
+    }
+
+    // Another writer changed the key meanwhile: the same value set here is written over it,
+    // as any later flush wins.
+    SettingsStore other;
+    other.open(path_);
+    other.setInt("rectads", 5);
+    ASSERT_TRUE(other.flush());
+    game.setInt("rectads", 0);
+    ASSERT_TRUE(game.flush());
+    SettingsStore r;
+    r.open(path_);
+    EXPECT_EQ(r.getInt("rectads"), 0);
+    EXPECT_TRUE(r.getBool("seen"));
+}
+
 TEST_F(SettingsSharing, SessionValuesAreReadButNeverWritten) {
     writeBytes(path_, R"({"viewScale": false, "scaleRate": 0.5})");
     SettingsStore s;
@@ -649,6 +695,48 @@ TEST_F(SettingsFlushFailure, DiskFullKeepsOldFileAndRemovesTemp) {
 
     EXPECT_EQ(readBytes(path_), old);
     EXPECT_TRUE(strayFiles().empty());
+    ASSERT_TRUE(s.flush());
+    SettingsStore r;
+    r.open(path_);
+    EXPECT_EQ(r.entries(), s.entries());
+}
+
+// saveSoon() with background writes: the file is written by a worker; a failure is logged
+// when the write is taken in, and the keys wait for the next save.
+TEST_F(SettingsFlushFailure, BackgroundSaveReportsWhenTakenInAndKeepsTheKeys) {
+    SettingsStore s;
+    s.open(path_);
+    s.setInt("level", 1);
+    s.saveSoon();  // background writes are off by default: written here
+    EXPECT_EQ(s.filesWritten(), 1u);
+
+    s.setBackgroundWrites(true);
+    s.setInt("level", 2);
+    s.saveSoon();
+    s.setInt("level", 3);  // waits for the write in flight, then sets
+    s.finishWrite();
+    EXPECT_EQ(s.filesWritten(), 2u);
+    EXPECT_NE(readBytes(path_).find(R"("level": 2)"), std::string::npos) << readBytes(path_);
+    EXPECT_EQ(logLines(), 0u) << lastLog();
+
+    ASSERT_TRUE(s.flush());
+    const std::string old = readBytes(path_);
+    for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    s.saveSoon();
+    s.finishWrite();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    ASSERT_EQ(logLines(), 1u);
+    EXPECT_NE(lastLog().find(path_), std::string::npos) << lastLog();
+    EXPECT_EQ(readBytes(path_), old);
+    EXPECT_TRUE(strayFiles().empty());
+
     ASSERT_TRUE(s.flush());
     SettingsStore r;
     r.open(path_);
