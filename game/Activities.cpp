@@ -127,6 +127,11 @@ constexpr const char* kBusDressUpPictures[] = {"Coin_Bg_ipad.png",
                                                "penal_icon_2_9.png",
                                                "tyre.png"};
 
+// What the title reads as the launch builds it (ActivityFiles checks it).
+constexpr const char* kTitlePictures[] = {"main_bg_ipad.png", "main_title.png", "plen.png",     "boy.png",
+                                          "eye_Close_1.png",  "lip_1.png",      "main_bag.png", "play_btn.png",
+                                          "eye_Close_2.png",  "eye_Close_3.png"};
+
 // What the map reads as it starts (ActivityFiles checks it too), read while the title shows.
 constexpr const char* kMapPictures[] = {"Level_1.png",
                                         "Level_2.png",
@@ -158,6 +163,10 @@ constexpr Activity kActivities[] = {
 };
 
 }  // namespace
+
+std::span<const char* const> titlePictures() {
+    return kTitlePictures;
+}
 
 fq::Application* nativeEntryPoint() {
     installRoutes({kActivities, &MRN_main_Screen::createScene, &MRN_level_Screen::createScene, kMapPictures});

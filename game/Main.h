@@ -3,6 +3,8 @@
 // on Android the library's load hook does. The object lives for the process.
 #pragma once
 
+#include <span>
+
 namespace fq {
 class Application;
 }
@@ -11,5 +13,9 @@ namespace felquist {
 
 /// Writes the start-up log line and creates the application object.
 fq::Application* nativeEntryPoint();
+
+/// The pictures the title loads as the launch builds it, which a platform may read and decode
+/// before the launch (a phone does while its host makes the GL context).
+std::span<const char* const> titlePictures();
 
 }  // namespace felquist

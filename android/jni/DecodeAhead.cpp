@@ -12,18 +12,10 @@ constexpr unsigned kMaxThreads = 4;
 
 }  // namespace
 
-const std::vector<std::string>& DecodeAhead::titlePictures() {
-    static const std::vector<std::string> pictures = {
-        "main_bg_ipad.png", "main_title.png", "plen.png",     "boy.png",         "eye_Close_1.png",
-        "lip_1.png",        "main_bag.png",   "play_btn.png", "eye_Close_2.png", "eye_Close_3.png",
-    };
-    return pictures;
-}
-
-void DecodeAhead::start(const std::vector<std::string>& pictures, const Reader& read) {
+void DecodeAhead::start(std::span<const char* const> pictures, const Reader& read) {
     if (std::exchange(started_, true)) return;
     fq::TextureCache& cache = fq::TextureCache::shared();
-    for (const std::string& name : pictures) {
+    for (const char* name : pictures) {
         fq::ReadResult file = read(name, fq::TextureCache::kMaxFileBytes);
         if (file.status != fq::ReadStatus::Ok) continue;
         auto picture =

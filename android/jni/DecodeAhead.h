@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,10 +28,6 @@ public:
     /// Reads a picture file quietly (at most `cap` bytes).
     using Reader = std::function<fq::ReadResult(const std::string& name, std::size_t cap)>;
 
-    /// The pictures the title loads as the launch builds it (checked by the JVM test: the render
-    /// thread reads none of them).
-    static const std::vector<std::string>& titlePictures();
-
     DecodeAhead() = default;
     DecodeAhead(const DecodeAhead&) = delete;
     DecodeAhead& operator=(const DecodeAhead&) = delete;
@@ -40,7 +37,7 @@ public:
     /// Reads `pictures` through `read` on this thread, hands each one read into the texture cache
     /// and starts decoding them; once (a later call does nothing). Where no thread can be
     /// started, decodes them here.
-    void start(const std::vector<std::string>& pictures, const Reader& read);
+    void start(std::span<const char* const> pictures, const Reader& read);
     /// Whether start() ran.
     bool started() const { return started_; }
     /// After the first frame: waits for the decoding threads and lets the cache drop what the

@@ -133,7 +133,7 @@ void JNICALL setAssetFolder(JNIEnv* env, jclass, jstring folder) {
         std::lock_guard lock(lib.game);
         fq::Assets::setRoot(chars);
         // Without a source of the host's, the title's pictures are read from the folder, here.
-        if (!lib.launched) lib.decodeAhead.start(felquist::jni::DecodeAhead::titlePictures(), &fq::Assets::read);
+        if (!lib.launched) lib.decodeAhead.start(felquist::titlePictures(), &fq::Assets::read);
     }
     env->ReleaseStringUTFChars(folder, chars);
 }
@@ -314,9 +314,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     if (assets->hostInstalled(env)) {
         // The title's pictures, read from the host's source on this thread and decoded while
         // the host makes its GL context.
-        library().decodeAhead.start(
-            felquist::jni::DecodeAhead::titlePictures(),
-            [&](const std::string& name, std::size_t cap) { return assets->readQuietly(name, cap); });
+        library().decodeAhead.start(felquist::titlePictures(), [&](const std::string& name, std::size_t cap) {
+            return assets->readQuietly(name, cap);
+        });
         fq::Assets::setSource(std::move(assets));
     }
     fq::SettingsStore::shared().setBackend(std::move(store));

@@ -11,6 +11,7 @@
 #include "engine/base/Assets.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Texture.h"
+#include "game/Main.h"
 #include "game/buswash/WHL_level_Screen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
@@ -71,6 +72,17 @@ TEST_F(ActivityFiles, EachListHoldsWhatTheSceneReadsAsItStarts) {
 
         expectListed(read, activity->pictures, activity->particleFiles);
     }
+}
+
+TEST_F(ActivityFiles, TheTitlesListHoldsWhatTheLaunchReads) {
+    std::set<std::string> read;
+    fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+    fq::TextureCache::shared().clear();
+    relaunch();
+    frames(1);
+    fq::Assets::setSource(nullptr);
+    ASSERT_EQ(screenClass(), "MRN_main_Screen");
+    expectListed(read, titlePictures(), {});
 }
 
 TEST_F(ActivityFiles, EachBusLevelsListHoldsWhatItReadsAsItStarts) {
