@@ -290,11 +290,14 @@ TEST_F(Ownership, CreatedNodeNotRetainedDiesAtTheEndOfTheFrame) {
     bool loose = false;
     bool kept = false;
     TrackedNode::create(&loose);
-    scene_->addChild(TrackedNode::create(&kept));
+    Node* held = TrackedNode::create(&kept);
+    scene_->addChild(held);
     EXPECT_FALSE(loose);
     runFrames(1);
     EXPECT_TRUE(loose);
     EXPECT_FALSE(kept);
+    scene_->removeChild(held);  // while `kept` is still here to be told
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(Ownership, NodeCreatedDuringAFrameAlsoDiesAtItsEnd) {
