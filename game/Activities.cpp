@@ -169,7 +169,12 @@ std::span<const char* const> titlePictures() {
 }
 
 fq::Application* nativeEntryPoint() {
-    installRoutes({kActivities, &MRN_main_Screen::createScene, &MRN_level_Screen::createScene, kMapPictures});
+    installRoutes({kActivities,
+                   &MRN_main_Screen::createScene,
+                   &MRN_level_Screen::createScene,
+                   kMapPictures,
+                   {},
+                   &MRN_level_Screen::closingPictures});
     fq::Log::write(fq::LogPriority::Debug, "main", "native library loaded");
     return new FelquistApp();  // lives for the process
 }

@@ -9,6 +9,7 @@
 #include "game/shell/ExitPopoupView.h"
 #include "game/shell/FileNames.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Routes.h"
 
 namespace felquist {
 
@@ -261,6 +262,7 @@ void WHL_bus_Dressup::chk_level_complete() {
     // actions fighting over the button's scale.
     if (completionPulse) return;
     completionPulse = true;
+    readClosingMapAhead();  // where the settings button's popup leads now
     settingsPanel->settingButton->runAction(RepeatForever::create(
         Sequence::create(ScaleTo::create(0.5f, 1.1f * scalefactor), ScaleTo::create(0.5f, scalefactor))));
 }

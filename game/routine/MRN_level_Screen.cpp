@@ -29,6 +29,10 @@ const ClothingSlot kClothing[4] = {{"level_item_1_%d.png", &drees_up_1, {61, 217
                                    {"level_item_4_%d.png", &drees_up_4, {70, 13}}};
 
 constexpr Vec2 kTyrePositions[2] = {{126, 9}, {384, 9}};
+constexpr const char* kBoyPicture = "level_boy.png";
+constexpr const char* kBagPicture = "level_5_bag_2.png";
+constexpr const char* kBusPicture = "bus.png";
+constexpr const char* kTyrePicture = "MRN_tyre.png";
 
 // The closing scene's moves: the bus drives in to its stop, the boy boards at its door,
 // the map scrolls on to its second half, the boy gets off there and the bus drives away.
@@ -93,23 +97,29 @@ bool MRN_level_Screen::init() {
     return true;
 }
 
+std::vector<std::string> MRN_level_Screen::closingPictures() {
+    std::vector<std::string> pictures = {kBoyPicture, kBagPicture, kBusPicture, kTyrePicture};
+    for (const ClothingSlot& slot : kClothing) pictures.push_back(numberedFile(slot.format, *slot.variant));
+    return pictures;
+}
+
 void MRN_level_Screen::buildClosingScene() {
-    boy = addSprite("level_boy.png", 683, 231);
+    boy = addSprite(kBoyPicture, 683, 231);
     for (std::size_t i = 0; i < clothes.size(); ++i) {
         const ClothingSlot& slot = kClothing[i];
         clothes[i] = Sprite::create(numberedFile(slot.format, *slot.variant));
         clothes[i]->setPosition(slot.at);
         boy->addChild(clothes[i], 5);
     }
-    bag = Sprite::create("level_5_bag_2.png");
+    bag = Sprite::create(kBagPicture);
     bag->setPosition(108, 22);
     bag->setScale(0.3f);
     boy->addChild(bag, 5);
 
-    bus = addSprite("bus.png", -500, 210);
+    bus = addSprite(kBusPicture, -500, 210);
     bus->runAction(MoveTo::create(5.0f, toScreen(kBusStop)));
     for (std::size_t i = 0; i < tyres.size(); ++i) {
-        tyres[i] = Sprite::create("MRN_tyre.png");
+        tyres[i] = Sprite::create(kTyrePicture);
         tyres[i]->setPosition(kTyrePositions[i]);
         bus->addChild(tyres[i], 1);
         tyres[i]->runAction(RepeatForever::create(RotateTo::create(1.0f, 720.0f)));

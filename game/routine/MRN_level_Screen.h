@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/shell/ScreenClass.h"
 
@@ -12,6 +14,8 @@ namespace felquist {
 class MRN_level_Screen : public ScreenClass<MRN_level_Screen, "MRN_level_Screen"> {
 public:
     bool init() override;
+    /// What the closing scene adds to the map's pictures, by the boy's clothes as chosen now.
+    static std::vector<std::string> closingPictures();
 
     void play_area();
     void playaera();

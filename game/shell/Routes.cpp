@@ -52,6 +52,15 @@ void readMapAhead() {
     fq::Preload::shared().start(routes.mapPictures, routes.mapParticleFiles);
 }
 
+void readClosingMapAhead() {
+    const Routes& routes = installed();
+    const std::vector<std::string> closing =
+        routes.closingPictures ? routes.closingPictures() : std::vector<std::string>{};
+    std::vector<const char*> pictures(routes.mapPictures.begin(), routes.mapPictures.end());
+    for (const std::string& name : closing) pictures.push_back(name.c_str());
+    fq::Preload::shared().start(pictures, routes.mapParticleFiles);
+}
+
 void readActivityAhead(int number) {
     if (const Activity* activity = findActivity(number)) {
         fq::Preload::shared().start(activity->pictures, activity->particleFiles);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 namespace fq {
 class Scene;
@@ -30,6 +32,8 @@ struct Routes {
     /// What the map loads as it starts, read ahead while the title shows (the title's way on).
     std::span<const char* const> mapPictures = {};
     std::span<const char* const> mapParticleFiles = {};
+    /// What the map's closing scene adds to them, read ahead once the morning's last activity is done.
+    std::vector<std::string> (*closingPictures)() = nullptr;
 };
 
 /// Puts the game's routes in place; the table must outlive every use.
@@ -49,6 +53,8 @@ fq::Scene* createTitleScene();
 fq::Scene* createMapScene();
 /// Starts reading the map's files ahead, a few a frame.
 void readMapAhead();
+/// The same for the map closing the morning (the boy and his clothes on it).
+void readClosingMapAhead();
 /// Starts reading activity `number`'s files ahead, as a button that leads there is pressed;
 /// nothing for a number with no screen.
 void readActivityAhead(int number);

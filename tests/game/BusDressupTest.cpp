@@ -13,6 +13,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "game/buswash/WHL_bus_Dressup.h"
 #include "game/shell/GameState.h"
+#include "game/shell/Routes.h"
 
 namespace felquist::test {
 namespace {
@@ -315,6 +316,28 @@ TEST_F(BusDressup, CompletesOnColourTyresAndBothPanels) {
         wait(0.5f);
         EXPECT_NEAR(cornerButton()->getScaleX(), 1.1f, 0.03f);
     }
+}
+
+// Done, the settings button's popup leads to the map closing the morning, the boy on it in the
+// clothes chosen: its files are read from the moment the bus is done.
+TEST_F(BusDressup, TheClosingMapFindsItsFilesReadOnceTheBusIsDone) {
+    drees_up_1 = 3;
+    drees_up_3 = 2;
+    press(2);
+    press(3);
+    openPanel(4);
+    closePanel();
+    openPanel(5);
+    closePanel();
+    ASSERT_TRUE(level_Complate);
+    wait(1.0f);
+    const auto read = filesReadDuring([&] {
+        Director::getInstance()->replaceScene(createMapScene());
+        wait(1.0f);
+    });
+    ASSERT_EQ(screenClass(), "MRN_level_Screen");
+    ASSERT_NE(findSprite(screen(), "level_item_1_3.png"), nullptr);
+    EXPECT_EQ(quoted(read), "") << "read by the closing map as it starts";
 }
 
 TEST_F(BusDressup, AFullSetCheersButPlacesNothingMore) {

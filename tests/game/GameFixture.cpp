@@ -146,6 +146,38 @@ HostRecorder& GameTest::host() const {
     return dynamic_cast<HostRecorder&>(HostBridge::shared());
 }
 
+namespace {
+
+// The build's asset folder, noting each picture and particle file read.
+class RecordingSource : public fq::AssetSource {
+public:
+    explicit RecordingSource(std::set<std::string>* names) : names_(names) {}
+    fq::ReadResult read(const std::string& name, std::size_t cap) override {
+        const std::filesystem::path path(name);
+        if (path.extension() == ".png" || path.extension() == ".plist") names_->insert(name);
+        return fq::readRegularFile(std::string(FELQUIST_ASSET_DIR) + "/" + name, cap);
+    }
+
+private:
+    std::set<std::string>* names_;
+};
+
+}  // namespace
+
+std::set<std::string> GameTest::filesReadDuring(const std::function<void()>& run) {
+    std::set<std::string> read;
+    fq::Assets::setSource(std::make_unique<RecordingSource>(&read));
+    run();
+    fq::Assets::setSource(nullptr);
+    return read;
+}
+
+std::string GameTest::quoted(const std::set<std::string>& names) {
+    std::string out;
+    for (const std::string& name : names) out += "\"" + name + "\", ";
+    return out;
+}
+
 void GameTest::hostSetBool(const char* key, bool value) {
     store().setBool(key, value);
     store().flush();

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/app/Application.h"
@@ -58,6 +60,14 @@ protected:
     fq::SettingsStore& store() const { return fq::SettingsStore::shared(); }
     /// Sets a stored key the way the host does (write, then flush).
     void hostSetBool(const char* key, bool value);
+    /// The picture and particle files the game reads from its asset folder while `run` runs.
+    static std::set<std::string> filesReadDuring(const std::function<void()>& run);
+
+public:
+    /// The names, quoted, for a failure message ("" for none).
+    static std::string quoted(const std::set<std::string>& names);
+
+protected:
     void hostSetFloat(const char* key, float value);
 
     std::filesystem::path folder_;
