@@ -42,6 +42,21 @@ constexpr LayoutRow<D> D::kButtons[] = {
     {.file = "btn_next_new.png", .at = {900, 720}, .slot = &D::nextButton},
 };
 
+namespace {
+
+constexpr const char* kPicturesAhead[] = {"bg_share.png", "handkerchief1.png", "btn_level_new.png", "btn_next_new.png"};
+constexpr const char* kParticleFilesAhead[] = {"fallingConfeti.plist"};
+
+}  // namespace
+
+std::span<const char* const> PKD_DoneScreen::picturesAhead() {
+    return kPicturesAhead;
+}
+
+std::span<const char* const> PKD_DoneScreen::particleFilesAhead() {
+    return kParticleFilesAhead;
+}
+
 bool PKD_DoneScreen::init() {
     if (!Layer::init()) return false;
     addScreenOverlay();

@@ -4,6 +4,8 @@
 // exit popup.
 #pragma once
 
+#include <span>
+
 #include "engine/particle/ParticleSystem.h"
 #include "game/shell/ScreenClass.h"
 
@@ -12,6 +14,9 @@ namespace felquist {
 class PKD_DoneScreen : public ScreenClass<PKD_DoneScreen, "PKD_DoneScreen"> {
 public:
     static fq::Scene* scene() { return createScene(); }
+    /// What the screen reads as it starts besides the lunch box's own pictures.
+    static std::span<const char* const> picturesAhead();
+    static std::span<const char* const> particleFilesAhead();
     bool init() override;
 
     void setUpLunchBox();

@@ -8,6 +8,7 @@
 #include "engine/action/Interval.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/director/Preload.h"
 #include "engine/scene/Texture.h"
 #include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/shell/Bursts.h"
@@ -317,6 +318,11 @@ void PKD_PlayArea::goToShareScreen() {
 void PKD_PlayArea::onTouchesBegan(const Touches& touches) {
     touchAt = touchPoint(touches);
     if (isExitShow) return;
+    // The done button leads there at any time, with no loading screen between; read from the
+    // child's first touch, when the loading screen's files have been taken.
+    if (!std::exchange(doneScreenAhead, true)) {
+        Preload::shared().start(PKD_DoneScreen::picturesAhead(), PKD_DoneScreen::particleFilesAhead());
+    }
     auto hit = [this](const Sprite* sprite) { return sprite->getBoundingBox().containsPoint(touchAt); };
     // The part buttons close the panel after turning their part.
     struct PartButton {

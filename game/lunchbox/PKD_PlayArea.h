@@ -103,6 +103,7 @@ private:
     fq::Vec2 touchAt;
     fq::Vec2 panelOpenAt;
     bool panelOpen = false;
+    bool doneScreenAhead = false;  // its files are being read ahead
     int page = 0;
     int category = kNoFood;
     int spoonForkDrag = 0;

@@ -161,6 +161,18 @@ TEST_F(LunchBox, BuildsTheBoxFromTheChoicesAndAClosedPanel) {
     EXPECT_FLOAT_EQ(burger.size.height, 240.0f);
 }
 
+// The done screen, a tap away at any time, has its files read from the child's first touch.
+TEST_F(LunchBox, TheDoneScreenFindsItsFilesReadAfterTheFirstTouch) {
+    tapAt(kAwayFromIcons);
+    wait(1.0f);
+    const auto read = filesReadDuring([&] {
+        tapAt(kDoneButton);
+        frames(1);
+    });
+    ASSERT_EQ(screenClass(), "PKD_DoneScreen");
+    EXPECT_EQ(quoted(read), "") << "read by the done screen as it starts";
+}
+
 TEST_F(LunchBox, EachPartButtonCyclesPastItsWrap) {
     struct Case {
         Vec2 button;
