@@ -239,6 +239,11 @@ void WashLevel::onTouchesBegan(const Touches& touches) {
         nextButton->runAction(
             Sequence::create(ScaleTo::create(0.2f, 0.95f * scalefactor), ScaleTo::create(0.2f, scalefactor)));
         callAfter(0.8f, FQ_CALL(next_level));
+        if (level.nextViaLoadingScreen) {
+            LoadingScreen::readAhead();
+        } else {
+            readActivityAhead(8);  // the bus dress-up, straight on
+        }
     } else if (pumpHandle->getBoundingBox().containsPoint(pumpTouchPoint) && !touchGate) {
         closeTouchGate(1.1f);
         pumpTap();

@@ -104,6 +104,7 @@ void PKD_DoneScreen::onTouchesBegan(const Touches& touches) {
         playEffect("previous_page.mp3");
         pulseButton(nextButton, scalefactor);
         callAfter(0.5f, FQ_CALL(goToPlayArea));
+        LoadingScreen::readAhead();
     } else if (levelButton->getBoundingBox().containsPoint(touchAt)) {
         playEffect("click.mp3");
         pulseButton(levelButton, scalefactor);

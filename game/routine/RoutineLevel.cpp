@@ -253,6 +253,7 @@ void RoutineLevel::testButtons(Vec2 point) {
     if (reloadButton && reloadButton->getBoundingBox().containsPoint(point) && !touchGate) press(reloadButton, 0);
     if (nextButton && nextButton->getBoundingBox().containsPoint(point) && !touchGate && isEnabled(nextButton)) {
         press(nextButton, 1);
+        LoadingScreen::readAhead();  // in the press's 0.3 s
     }
 }
 

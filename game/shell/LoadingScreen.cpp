@@ -60,6 +60,28 @@ constexpr LayoutRow<T> LoadingScreen::kLayout[] = {
      .shift = {0, -450}},
 };
 
+namespace {
+
+// What init() loads (ActivityFiles checks it).
+constexpr const char* kPictures[] = {"loading_LandScape_background.png",
+                                     "LoadingAnim1.png",
+                                     "LoadingAnim2.png",
+                                     "LoadingAnim3.png",
+                                     "Loading_loading.png",
+                                     "Loading_dot_animation.png",
+                                     "LoadingScreen_ProgressBack.png",
+                                     "LoadingScreen_ProgressFront.png"};
+
+}  // namespace
+
+std::span<const char* const> LoadingScreen::pictures() {
+    return kPictures;
+}
+
+void LoadingScreen::readAhead() {
+    Preload::shared().start(kPictures, {});
+}
+
 bool LoadingScreen::init() {
     if (!Layer::init()) return false;
     computeLayoutScale();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "engine/scene/Sprite.h"
 #include "game/shell/ScreenClass.h"
@@ -13,6 +14,9 @@ namespace felquist {
 class LoadingScreen : public ScreenClass<LoadingScreen, "LoadingScreen"> {
 public:
     bool init() override;
+    /// The pictures it shows, read ahead as a button that opens it is pressed.
+    static std::span<const char* const> pictures();
+    static void readAhead();
 
     void levelRedirect();
     void dotAction();

@@ -12,6 +12,7 @@
 #include "engine/scene/Texture.h"
 #include "game/Main.h"
 #include "game/buswash/WHL_level_Screen.h"
+#include "game/lunchbox/PKD_DoneScreen.h"
 #include "game/shell/GameState.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/Routes.h"
@@ -84,6 +85,27 @@ TEST_F(ActivityFiles, AnActivityEnteredThroughTheLoadingScreenFindsItsFilesRead)
         ASSERT_NE(fq::Director::getInstance()->getRunningScene(), finished);
         EXPECT_EQ(quoted(read), "") << "read at the swap";
     }
+}
+
+TEST_F(ActivityFiles, TheLoadingScreensListHoldsWhatItShowsAndANextButtonReadsIt) {
+    whichLevel = 0;  // routes nowhere: nothing else read ahead
+    fq::TextureCache::shared().clear();
+    auto read = filesReadDuring([&] {
+        fq::Director::getInstance()->getRunningScene()->addChild(LoadingScreen::create(), 1500);
+        frames(1);
+    });
+    expectListed(read, LoadingScreen::pictures(), {});
+
+    // The lunch box's done screen: its next button opens the loading screen after 0.5 s.
+    whichLevel = 4;
+    fq::Director::getInstance()->replaceScene(PKD_DoneScreen::scene());
+    wait(1.0f);
+    fq::TextureCache::shared().removeUnused();  // the loading screen above is gone
+    tap(900, 720);
+    wait(0.45f);
+    read = filesReadDuring([&] { wait(0.1f); });
+    ASSERT_EQ(findClass(screen(), "LoadingScreen") != nullptr, true);
+    for (const char* name : LoadingScreen::pictures()) EXPECT_EQ(read.count(name), 0u) << name << " read at use";
 }
 
 // Ways in without a loading screen, each read ahead as the screen before leads there: the map
