@@ -139,13 +139,42 @@ void ActionManager::add(Node* target, ActionPtr action) {
         e.kind = plan.steps[0].kind;
     }
     for (const PlanStep& step : plan.steps) slots_.push_back({step, {}});
-    byTarget_[target].push_back(entries_.size());
     entries_.push_back(e);
-    owners_.push_back(std::move(action));
+    owners_.push_back({std::move(action), 0, 0});
+    link(entries_.size() - 1);
     ++live_;
     target->adjustActionCount(1);
     // Interval actions read their start values when they start, not in their first step.
     if (e.count > 0) startStep(entries_.size() - 1, 0);
+}
+
+void ActionManager::link(std::size_t index) {
+    Node* target = entries_[index].target;
+    const auto self = static_cast<std::uint32_t>(index);
+    const std::uint32_t head = target->actionList();
+    Owner& o = owners_[index];
+    if (head == Node::kNoList) {
+        o.prev = o.next = self;
+        target->setActionList(self);
+        return;
+    }
+    const std::uint32_t tail = owners_[head].prev;
+    o.prev = tail;
+    o.next = head;
+    owners_[tail].next = self;
+    owners_[head].prev = self;
+}
+
+void ActionManager::unlink(std::size_t index) {
+    Node* target = entries_[index].target;
+    const Owner& o = owners_[index];
+    if (o.next == index) {
+        target->setActionList(Node::kNoList);
+        return;
+    }
+    owners_[o.prev].next = o.next;
+    owners_[o.next].prev = o.prev;
+    if (target->actionList() == index) target->setActionList(o.next);
 }
 
 void ActionManager::retire(std::size_t index) {
@@ -161,44 +190,67 @@ void ActionManager::dropAction(std::size_t index) {
     if (depth_ > 0) {
         dropLater_.push_back(index);
     } else {
-        owners_[index].reset();
+        owners_[index].action.reset();
     }
+}
+
+void ActionManager::leave() {
+    if (depth_ == 1) {
+        // Still counted as inside: an action freed here may remove others, which
+        // then join the list rather than move the entries under it.
+        while (!dropLater_.empty()) {
+            const std::size_t index = dropLater_.back();
+            dropLater_.pop_back();
+            owners_[index].action.reset();
+        }
+    }
+    --depth_;
 }
 
 void ActionManager::remove(Node* target, Action* action) {
     if (!target || target->getNumberOfRunningActions() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::vector<std::size_t>& list = it->second;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::size_t index = list[k];
-        if (owners_[index].get() != action) continue;
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
-        if (list.empty()) byTarget_.erase(it);
-        retire(index);
-        if (entries_[index].count > 0) stopStep(index, 0);
-        dropAction(index);
-        break;
-    }
+    const std::uint32_t head = target->actionList();
+    if (head == Node::kNoList) return;
+    std::uint32_t index = head;
+    do {
+        if (owners_[index].action.get() == action) {
+            unlink(index);
+            retire(index);
+            if (entries_[index].count > 0) stopStep(index, 0);
+            dropAction(index);
+            break;
+        }
+        index = owners_[index].next;
+    } while (index != head);
     compactIfWorthIt();
 }
 
 void ActionManager::removeAllFromTarget(Node* target) {
     if (target->getNumberOfRunningActions() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::vector<std::size_t> stopped;
-    stopped.swap(it->second);
-    byTarget_.erase(it);
-    for (std::size_t index : stopped) {
+    const std::uint32_t head = target->actionList();
+    if (head == Node::kNoList) return;
+    target->setActionList(Node::kNoList);
+    int stopped = 0;
+    std::uint32_t index = head;
+    do {
         entries_[index].live = false;
         --live_;
-    }
-    target->adjustActionCount(-static_cast<int>(stopped.size()));
-    for (std::size_t index : stopped) {
+        ++stopped;
+        index = owners_[index].next;
+    } while (index != head);
+    target->adjustActionCount(-stopped);
+    do {
         if (entries_[index].count > 0) stopStep(index, 0);
-    }
-    for (std::size_t index : stopped) dropAction(index);
+        index = owners_[index].next;
+    } while (index != head);
+    // The ring is off its target, so nothing else walks it while its actions are freed.
+    ++depth_;
+    do {
+        const std::uint32_t next = owners_[index].next;
+        dropLater_.push_back(index);
+        index = next;
+    } while (index != head);
+    leave();
     compactIfWorthIt();
 }
 
@@ -206,15 +258,17 @@ void ActionManager::compactIfWorthIt() {
     if (depth_ > 0) return;
     const std::size_t removed = entries_.size() - live_;
     if (removed == 0 || removed * 2 < entries_.size()) return;
+    moved_.resize(entries_.size());
     std::size_t kept = 0;
     std::uint32_t keptSlots = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (!e.live) continue;
+        moved_[i] = static_cast<std::uint32_t>(kept);
         if (kept != i) {
-            for (std::size_t& index : byTarget_[e.target]) {
-                if (index == i) index = kept;
-            }
+            // A ring is entered through its first entry, which comes before the
+            // others, so this test meets no index that has already moved.
+            if (e.target->actionList() == i) e.target->setActionList(static_cast<std::uint32_t>(kept));
             // Slots lie in the entries' order, so they only ever move down.
             std::move(slots_.begin() + e.first, slots_.begin() + e.first + e.count, slots_.begin() + keptSlots);
             e.first = keptSlots;
@@ -224,6 +278,12 @@ void ActionManager::compactIfWorthIt() {
         keptSlots = entries_[kept].first + entries_[kept].count;
         ++kept;
     }
+    // Live entries link only live entries.
+    for (std::size_t i = 0; i < kept; ++i) {
+        Owner& o = owners_[i];
+        o.prev = moved_[o.prev];
+        o.next = moved_[o.next];
+    }
     entries_.resize(kept);
     owners_.resize(kept);
     slots_.resize(keptSlots);
@@ -232,14 +292,15 @@ void ActionManager::compactIfWorthIt() {
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
-    std::vector<ActionPtr> oldOwners;
+    std::vector<Owner> oldOwners;
     oldOwners.swap(owners_);
     slots_.clear();
-    byTarget_.clear();
     dropLater_.clear();
     live_ = 0;
     for (Entry& e : old) {
-        if (e.live) e.target->adjustActionCount(-1);
+        if (!e.live) continue;
+        e.target->adjustActionCount(-1);
+        e.target->setActionList(Node::kNoList);
     }
 }
 
@@ -264,18 +325,12 @@ void ActionManager::update(float dt) {
             copyHotTween(i);
             continue;
         }
-        auto it = byTarget_.find(target);
-        std::erase(it->second, i);
-        if (it->second.empty()) byTarget_.erase(it);
+        unlink(i);
         retire(i);
         stopStep(i, 0);
         dropLater_.push_back(i);
     }
-    --depth_;
-    if (depth_ == 0) {
-        for (std::size_t index : dropLater_) owners_[index].reset();
-        dropLater_.clear();
-    }
+    leave();
     compactIfWorthIt();
 }
 

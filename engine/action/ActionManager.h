@@ -16,8 +16,9 @@
 // steps; only Blink has something to give back.
 //
 // Cost: a step touches only the live entries, with no reference counting; the
-// actions of one target are found through a per-target index, so removing a
-// node's actions costs what it has, not what the whole manager holds. Removed
+// actions of one target are linked in a ring through their entries' owner records,
+// entered from the target itself (Node::actionList), so removing a node's actions
+// costs what it has, with no lookup and no allocation. Removed
 // entries are dropped in one pass once they make up half of the list, which
 // keeps a teardown of N nodes O(N). Actions step in the order they were started.
 // Most frames of a tween, alone or in a Sequence, fall inside the step it is
@@ -27,7 +28,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -101,8 +101,22 @@ private:
     };
     static_assert(sizeof(Entry) == 64, "one cache line per running action");
 
-    /// Marks entry `index` removed; its target's index is the caller's to update.
+    /// What only adding and removing touch, parallel to entries_: the action, and
+    /// its neighbours in its target's ring (in the order they were started).
+    struct Owner {
+        ActionPtr action;
+        std::uint32_t prev;
+        std::uint32_t next;
+    };
+
+    /// Puts entry `index` last in its target's ring / takes it out.
+    void link(std::size_t index);
+    void unlink(std::size_t index);
+    /// Marks entry `index` removed; taking it out of its target's ring is the caller's.
     void retire(std::size_t index);
+    /// Ends one level of ++depth_; the outermost frees the actions of dropLater_
+    /// first. While depth_ > 0 actions are freed later and entries do not move.
+    void leave();
     /// Frees the action of a retired entry, at once or after the step in progress.
     void dropAction(std::size_t index);
     void compactIfWorthIt();
@@ -128,10 +142,10 @@ private:
     void applyRepeat(std::size_t index, std::uint32_t k, float t);
 
     std::vector<Entry> entries_;
-    std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
-    std::vector<Slot> slots_;        ///< The entries' slots, in the entries' order.
-    std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
+    std::vector<Owner> owners_;  ///< Parallel to entries_.
+    std::vector<Slot> slots_;    ///< The entries' slots, in the entries' order.
     std::vector<std::size_t> dropLater_;
+    std::vector<std::uint32_t> moved_;  ///< Compaction's new index of each entry (kept for its capacity).
     std::size_t live_ = 0;
     int depth_ = 0;
 };

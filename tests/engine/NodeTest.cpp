@@ -290,11 +290,15 @@ TEST_F(Ownership, CreatedNodeNotRetainedDiesAtTheEndOfTheFrame) {
     bool loose = false;
     bool kept = false;
     TrackedNode::create(&loose);
-    scene_->addChild(TrackedNode::create(&kept));
+    Node* keptNode = TrackedNode::create(&kept);
+    scene_->addChild(keptNode);
     EXPECT_FALSE(loose);
     runFrames(1);
     EXPECT_TRUE(loose);
     EXPECT_FALSE(kept);
+    // Gone before `kept` is: the scene's teardown after the test would write to it.
+    keptNode->removeFromParent();
+    EXPECT_TRUE(kept);
 }
 
 TEST_F(Ownership, NodeCreatedDuringAFrameAlsoDiesAtItsEnd) {
