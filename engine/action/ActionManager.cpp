@@ -222,7 +222,6 @@ void ActionManager::remove(Node* target, Action* action) {
         }
         index = owners_[index].next;
     } while (index != head);
-    compactIfWorthIt();
 }
 
 void ActionManager::removeAllFromTarget(Node* target) {
@@ -251,7 +250,6 @@ void ActionManager::removeAllFromTarget(Node* target) {
         index = next;
     } while (index != head);
     leave();
-    compactIfWorthIt();
 }
 
 void ActionManager::compactIfWorthIt() {

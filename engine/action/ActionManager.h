@@ -18,9 +18,10 @@
 // Cost: a step touches only the live entries, with no reference counting; the
 // actions of one target are linked in a ring through their entries' owner records,
 // entered from the target itself (Node::actionList), so removing a node's actions
-// costs what it has, with no lookup and no allocation. Removed
-// entries are dropped in one pass once they make up half of the list, which
-// keeps a teardown of N nodes O(N). Actions step in the order they were started.
+// costs what it has, with no lookup and no allocation. Removed entries are
+// dropped in one pass at the end of a step once they make up half of the list,
+// which keeps a teardown of N nodes O(N), and moves no entry while a scene is
+// torn down. Actions step in the order they were started.
 // Most frames of a tween, alone or in a Sequence, fall inside the step it is
 // running: its entry holds a copy of that tween, so such a frame reads the entry
 // and the target only.

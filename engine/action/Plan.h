@@ -118,6 +118,14 @@ struct Plan {
     /// Restart the whole plan each time it ends, from the target's current values.
     bool forever = false;
 
+    /// Whether a step refers to an action (a call or frames), which must then outlive the plan.
+    bool refersToActions() const {
+        for (const PlanStep& step : steps) {
+            if (step.source) return true;
+        }
+        return false;
+    }
+
     /// A plan of one step.
     static Plan leaf(const PlanStep& step) { return Plan{PlanSteps(step), false}; }
     /// Step `self` over `children`: its step, then each child's plan in order. The
