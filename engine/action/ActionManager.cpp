@@ -330,6 +330,76 @@ void ActionManager::clear() {
 
 // --- the frame --------------------------------------------------------------
 
+inline void ActionManager::copyHotTween(std::size_t index) {
+    Entry& e = entries_[index];
+    e.hasHot = false;
+    if (!e.live || e.empty || e.duration <= 0.0) return;
+    const Slot* slots = &slots_[e.first];
+    const Slot* running = nullptr;
+    if (isTween(e.kind)) {
+        running = &slots[0];
+    } else if (e.kind == StepKind::Sequence && slots[0].state.flag) {
+        running = &slots[slots[0].state.at];
+        if (!isTween(running->step.kind)) return;
+    } else {
+        return;
+    }
+    e.hotStart = running->step.start;
+    e.hotDuration = running->step.duration;
+    e.hotEnd = endOf(e.hotStart, e.hotDuration);
+    e.hotFrom = running->state.from;
+    e.hotBy = running->state.by;
+    e.hotProperty = running->state.property;
+    e.hasHot = true;
+}
+
+inline void ActionManager::advance(std::size_t index, float dt) {
+    Entry& e = entries_[index];
+    if (e.firstStep) {
+        e.firstStep = false;
+        e.elapsed = 0.0;
+    } else {
+        e.elapsed += dt;
+    }
+    const float t = rootFraction(e.elapsed, e.duration);
+    if (e.kind == StepKind::Sequence) {
+        applySequence(index, 0, t);
+    } else {
+        applyStep(index, 0, t);
+    }
+}
+
+inline bool ActionManager::rootDone(std::size_t index) {
+    const Entry& e = entries_[index];
+    // Called after advance, so the first step is behind it.
+    if (e.duration > 0.0 && e.elapsed + kTimeEpsilon < e.duration) return false;
+    // A Sequence waits for its last action even when its target left the stage
+    // mid-step; a Repeat for its last run.
+    const Slot& root = slots_[e.first];
+    if (e.kind == StepKind::Sequence) return root.state.at >= static_cast<std::int32_t>(root.step.span);
+    if (e.kind == StepKind::Repeat) return !root.state.flag;
+    return true;
+}
+
+inline bool ActionManager::stepEntry(std::size_t index, float dt) {
+    if (entries_[index].empty) return false;  // does nothing, for ever
+    advance(index, dt);
+    if (!entries_[index].live) return false;  // stopped by a call in its step
+    const bool done = rootDone(index);
+    Entry& e = entries_[index];
+    if (!e.forever || !done) return done;
+    // Start the next run from the target's current values and carry the time
+    // that ran past the end into it.
+    const double overshoot = std::max(0.0, e.elapsed - e.duration);
+    stopStep(index, 0);
+    e.elapsed = 0.0;
+    e.firstStep = true;
+    startStep(index, 0);
+    advance(index, 0.0f);
+    if (entries_[index].live && overshoot > kTimeEpsilon) advance(index, static_cast<float>(overshoot));
+    return false;
+}
+
 void ActionManager::update(float dt) {
     ++depth_;
     const double frame = dt;
@@ -384,71 +454,6 @@ inline bool ActionManager::stepInsideHotTween(Entry& e, double dt) {
     e.elapsed = elapsed;
     tweenApply(e.hotProperty, e.hotFrom, e.hotBy, e.target, t);
     return true;
-}
-
-void ActionManager::copyHotTween(std::size_t index) {
-    Entry& e = entries_[index];
-    e.hasHot = false;
-    if (!e.live || e.empty || e.duration <= 0.0) return;
-    const Slot* slots = &slots_[e.first];
-    const Slot* running = nullptr;
-    if (isTween(e.kind)) {
-        running = &slots[0];
-    } else if (e.kind == StepKind::Sequence && slots[0].state.flag) {
-        running = &slots[slots[0].state.at];
-        if (!isTween(running->step.kind)) return;
-    } else {
-        return;
-    }
-    e.hotStart = running->step.start;
-    e.hotDuration = running->step.duration;
-    e.hotEnd = endOf(e.hotStart, e.hotDuration);
-    e.hotFrom = running->state.from;
-    e.hotBy = running->state.by;
-    e.hotProperty = running->state.property;
-    e.hasHot = true;
-}
-
-inline void ActionManager::advance(std::size_t index, float dt) {
-    Entry& e = entries_[index];
-    if (e.firstStep) {
-        e.firstStep = false;
-        e.elapsed = 0.0;
-    } else {
-        e.elapsed += dt;
-    }
-    applyStep(index, 0, rootFraction(e.elapsed, e.duration));
-}
-
-inline bool ActionManager::rootDone(std::size_t index) {
-    const Entry& e = entries_[index];
-    // Called after advance, so the first step is behind it.
-    if (e.duration > 0.0 && e.elapsed + kTimeEpsilon < e.duration) return false;
-    // A Sequence waits for its last action even when its target left the stage
-    // mid-step; a Repeat for its last run.
-    const Slot& root = slots_[e.first];
-    if (e.kind == StepKind::Sequence) return root.state.at >= static_cast<std::int32_t>(root.step.span);
-    if (e.kind == StepKind::Repeat) return !root.state.flag;
-    return true;
-}
-
-bool ActionManager::stepEntry(std::size_t index, float dt) {
-    if (entries_[index].empty) return false;  // does nothing, for ever
-    advance(index, dt);
-    if (!entries_[index].live) return false;  // stopped by a call in its step
-    const bool done = rootDone(index);
-    Entry& e = entries_[index];
-    if (!e.forever || !done) return done;
-    // Start the next run from the target's current values and carry the time
-    // that ran past the end into it.
-    const double overshoot = std::max(0.0, e.elapsed - e.duration);
-    stopStep(index, 0);
-    e.elapsed = 0.0;
-    e.firstStep = true;
-    startStep(index, 0);
-    advance(index, 0.0f);
-    if (entries_[index].live && overshoot > kTimeEpsilon) advance(index, static_cast<float>(overshoot));
-    return false;
 }
 
 // --- steps ------------------------------------------------------------------
@@ -587,17 +592,19 @@ void ActionManager::stopOther(std::size_t index, std::uint32_t k) {
 // stopped the whole action.
 
 void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
-    const double now = static_cast<double>(t) * slot(index, k).step.duration;
-    const std::uint32_t end = k + slot(index, k).step.span;
+    // Only a step that is not a tween may call out (and so move the slots).
+    Slot* slots = &slots_[entries_[index].first];
+    const double now = static_cast<double>(t) * slots[k].step.duration;
+    const std::uint32_t end = k + slots[k].step.span;
     for (;;) {
-        StepState& state = slot(index, k).state;
+        StepState& state = slots[k].state;
         const auto current = static_cast<std::uint32_t>(state.at);
         if (current >= end) return;
         if (!state.flag) {
             startStep(index, current);
             state.flag = true;
         }
-        const PlanStep& step = slot(index, current).step;
+        const PlanStep& step = slots[current].step;
         const float stepStart = step.start;
         const float stepDuration = step.duration;
         const std::uint32_t next = current + step.span;
@@ -605,12 +612,16 @@ void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
             applyStep(index, current, stepFraction(now, stepStart, stepDuration));
             return;
         }
-        applyStep(index, current, 1.0f);
-        if (!entries_[index].live) return;
-        stopStep(index, current);
-        StepState& after = slot(index, k).state;
-        after.at = static_cast<std::int32_t>(next);
-        after.flag = false;
+        if (isTween(step.kind)) {
+            applyStep(index, current, 1.0f);
+        } else {
+            applyStep(index, current, 1.0f);
+            if (!entries_[index].live) return;
+            stopStep(index, current);
+            slots = &slots_[entries_[index].first];
+        }
+        slots[k].state.at = static_cast<std::int32_t>(next);
+        slots[k].state.flag = false;
         // A call that replaced the scene or took the node off the stage: the rest
         // waits, like every other action of a node that is not running.
         if (!entries_[index].target->isRunning()) return;
