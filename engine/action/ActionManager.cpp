@@ -426,7 +426,7 @@ void ActionManager::update(float dt) {
         stopStep(i, 0);
         dropLater_.push_back(i);
     };
-    constexpr std::size_t kPrefetchAhead = 16;  // targets lie scattered in memory
+    constexpr std::size_t kPrefetchAhead = 32;  // targets lie scattered in memory
     const std::size_t prefetched = count > kPrefetchAhead ? count - kPrefetchAhead : 0;
     std::size_t i = 0;
     for (; i < prefetched; ++i) {
