@@ -138,10 +138,19 @@ inline void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t
     tweenApply(s.state.property, s.state.from, s.state.by, entries_[index].target, t);
 }
 
+/// Tweens, instant steps, frames and progress leave the target as they stand.
+constexpr bool hasStop(StepKind kind) {
+    return kind == StepKind::Blink || kind >= StepKind::Sequence;
+}
+
 inline void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
-    // Tweens, instant steps, frames and progress leave the target as it stands.
-    const StepKind kind = slot(index, k).step.kind;
-    if (kind == StepKind::Blink || kind >= StepKind::Sequence) stopOther(index, k);
+    if (hasStop(slot(index, k).step.kind)) stopOther(index, k);
+}
+
+inline void ActionManager::stopRoot(std::size_t index) {
+    // The entry knows its root's kind: most actions stop without reading a slot.
+    const Entry& e = entries_[index];
+    if (!e.empty && hasStop(e.kind)) stopOther(index, 0);
 }
 
 // --- adding and removing ----------------------------------------------------
@@ -240,7 +249,7 @@ void ActionManager::remove(Node* target, Action* action) {
         if (owners_[index].action.get() == action) {
             unlink(index);
             retire(index);
-            if (!entries_[index].empty) stopStep(index, 0);
+            stopRoot(index);
             dropAction(index);
             break;
         }
@@ -264,7 +273,7 @@ void ActionManager::removeAllFromTarget(Node* target) {
     } while (index != head);
     target->adjustActionCount(-stopped);
     do {
-        if (!entries_[index].empty) stopStep(index, 0);
+        stopRoot(index);
         index = owners_[index].next;
     } while (index != head);
     // The ring is off its target, so nothing else walks it while its actions are freed.
@@ -391,7 +400,7 @@ inline bool ActionManager::stepEntry(std::size_t index, float dt) {
     // Start the next run from the target's current values and carry the time
     // that ran past the end into it.
     const double overshoot = std::max(0.0, e.elapsed - e.duration);
-    stopStep(index, 0);
+    stopRoot(index);
     e.elapsed = 0.0;
     e.firstStep = true;
     startStep(index, 0);
@@ -423,7 +432,7 @@ void ActionManager::update(float dt) {
         }
         unlink(i);
         retire(i);
-        stopStep(i, 0);
+        stopRoot(i);
         dropLater_.push_back(i);
     };
     constexpr std::size_t kPrefetchAhead = 32;  // targets lie scattered in memory

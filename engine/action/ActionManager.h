@@ -142,6 +142,7 @@ private:
     void startStep(std::size_t index, std::uint32_t k);
     void applyStep(std::size_t index, std::uint32_t k, float t);
     void stopStep(std::size_t index, std::uint32_t k);
+    void stopRoot(std::size_t index);
     void startOther(std::size_t index, std::uint32_t k);
     void applyOther(std::size_t index, std::uint32_t k, float t);
     void stopOther(std::size_t index, std::uint32_t k);

@@ -35,12 +35,14 @@ void Scheduler::arm(std::uint32_t slot) {
     }
     heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
     std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+    armed_[slot] = t.arm;
 }
 
 void Scheduler::release(std::uint32_t slot) {
     Timer& t = slots_[slot];
     if (t.state == State::Active) --activeCount_;
     t.state = State::Free;
+    armed_[slot] = 0;
     Node* target = t.target;
     // The callback may own things whose destruction calls back in here: it goes last.
     TimerCallback fn = std::move(t.fn);
@@ -87,6 +89,7 @@ void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float d
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        armed_.push_back(0);
     }
     Timer& t = slots_[slot];
     t.target = target;
@@ -150,6 +153,7 @@ void Scheduler::pauseTarget(Node* target) {
         if (t.state == State::Active) {
             t.elapsed = clock_ - t.base;
             t.state = State::Paused;
+            armed_[slot] = 0;
             --activeCount_;
         }
         slot = t.next;
@@ -308,13 +312,11 @@ void Scheduler::runTimers(float dt, unsigned long long frame) {
 void Scheduler::rebuildHeapIfStale() {
     // Outside a frame every counting timer has exactly one live item, so the rest
     // are stale; dropping them once they outnumber the live ones keeps removals
-    // O(1) amortised. Only the heap is read, not every slot: its size halves from
-    // one rebuild to the next, so a teardown of N timers costs O(N) in all.
+    // O(1) amortised. Only the heap and armed_ are read, not the timers: the
+    // heap's size halves from one rebuild to the next, so a teardown of N timers
+    // costs O(N) in all, in a small array rather than scattered reads of timers.
     if (depth_ > 0 || heap_.size() <= 2 * activeCount_ + 64) return;
-    std::erase_if(heap_, [this](const HeapItem& item) {
-        const Timer* t = live(item.slot, item.sequence);
-        return !t || t->state != State::Active || t->arm != item.arm;
-    });
+    std::erase_if(heap_, [this](const HeapItem& item) { return armed_[item.slot] != item.arm; });
     std::make_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
 }
 
@@ -331,6 +333,7 @@ void Scheduler::clear() {
         t.target->setTimerList(Node::kNoList);
     }
     slots_.clear();
+    armed_.clear();
     freeSlots_.clear();
     pending_.clear();
     everyFrame_.clear();

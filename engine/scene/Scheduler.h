@@ -111,6 +111,8 @@ private:
     void compactUpdates();
 
     std::vector<Timer> slots_;
+    /// Per slot: the arm of its timer's live heap item while it counts, 0 otherwise.
+    std::vector<std::uint32_t> armed_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<std::pair<std::uint32_t, unsigned long long>> pending_;  // slot, sequence
     std::vector<HeapItem> heap_;
