@@ -19,7 +19,8 @@ inline long roundToLong(float v) {
     if (!(std::fabs(v) < 4194304.0f)) return std::lround(v);  // 2^22: below it the fraction is exact
     const long whole = static_cast<long>(v);                  // toward zero
     const float rest = v - static_cast<float>(whole);
-    return whole + (rest >= 0.5f ? 1 : (rest <= -0.5f ? -1 : 0));
+    // Set flags, not branches: a fade's fractions come in no order a branch could learn.
+    return whole + static_cast<long>(rest >= 0.5f) - static_cast<long>(rest <= -0.5f);
 }
 
 struct Vec2 {
