@@ -143,6 +143,22 @@ constexpr bool hasStop(StepKind kind) {
     return kind == StepKind::Blink || kind >= StepKind::Sequence;
 }
 
+inline void ActionManager::startSlot(std::size_t index, std::uint32_t k, Slot& s, Node* target) {
+    if (!isTween(s.step.kind)) {
+        startOther(index, k);
+        return;
+    }
+    tweenStart(s.step, s.state, target);
+}
+
+inline void ActionManager::applySlot(std::size_t index, std::uint32_t k, const Slot& s, Node* target, float t) {
+    if (!isTween(s.step.kind)) {
+        applyOther(index, k, t);
+        return;
+    }
+    tweenApply(s.state.property, s.state.from, s.state.by, target, t);
+}
+
 inline void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
     if (hasStop(slot(index, k).step.kind)) stopOther(index, k);
 }
@@ -362,7 +378,7 @@ inline void ActionManager::copyHotTween(std::size_t index) {
     e.hasHot = true;
 }
 
-inline void ActionManager::advance(std::size_t index, float dt) {
+inline void ActionManager::advance(std::size_t index, float dt, float known) {
     Entry& e = entries_[index];
     if (e.firstStep) {
         e.firstStep = false;
@@ -370,7 +386,7 @@ inline void ActionManager::advance(std::size_t index, float dt) {
     } else {
         e.elapsed += dt;
     }
-    const float t = rootFraction(e.elapsed, e.duration);
+    const float t = known >= 0.0f ? known : rootFraction(e.elapsed, e.duration);
     if (e.kind == StepKind::Sequence) {
         applySequence(index, 0, t);
     } else {
@@ -390,9 +406,9 @@ inline bool ActionManager::rootDone(std::size_t index) {
     return true;
 }
 
-inline bool ActionManager::stepEntry(std::size_t index, float dt) {
+inline bool ActionManager::stepEntry(std::size_t index, float dt, float known) {
     if (entries_[index].empty) return false;  // does nothing, for ever
-    advance(index, dt);
+    advance(index, dt, known);
     if (!entries_[index].live) return false;  // stopped by a call in its step
     const bool done = rootDone(index);
     Entry& e = entries_[index];
@@ -417,16 +433,17 @@ void ActionManager::update(float dt) {
     const auto stepOne = [this, frame, dt](std::size_t i) {
         Entry& e = entries_[i];
         // A hot tween is only held by a live entry.
+        float known = -1.0f;  // the root's fraction, once worked out for this frame
         if (e.hasHot) {
             if (!e.target->isRunning()) return;
-            if (stepInsideHotTween(e, frame)) return;
+            if (stepInsideHotTween(e, frame, known)) return;
         } else if (!e.live || !e.target->isRunning()) {
             return;
         }
         // No retain here: only a CallFunc calls out of the engine, and it keeps
         // its node alive itself. A target that dies in its step retires the
         // entry first, so it is not touched afterwards.
-        if (!stepEntry(i, dt)) {
+        if (!stepEntry(i, dt, known)) {
             copyHotTween(i);
             return;
         }
@@ -451,10 +468,12 @@ void ActionManager::update(float dt) {
 // arithmetic of advance for that case alone, small enough to sit in the loop.
 // A hot tween is only copied after a frame has stepped the entry, so its first
 // step is behind it, and its root lasts longer than 0.
-inline bool ActionManager::stepInsideHotTween(Entry& e, double dt) {
+inline bool ActionManager::stepInsideHotTween(Entry& e, double dt, float& root) {
     const double elapsed = e.elapsed + dt;
     if (elapsed + kTimeEpsilon >= e.duration) return false;
+    // rootFraction's result: the root lasts longer than 0 and does not end here.
     float t = clampedFraction(elapsed / e.duration);
+    root = t;
     if (e.kind == StepKind::Sequence) {
         const double now = static_cast<double>(t) * e.duration;
         if (now + kTimeEpsilon >= e.hotEnd) return false;
@@ -602,6 +621,7 @@ void ActionManager::stopOther(std::size_t index, std::uint32_t k) {
 
 void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
     // Only a step that is not a tween may call out (and so move the slots).
+    Node* target = entries_[index].target;
     Slot* slots = &slots_[entries_[index].first];
     const double now = static_cast<double>(t) * slots[k].step.duration;
     const std::uint32_t end = k + slots[k].step.span;
@@ -609,22 +629,22 @@ void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
         StepState& state = slots[k].state;
         const auto current = static_cast<std::uint32_t>(state.at);
         if (current >= end) return;
+        Slot& s = slots[current];
         if (!state.flag) {
-            startStep(index, current);
+            startSlot(index, current, s, target);
             state.flag = true;
         }
-        const PlanStep& step = slots[current].step;
-        const float stepStart = step.start;
-        const float stepDuration = step.duration;
-        const std::uint32_t next = current + step.span;
+        const float stepStart = s.step.start;
+        const float stepDuration = s.step.duration;
+        const std::uint32_t next = current + s.step.span;
         if (now + kTimeEpsilon < endOf(stepStart, stepDuration)) {
-            applyStep(index, current, stepFraction(now, stepStart, stepDuration));
+            applySlot(index, current, s, target, stepFraction(now, stepStart, stepDuration));
             return;
         }
-        if (isTween(step.kind)) {
-            applyStep(index, current, 1.0f);
+        if (isTween(s.step.kind)) {
+            applySlot(index, current, s, target, 1.0f);
         } else {
-            applyStep(index, current, 1.0f);
+            applyOther(index, current, 1.0f);
             if (!entries_[index].live) return;
             stopStep(index, current);
             slots = &slots_[entries_[index].first];
@@ -633,7 +653,7 @@ void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
         slots[k].state.flag = false;
         // A call that replaced the scene or took the node off the stage: the rest
         // waits, like every other action of a node that is not running.
-        if (!entries_[index].target->isRunning()) return;
+        if (!target->isRunning()) return;
     }
 }
 

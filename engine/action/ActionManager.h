@@ -128,13 +128,15 @@ private:
     Slot& slot(std::size_t index, std::uint32_t k) { return slots_[entries_[index].first + k]; }
     /// The frames that fall inside the running tween of a timeline that goes on,
     /// alone: false, changing nothing, when the frame needs stepEntry.
-    static bool stepInsideHotTween(Entry& e, double dt);
+    /// `root` gets the root's fraction when the frame is worked out that far.
+    static bool stepInsideHotTween(Entry& e, double dt, float& root);
     /// Copies the running tween of entry `index` out of its slots (see Entry).
     void copyHotTween(std::size_t index);
-    /// One frame of entry `index`; true when it has finished.
-    bool stepEntry(std::size_t index, float dt);
-    /// Advances the root's clock by dt and applies the fraction it reaches.
-    void advance(std::size_t index, float dt);
+    /// One frame of entry `index`; true when it has finished. `known`: the root's
+    /// fraction at the frame's time, when the hot tween worked it out (else negative).
+    bool stepEntry(std::size_t index, float dt, float known = -1.0f);
+    /// Advances the root's clock by dt and applies the fraction it reaches (`known`, if not negative).
+    void advance(std::size_t index, float dt, float known = -1.0f);
     bool rootDone(std::size_t index);
     // Step k of entry `index`: start it (read start values), apply fraction t, stop it.
     // Only applying may call out of the engine (a Call): it re-reads every slot after one.
@@ -143,6 +145,9 @@ private:
     void applyStep(std::size_t index, std::uint32_t k, float t);
     void stopStep(std::size_t index, std::uint32_t k);
     void stopRoot(std::size_t index);
+    /// startStep and applyStep with the slot and the target in hand.
+    void startSlot(std::size_t index, std::uint32_t k, Slot& s, Node* target);
+    void applySlot(std::size_t index, std::uint32_t k, const Slot& s, Node* target, float t);
     void startOther(std::size_t index, std::uint32_t k);
     void applyOther(std::size_t index, std::uint32_t k, float t);
     void stopOther(std::size_t index, std::uint32_t k);
