@@ -11,21 +11,22 @@ namespace fq {
 namespace {
 
 using StepState = ActionManager::StepState;
-using TweenValues = ActionManager::TweenValues;
+using Property = ActionManager::Property;
 
+/// Clamped to [0, 1] (std::clamp's result, NaN included), without a branch.
 float clampedFraction(double fraction) {
-    return static_cast<float>(std::clamp(fraction, 0.0, 1.0));
+    return static_cast<float>(std::min(std::max(fraction, 0.0), 1.0));
 }
 
 /// The fraction of a root step of `duration` that `elapsed` seconds reach.
-float rootFraction(double elapsed, float duration) {
-    if (duration <= 0.0f) return 1.0f;
+float rootFraction(double elapsed, double duration) {
+    if (duration <= 0.0) return 1.0f;
     return elapsed + kTimeEpsilon >= duration ? 1.0f : clampedFraction(elapsed / duration);
 }
 
-/// Whether `now` seconds into a Sequence lie before the end of its step.
-bool beforeEnd(double now, float start, float duration) {
-    return now + kTimeEpsilon < static_cast<double>(start) + duration;
+/// Where a step of a Sequence ends, in the Sequence's seconds.
+double endOf(float start, float duration) {
+    return static_cast<double>(start) + duration;
 }
 
 /// The fraction of a Sequence's step that `now` seconds into the Sequence reach.
@@ -33,19 +34,24 @@ float stepFraction(double now, float start, float duration) {
     return clampedFraction((now - start) / duration);
 }
 
-/// Reads a tween's start values off its target.
+/// Reads a tween's start values off its target, and the change it makes.
 void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
+    const Vec2 end{step.x, step.y};
     switch (step.kind) {
         case StepKind::MoveTo:
-        case StepKind::MoveBy: {
-            const Vec2 start = target->getPosition();
-            state.a = start.x;
-            state.b = start.y;
+            state.from = target->getPosition();
+            state.by = end - state.from;
+            state.property = Property::Position;
             break;
-        }
+        case StepKind::MoveBy:
+            state.from = target->getPosition();
+            state.by = end;
+            state.property = Property::Position;
+            break;
         case StepKind::ScaleTo:
-            state.a = target->getScaleX();
-            state.b = target->getScaleY();
+            state.from = {target->getScaleX(), target->getScaleY()};
+            state.by = end - state.from;
+            state.property = Property::Scale;
             break;
         case StepKind::RotateTo: {
             // fmod keeps the sign, so the start lies in (-360, 360); the turn takes the shorter way.
@@ -53,57 +59,47 @@ void tweenStart(const PlanStep& step, StepState& state, const Node* target) {
             float diff = step.x - start;
             if (diff > 180.0f) diff -= 360.0f;
             if (diff < -180.0f) diff += 360.0f;
-            state.a = start;
-            state.b = diff;
+            state.from = {start, 0};
+            state.by = {diff, 0};
+            state.property = Property::Rotation;
             break;
         }
         case StepKind::RotateBy:
-            state.a = target->getRotation();
+            state.from = {target->getRotation(), 0};
+            state.by = {step.x, 0};
+            state.property = Property::Rotation;
             break;
-        case StepKind::FadeTo:
-            state.a = static_cast<float>(target->getOpacity());
+        case StepKind::FadeTo: {
+            const int from = target->getOpacity();
+            state.from = {static_cast<float>(from), 0};
+            state.by = {static_cast<float>(step.value - from), 0};
+            state.property = Property::Opacity;
             break;
+        }
         default:
             break;
     }
 }
 
-TweenValues valuesOf(const PlanStep& step, const StepState& state) {
-    return {step.x, step.y, state.a, state.b, step.value, step.kind};
-}
-
 /// Applies a tween at fraction t. Inline: it is most of what a frame does.
-inline void tweenApply(const TweenValues& tween, Node* target, float t) {
-    switch (tween.kind) {
-        case StepKind::MoveTo:
-        case StepKind::MoveBy: {
-            // The change is worked out again each time rather than kept: the
-            // running state stays small.
-            const Vec2 start{tween.a, tween.b};
-            const Vec2 end{tween.x, tween.y};
-            const Vec2 delta = tween.kind == StepKind::MoveBy ? end : end - start;
-            target->setPosition(start + delta * t);
+inline void tweenApply(Property property, Vec2 from, Vec2 by, Node* target, float t) {
+    switch (property) {
+        case Property::Position:
+            target->setPosition(from + by * t);
             break;
-        }
-        case StepKind::ScaleTo:
-            target->setScale(tween.a + (tween.x - tween.a) * t, tween.b + (tween.y - tween.b) * t);
+        case Property::Scale:
+            target->setScale(from.x + by.x * t, from.y + by.y * t);
             break;
-        case StepKind::RotateTo:
-            target->setRotation(tween.a + tween.b * t);
+        case Property::Rotation:
+            target->setRotation(from.x + by.x * t);
             break;
-        case StepKind::RotateBy:
-            target->setRotation(tween.a + tween.x * t);
-            break;
-        case StepKind::FadeTo: {
-            // Opacity moves linearly, rounded to a whole value in 0..255; the start
-            // is a whole number, held exactly.
-            const int from = static_cast<int>(tween.a);
-            const float value = static_cast<float>(from) + static_cast<float>(tween.value - from) * t;
-            const long rounded = std::lround(value);
+        case Property::Opacity: {
+            // Rounded to a whole value in 0..255.
+            const long rounded = roundToLong(from.x + by.x * t);
             target->setOpacity(static_cast<int>(rounded < 0 ? 0 : (rounded > 255 ? 255 : rounded)));
             break;
         }
-        default:
+        case Property::None:
             break;
     }
 }
@@ -122,35 +118,117 @@ void showFrame(const Animate& animate, std::int32_t& shown, Node* target, float 
 
 }  // namespace
 
+// --- steps, inline part --------------------------------------------------------
+
+inline void ActionManager::startStep(std::size_t index, std::uint32_t k) {
+    Slot& s = slot(index, k);
+    if (!isTween(s.step.kind)) {
+        startOther(index, k);
+        return;
+    }
+    tweenStart(s.step, s.state, entries_[index].target);
+}
+
+inline void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
+    const Slot& s = slot(index, k);
+    if (!isTween(s.step.kind)) {
+        applyOther(index, k, t);
+        return;
+    }
+    tweenApply(s.state.property, s.state.from, s.state.by, entries_[index].target, t);
+}
+
+/// Tweens, instant steps, frames and progress leave the target as they stand.
+constexpr bool hasStop(StepKind kind) {
+    return kind == StepKind::Blink || kind >= StepKind::Sequence;
+}
+
+inline void ActionManager::startSlot(std::size_t index, std::uint32_t k, Slot& s, Node* target) {
+    if (!isTween(s.step.kind)) {
+        startOther(index, k);
+        return;
+    }
+    tweenStart(s.step, s.state, target);
+}
+
+inline void ActionManager::applySlot(std::size_t index, std::uint32_t k, const Slot& s, Node* target, float t) {
+    if (!isTween(s.step.kind)) {
+        applyOther(index, k, t);
+        return;
+    }
+    tweenApply(s.state.property, s.state.from, s.state.by, target, t);
+}
+
+inline void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
+    if (hasStop(slot(index, k).step.kind)) stopOther(index, k);
+}
+
+inline void ActionManager::stopRoot(std::size_t index) {
+    // The entry knows its root's kind: most actions stop without reading a slot.
+    const Entry& e = entries_[index];
+    if (!e.empty && hasStop(e.kind)) stopOther(index, 0);
+}
+
 // --- adding and removing ----------------------------------------------------
 
 void ActionManager::add(Node* target, ActionPtr action) {
     if (!target || !action) return;
     const Plan& plan = action->plan();
+    const auto count = static_cast<std::uint32_t>(plan.steps.size());
     Entry e{};
     e.target = target;
     e.first = static_cast<std::uint32_t>(slots_.size());
-    e.count = static_cast<std::uint32_t>(plan.steps.size());
     e.live = true;
     e.firstStep = true;
     e.forever = plan.forever;
-    if (e.count > 0) {
+    e.empty = count == 0;
+    if (count > 0) {
         e.duration = plan.steps[0].duration;
         e.kind = plan.steps[0].kind;
     }
     for (const PlanStep& step : plan.steps) slots_.push_back({step, {}});
-    byTarget_[target].push_back(entries_.size());
     entries_.push_back(e);
-    owners_.push_back(std::move(action));
+    owners_.push_back({std::move(action), 0, 0, count});
+    link(entries_.size() - 1);
     ++live_;
     target->adjustActionCount(1);
     // Interval actions read their start values when they start, not in their first step.
-    if (e.count > 0) startStep(entries_.size() - 1, 0);
+    if (count > 0) startStep(entries_.size() - 1, 0);
+}
+
+void ActionManager::link(std::size_t index) {
+    Node* target = entries_[index].target;
+    const auto self = static_cast<std::uint32_t>(index);
+    const std::uint32_t head = target->actionList();
+    Owner& o = owners_[index];
+    if (head == Node::kNoList) {
+        o.prev = o.next = self;
+        target->setActionList(self);
+        return;
+    }
+    const std::uint32_t tail = owners_[head].prev;
+    o.prev = tail;
+    o.next = head;
+    owners_[tail].next = self;
+    owners_[head].prev = self;
+}
+
+void ActionManager::unlink(std::size_t index) {
+    Node* target = entries_[index].target;
+    const Owner& o = owners_[index];
+    if (o.next == index) {
+        target->setActionList(Node::kNoList);
+        return;
+    }
+    owners_[o.prev].next = o.next;
+    owners_[o.next].prev = o.prev;
+    if (target->actionList() == index) target->setActionList(o.next);
 }
 
 void ActionManager::retire(std::size_t index) {
     Entry& e = entries_[index];
     e.live = false;
+    e.hasHot = false;
     --live_;
     e.target->adjustActionCount(-1);
 }
@@ -161,68 +239,99 @@ void ActionManager::dropAction(std::size_t index) {
     if (depth_ > 0) {
         dropLater_.push_back(index);
     } else {
-        owners_[index].reset();
+        owners_[index].action.reset();
     }
+}
+
+void ActionManager::leave() {
+    if (depth_ == 1) {
+        // Still counted as inside: an action freed here may remove others, which
+        // then join the list rather than move the entries under it.
+        while (!dropLater_.empty()) {
+            const std::size_t index = dropLater_.back();
+            dropLater_.pop_back();
+            owners_[index].action.reset();
+        }
+    }
+    --depth_;
 }
 
 void ActionManager::remove(Node* target, Action* action) {
     if (!target || target->getNumberOfRunningActions() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::vector<std::size_t>& list = it->second;
-    for (std::size_t k = 0; k < list.size(); ++k) {
-        const std::size_t index = list[k];
-        if (owners_[index].get() != action) continue;
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
-        if (list.empty()) byTarget_.erase(it);
-        retire(index);
-        if (entries_[index].count > 0) stopStep(index, 0);
-        dropAction(index);
-        break;
-    }
-    compactIfWorthIt();
+    const std::uint32_t head = target->actionList();
+    if (head == Node::kNoList) return;
+    std::uint32_t index = head;
+    do {
+        if (owners_[index].action.get() == action) {
+            unlink(index);
+            retire(index);
+            stopRoot(index);
+            dropAction(index);
+            break;
+        }
+        index = owners_[index].next;
+    } while (index != head);
 }
 
 void ActionManager::removeAllFromTarget(Node* target) {
     if (target->getNumberOfRunningActions() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::vector<std::size_t> stopped;
-    stopped.swap(it->second);
-    byTarget_.erase(it);
-    for (std::size_t index : stopped) {
+    const std::uint32_t head = target->actionList();
+    if (head == Node::kNoList) return;
+    target->setActionList(Node::kNoList);
+    int stopped = 0;
+    std::uint32_t index = head;
+    do {
         entries_[index].live = false;
+        entries_[index].hasHot = false;
         --live_;
-    }
-    target->adjustActionCount(-static_cast<int>(stopped.size()));
-    for (std::size_t index : stopped) {
-        if (entries_[index].count > 0) stopStep(index, 0);
-    }
-    for (std::size_t index : stopped) dropAction(index);
-    compactIfWorthIt();
+        ++stopped;
+        index = owners_[index].next;
+    } while (index != head);
+    target->adjustActionCount(-stopped);
+    do {
+        stopRoot(index);
+        index = owners_[index].next;
+    } while (index != head);
+    // The ring is off its target, so nothing else walks it while its actions are freed.
+    ++depth_;
+    do {
+        const std::uint32_t next = owners_[index].next;
+        dropLater_.push_back(index);
+        index = next;
+    } while (index != head);
+    leave();
 }
 
 void ActionManager::compactIfWorthIt() {
     if (depth_ > 0) return;
     const std::size_t removed = entries_.size() - live_;
     if (removed == 0 || removed * 2 < entries_.size()) return;
+    moved_.resize(entries_.size());
     std::size_t kept = 0;
     std::uint32_t keptSlots = 0;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (!e.live) continue;
+        moved_[i] = static_cast<std::uint32_t>(kept);
         if (kept != i) {
-            for (std::size_t& index : byTarget_[e.target]) {
-                if (index == i) index = kept;
-            }
+            // A ring is entered through its first entry, which comes before the
+            // others, so this test meets no index that has already moved.
+            if (e.target->actionList() == i) e.target->setActionList(static_cast<std::uint32_t>(kept));
             // Slots lie in the entries' order, so they only ever move down.
-            std::move(slots_.begin() + e.first, slots_.begin() + e.first + e.count, slots_.begin() + keptSlots);
+            const std::uint32_t count = owners_[i].count;
+            std::move(slots_.begin() + e.first, slots_.begin() + e.first + count, slots_.begin() + keptSlots);
             e.first = keptSlots;
             entries_[kept] = e;
             owners_[kept] = std::move(owners_[i]);
         }
-        keptSlots = entries_[kept].first + entries_[kept].count;
+        keptSlots = entries_[kept].first + owners_[kept].count;
         ++kept;
+    }
+    // Live entries link only live entries.
+    for (std::size_t i = 0; i < kept; ++i) {
+        Owner& o = owners_[i];
+        o.prev = moved_[o.prev];
+        o.next = moved_[o.next];
     }
     entries_.resize(kept);
     owners_.resize(kept);
@@ -232,77 +341,24 @@ void ActionManager::compactIfWorthIt() {
 void ActionManager::clear() {
     std::vector<Entry> old;
     old.swap(entries_);
-    std::vector<ActionPtr> oldOwners;
+    std::vector<Owner> oldOwners;
     oldOwners.swap(owners_);
     slots_.clear();
-    byTarget_.clear();
     dropLater_.clear();
     live_ = 0;
     for (Entry& e : old) {
-        if (e.live) e.target->adjustActionCount(-1);
+        if (!e.live) continue;
+        e.target->adjustActionCount(-1);
+        e.target->setActionList(Node::kNoList);
     }
 }
 
 // --- the frame --------------------------------------------------------------
 
-void ActionManager::update(float dt) {
-    ++depth_;
-    const std::size_t count = entries_.size();
-    constexpr std::size_t kPrefetchAhead = 16;  // targets lie scattered in memory
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].target, 1);
-        // Entries may be added while an action steps: read through the index.
-        Entry& e = entries_[i];
-        if (!e.live) continue;
-        Node* target = e.target;
-        if (!target->isRunning()) continue;
-        // No retain here: only a CallFunc calls out of the engine, and it keeps
-        // its node alive itself. A target that dies in its step retires the
-        // entry first, so it is not touched afterwards.
-        if (e.hasHot && stepInsideHotTween(e, dt)) continue;
-        if (!stepEntry(i, dt)) {
-            copyHotTween(i);
-            continue;
-        }
-        auto it = byTarget_.find(target);
-        std::erase(it->second, i);
-        if (it->second.empty()) byTarget_.erase(it);
-        retire(i);
-        stopStep(i, 0);
-        dropLater_.push_back(i);
-    }
-    --depth_;
-    if (depth_ == 0) {
-        for (std::size_t index : dropLater_) owners_[index].reset();
-        dropLater_.clear();
-    }
-    compactIfWorthIt();
-}
-
-// Most frames fall inside the running tween of a timeline that goes on: the
-// arithmetic of advance for that case alone, small enough to sit in the loop.
-// A hot tween is only copied after a frame has stepped the entry, so its first
-// step is behind it, and its root lasts longer than 0.
-inline bool ActionManager::stepInsideHotTween(Entry& e, float dt) {
-    const double elapsed = e.elapsed + dt;
-    if (elapsed + kTimeEpsilon >= e.duration) return false;
-    const float t = clampedFraction(elapsed / e.duration);
-    if (e.kind != StepKind::Sequence) {
-        e.elapsed = elapsed;
-        tweenApply(e.hot, e.target, t);
-        return true;
-    }
-    const double now = static_cast<double>(t) * e.duration;
-    if (!beforeEnd(now, e.hotStart, e.hotDuration)) return false;
-    e.elapsed = elapsed;
-    tweenApply(e.hot, e.target, stepFraction(now, e.hotStart, e.hotDuration));
-    return true;
-}
-
-void ActionManager::copyHotTween(std::size_t index) {
+inline void ActionManager::copyHotTween(std::size_t index) {
     Entry& e = entries_[index];
     e.hasHot = false;
-    if (!e.live || e.count == 0 || e.duration <= 0.0f) return;
+    if (!e.live || e.empty || e.duration <= 0.0) return;
     const Slot* slots = &slots_[e.first];
     const Slot* running = nullptr;
     if (isTween(e.kind)) {
@@ -315,30 +371,14 @@ void ActionManager::copyHotTween(std::size_t index) {
     }
     e.hotStart = running->step.start;
     e.hotDuration = running->step.duration;
-    e.hot = valuesOf(running->step, running->state);
+    e.hotEnd = endOf(e.hotStart, e.hotDuration);
+    e.hotFrom = running->state.from;
+    e.hotBy = running->state.by;
+    e.hotProperty = running->state.property;
     e.hasHot = true;
 }
 
-bool ActionManager::stepEntry(std::size_t index, float dt) {
-    if (entries_[index].count == 0) return false;  // does nothing, for ever
-    advance(index, dt);
-    if (!entries_[index].live) return false;  // stopped by a call in its step
-    const bool done = rootDone(index);
-    Entry& e = entries_[index];
-    if (!e.forever || !done) return done;
-    // Start the next run from the target's current values and carry the time
-    // that ran past the end into it.
-    const double overshoot = std::max(0.0, e.elapsed - static_cast<double>(e.duration));
-    stopStep(index, 0);
-    e.elapsed = 0.0;
-    e.firstStep = true;
-    startStep(index, 0);
-    advance(index, 0.0f);
-    if (entries_[index].live && overshoot > kTimeEpsilon) advance(index, static_cast<float>(overshoot));
-    return false;
-}
-
-void ActionManager::advance(std::size_t index, float dt) {
+inline void ActionManager::advance(std::size_t index, float dt, float known) {
     Entry& e = entries_[index];
     if (e.firstStep) {
         e.firstStep = false;
@@ -346,13 +386,18 @@ void ActionManager::advance(std::size_t index, float dt) {
     } else {
         e.elapsed += dt;
     }
-    applyStep(index, 0, rootFraction(e.elapsed, e.duration));
+    const float t = known >= 0.0f ? known : rootFraction(e.elapsed, e.duration);
+    if (e.kind == StepKind::Sequence) {
+        applySequence(index, 0, t);
+    } else {
+        applyStep(index, 0, t);
+    }
 }
 
-bool ActionManager::rootDone(std::size_t index) {
+inline bool ActionManager::rootDone(std::size_t index) {
     const Entry& e = entries_[index];
     // Called after advance, so the first step is behind it.
-    if (e.duration > 0.0f && e.elapsed + kTimeEpsilon < e.duration) return false;
+    if (e.duration > 0.0 && e.elapsed + kTimeEpsilon < e.duration) return false;
     // A Sequence waits for its last action even when its target left the stage
     // mid-step; a Repeat for its last run.
     const Slot& root = slots_[e.first];
@@ -361,9 +406,87 @@ bool ActionManager::rootDone(std::size_t index) {
     return true;
 }
 
+inline bool ActionManager::stepEntry(std::size_t index, float dt, float known) {
+    if (entries_[index].empty) return false;  // does nothing, for ever
+    advance(index, dt, known);
+    if (!entries_[index].live) return false;  // stopped by a call in its step
+    const bool done = rootDone(index);
+    Entry& e = entries_[index];
+    if (!e.forever || !done) return done;
+    // Start the next run from the target's current values and carry the time
+    // that ran past the end into it.
+    const double overshoot = std::max(0.0, e.elapsed - e.duration);
+    stopRoot(index);
+    e.elapsed = 0.0;
+    e.firstStep = true;
+    startStep(index, 0);
+    advance(index, 0.0f);
+    if (entries_[index].live && overshoot > kTimeEpsilon) advance(index, static_cast<float>(overshoot));
+    return false;
+}
+
+void ActionManager::update(float dt) {
+    ++depth_;
+    const double frame = dt;
+    const std::size_t count = entries_.size();
+    // Entries may be added while an action steps: read through the index.
+    const auto stepOne = [this, frame, dt](std::size_t i) {
+        Entry& e = entries_[i];
+        // A hot tween is only held by a live entry.
+        float known = -1.0f;  // the root's fraction, once worked out for this frame
+        if (e.hasHot) {
+            if (!e.target->isRunning()) return;
+            if (stepInsideHotTween(e, frame, known)) return;
+        } else if (!e.live || !e.target->isRunning()) {
+            return;
+        }
+        // No retain here: only a CallFunc calls out of the engine, and it keeps
+        // its node alive itself. A target that dies in its step retires the
+        // entry first, so it is not touched afterwards.
+        if (!stepEntry(i, dt, known)) {
+            copyHotTween(i);
+            return;
+        }
+        unlink(i);
+        retire(i);
+        stopRoot(i);
+        dropLater_.push_back(i);
+    };
+    constexpr std::size_t kPrefetchAhead = 32;  // targets lie scattered in memory
+    const std::size_t prefetched = count > kPrefetchAhead ? count - kPrefetchAhead : 0;
+    std::size_t i = 0;
+    for (; i < prefetched; ++i) {
+        __builtin_prefetch(entries_[i + kPrefetchAhead].target, 1);
+        stepOne(i);
+    }
+    for (; i < count; ++i) stepOne(i);
+    leave();
+    compactIfWorthIt();
+}
+
+// Most frames fall inside the running tween of a timeline that goes on: the
+// arithmetic of advance for that case alone, small enough to sit in the loop.
+// A hot tween is only copied after a frame has stepped the entry, so its first
+// step is behind it, and its root lasts longer than 0.
+inline bool ActionManager::stepInsideHotTween(Entry& e, double dt, float& root) {
+    const double elapsed = e.elapsed + dt;
+    if (elapsed + kTimeEpsilon >= e.duration) return false;
+    // rootFraction's result: the root lasts longer than 0 and does not end here.
+    float t = clampedFraction(elapsed / e.duration);
+    root = t;
+    if (e.kind == StepKind::Sequence) {
+        const double now = static_cast<double>(t) * e.duration;
+        if (now + kTimeEpsilon >= e.hotEnd) return false;
+        t = stepFraction(now, e.hotStart, e.hotDuration);
+    }
+    e.elapsed = elapsed;
+    tweenApply(e.hotProperty, e.hotFrom, e.hotBy, e.target, t);
+    return true;
+}
+
 // --- steps ------------------------------------------------------------------
 
-void ActionManager::startStep(std::size_t index, std::uint32_t k) {
+void ActionManager::startOther(std::size_t index, std::uint32_t k) {
     Node* target = entries_[index].target;
     Slot& s = slot(index, k);
     const PlanStep& step = s.step;
@@ -381,9 +504,9 @@ void ActionManager::startStep(std::size_t index, std::uint32_t k) {
             state.at = -1;
             break;
         case StepKind::Progress:
-            state.a = step.x;
+            state.from.x = step.x;
             if (step.value == 0) {
-                if (auto* bar = dynamic_cast<ProgressBar*>(target)) state.a = bar->getPercentage();
+                if (auto* bar = dynamic_cast<ProgressBar*>(target)) state.from.x = bar->getPercentage();
             }
             break;
         case StepKind::EaseBackOut:
@@ -405,12 +528,11 @@ void ActionManager::startStep(std::size_t index, std::uint32_t k) {
             if (state.flag) startStep(index, k + 1);
             break;
         default:
-            tweenStart(step, state, target);
             break;
     }
 }
 
-void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
+void ActionManager::applyOther(std::size_t index, std::uint32_t k, float t) {
     Node* target = entries_[index].target;
     Slot& s = slot(index, k);
     const PlanStep& step = s.step;
@@ -436,7 +558,9 @@ void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
             showFrame(*static_cast<const Animate*>(step.source), state.at, target, t);
             break;
         case StepKind::Progress:
-            if (auto* bar = dynamic_cast<ProgressBar*>(target)) bar->setPercentage(state.a + (step.y - state.a) * t);
+            if (auto* bar = dynamic_cast<ProgressBar*>(target)) {
+                bar->setPercentage(state.from.x + (step.y - state.from.x) * t);
+            }
             break;
         case StepKind::EaseBackOut:
             if (step.span > 1) applyStep(index, k + 1, EaseBackOut::ease(t));
@@ -451,12 +575,11 @@ void ActionManager::applyStep(std::size_t index, std::uint32_t k, float t) {
             applyRepeat(index, k, t);
             break;
         default:
-            tweenApply(valuesOf(step, state), target, t);
             break;
     }
 }
 
-void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
+void ActionManager::stopOther(std::size_t index, std::uint32_t k) {
     Slot& s = slot(index, k);
     const PlanStep& step = s.step;
     StepState& state = s.state;
@@ -497,33 +620,40 @@ void ActionManager::stopStep(std::size_t index, std::uint32_t k) {
 // stopped the whole action.
 
 void ActionManager::applySequence(std::size_t index, std::uint32_t k, float t) {
-    const double now = static_cast<double>(t) * slot(index, k).step.duration;
-    const std::uint32_t end = k + slot(index, k).step.span;
+    // Only a step that is not a tween may call out (and so move the slots).
+    Node* target = entries_[index].target;
+    Slot* slots = &slots_[entries_[index].first];
+    const double now = static_cast<double>(t) * slots[k].step.duration;
+    const std::uint32_t end = k + slots[k].step.span;
     for (;;) {
-        StepState& state = slot(index, k).state;
+        StepState& state = slots[k].state;
         const auto current = static_cast<std::uint32_t>(state.at);
         if (current >= end) return;
+        Slot& s = slots[current];
         if (!state.flag) {
-            startStep(index, current);
+            startSlot(index, current, s, target);
             state.flag = true;
         }
-        const PlanStep& step = slot(index, current).step;
-        const float stepStart = step.start;
-        const float stepDuration = step.duration;
-        const std::uint32_t next = current + step.span;
-        if (beforeEnd(now, stepStart, stepDuration)) {
-            applyStep(index, current, stepFraction(now, stepStart, stepDuration));
+        const float stepStart = s.step.start;
+        const float stepDuration = s.step.duration;
+        const std::uint32_t next = current + s.step.span;
+        if (now + kTimeEpsilon < endOf(stepStart, stepDuration)) {
+            applySlot(index, current, s, target, stepFraction(now, stepStart, stepDuration));
             return;
         }
-        applyStep(index, current, 1.0f);
-        if (!entries_[index].live) return;
-        stopStep(index, current);
-        StepState& after = slot(index, k).state;
-        after.at = static_cast<std::int32_t>(next);
-        after.flag = false;
+        if (isTween(s.step.kind)) {
+            applySlot(index, current, s, target, 1.0f);
+        } else {
+            applyOther(index, current, 1.0f);
+            if (!entries_[index].live) return;
+            stopStep(index, current);
+            slots = &slots_[entries_[index].first];
+        }
+        slots[k].state.at = static_cast<std::int32_t>(next);
+        slots[k].state.flag = false;
         // A call that replaced the scene or took the node off the stage: the rest
         // waits, like every other action of a node that is not running.
-        if (!entries_[index].target->isRunning()) return;
+        if (!target->isRunning()) return;
     }
 }
 

@@ -16,10 +16,12 @@
 // steps; only Blink has something to give back.
 //
 // Cost: a step touches only the live entries, with no reference counting; the
-// actions of one target are found through a per-target index, so removing a
-// node's actions costs what it has, not what the whole manager holds. Removed
-// entries are dropped in one pass once they make up half of the list, which
-// keeps a teardown of N nodes O(N). Actions step in the order they were started.
+// actions of one target are linked in a ring through their entries' owner records,
+// entered from the target itself (Node::actionList), so removing a node's actions
+// costs what it has, with no lookup and no allocation. Removed entries are
+// dropped in one pass at the end of a step once they make up half of the list,
+// which keeps a teardown of N nodes O(N), and moves no entry while a scene is
+// torn down. Actions step in the order they were started.
 // Most frames of a tween, alone or in a Sequence, fall inside the step it is
 // running: its entry holds a copy of that tween, so such a frame reads the entry
 // and the target only.
@@ -27,7 +29,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/action/Action.h"
@@ -50,31 +51,29 @@ public:
     /// Actions running or waiting for their target to run.
     std::size_t size() const { return live_; }
 
-    /// Running state of one step (the fields its kind uses). a, b: a tween's start
-    /// position or scales, its start angle (a) and RotateTo's turn (b), or its start
-    /// opacity (a, a whole number, held exactly); Progress: the start percentage (a).
+    /// What a tween moves.
+    enum class Property : std::uint8_t { None, Position, Scale, Rotation, Opacity };
+
+    /// Running state of one step (the fields its kind uses). A tween at fraction t
+    /// sets its property to from + by * t (x alone for one number), both worked out
+    /// when it starts: the start value(s) and the change over the whole step (a
+    /// RotateTo's shorter turn; a FadeTo's start opacity and change as whole
+    /// numbers, held exactly). Progress: the start percentage (from.x).
     struct StepState {
-        float a = 0.0f;
-        float b = 0.0f;
+        Vec2 from;
+        Vec2 by;
         /// Sequence: the step index of its current action; Repeat: runs completed;
         /// Animate: the frame shown (-1 for none yet).
         std::int32_t at = 0;
         /// Sequence: its current action has started; Repeat: running; instant
         /// steps: done; Blink: the visibility to give back.
         bool flag = false;
-        bool finished = false;  ///< Set by the Spawn around it once it has run.
-    };
-
-    /// What applying a tween reads: from its plan step (kind, x, y, value) and
-    /// from its running state (a, b).
-    struct TweenValues {
-        float x, y, a, b;
-        std::int32_t value;
-        StepKind kind;
+        bool finished = false;               ///< Set by the Spawn around it once it has run.
+        Property property = Property::None;  ///< A tween's, set when it starts.
     };
 
 private:
-    struct Slot {
+    struct alignas(64) Slot {
         PlanStep step;
         StepState state;
     };
@@ -82,27 +81,46 @@ private:
     /// and removing touch is in owners_.
     struct alignas(64) Entry {
         Node* target;
-        double elapsed;       ///< Of the root step since its first step.
-        std::uint32_t first;  ///< Its slots: slots_[first, first + count).
-        std::uint32_t count;
-        float duration;  ///< Of the root step (one run of a forever plan).
+        double elapsed;   ///< Of the root step since its first step.
+        double duration;  ///< Of the root step (one run of a forever plan).
         /// The tween running now, when the root is a tween or a Sequence whose
-        /// current action is one: its window in the Sequence and its values, copied
-        /// out of its slots after every frame that stepped them, so the frames that
-        /// fall inside it read no slot.
+        /// current action is one: its window in the Sequence (and where that ends,
+        /// as the frame works it out) and its values, copied out of its slot after
+        /// every frame that stepped them, so the frames that fall inside it read no slot.
+        double hotEnd;
         float hotStart;
         float hotDuration;
-        TweenValues hot;
+        Vec2 hotFrom;
+        Vec2 hotBy;
+        std::uint32_t first;  ///< Its slots: slots_[first, first + count).
+        Property hotProperty;
         StepKind kind;  ///< Of the root step.
         bool live : 1;  ///< False once removed.
         bool firstStep : 1;
         bool forever : 1;
         bool hasHot : 1;
+        bool empty : 1;  ///< No step: does nothing, for ever.
     };
     static_assert(sizeof(Entry) == 64, "one cache line per running action");
+    static_assert(sizeof(Slot) == 64, "one cache line per step");
 
-    /// Marks entry `index` removed; its target's index is the caller's to update.
+    /// What only adding and removing touch, parallel to entries_: the action, and
+    /// its neighbours in its target's ring (in the order they were started).
+    struct Owner {
+        ActionPtr action;
+        std::uint32_t prev;
+        std::uint32_t next;
+        std::uint32_t count;  ///< Its entry's slots.
+    };
+
+    /// Puts entry `index` last in its target's ring / takes it out.
+    void link(std::size_t index);
+    void unlink(std::size_t index);
+    /// Marks entry `index` removed; taking it out of its target's ring is the caller's.
     void retire(std::size_t index);
+    /// Ends one level of ++depth_; the outermost frees the actions of dropLater_
+    /// first. While depth_ > 0 actions are freed later and entries do not move.
+    void leave();
     /// Frees the action of a retired entry, at once or after the step in progress.
     void dropAction(std::size_t index);
     void compactIfWorthIt();
@@ -110,28 +128,38 @@ private:
     Slot& slot(std::size_t index, std::uint32_t k) { return slots_[entries_[index].first + k]; }
     /// The frames that fall inside the running tween of a timeline that goes on,
     /// alone: false, changing nothing, when the frame needs stepEntry.
-    static bool stepInsideHotTween(Entry& e, float dt);
+    /// `root` gets the root's fraction when the frame is worked out that far.
+    static bool stepInsideHotTween(Entry& e, double dt, float& root);
     /// Copies the running tween of entry `index` out of its slots (see Entry).
     void copyHotTween(std::size_t index);
-    /// One frame of entry `index`; true when it has finished.
-    bool stepEntry(std::size_t index, float dt);
-    /// Advances the root's clock by dt and applies the fraction it reaches.
-    void advance(std::size_t index, float dt);
+    /// One frame of entry `index`; true when it has finished. `known`: the root's
+    /// fraction at the frame's time, when the hot tween worked it out (else negative).
+    bool stepEntry(std::size_t index, float dt, float known = -1.0f);
+    /// Advances the root's clock by dt and applies the fraction it reaches (`known`, if not negative).
+    void advance(std::size_t index, float dt, float known = -1.0f);
     bool rootDone(std::size_t index);
     // Step k of entry `index`: start it (read start values), apply fraction t, stop it.
     // Only applying may call out of the engine (a Call): it re-reads every slot after one.
+    // Tweens, most steps, are done inline; the other kinds in the *Other functions.
     void startStep(std::size_t index, std::uint32_t k);
     void applyStep(std::size_t index, std::uint32_t k, float t);
     void stopStep(std::size_t index, std::uint32_t k);
+    void stopRoot(std::size_t index);
+    /// startStep and applyStep with the slot and the target in hand.
+    void startSlot(std::size_t index, std::uint32_t k, Slot& s, Node* target);
+    void applySlot(std::size_t index, std::uint32_t k, const Slot& s, Node* target, float t);
+    void startOther(std::size_t index, std::uint32_t k);
+    void applyOther(std::size_t index, std::uint32_t k, float t);
+    void stopOther(std::size_t index, std::uint32_t k);
     void applySequence(std::size_t index, std::uint32_t k, float t);
     void applySpawn(std::size_t index, std::uint32_t k, float t);
     void applyRepeat(std::size_t index, std::uint32_t k, float t);
 
     std::vector<Entry> entries_;
-    std::vector<ActionPtr> owners_;  ///< Parallel to entries_.
-    std::vector<Slot> slots_;        ///< The entries' slots, in the entries' order.
-    std::unordered_map<Node*, std::vector<std::size_t>> byTarget_;
+    std::vector<Owner> owners_;  ///< Parallel to entries_.
+    std::vector<Slot> slots_;    ///< The entries' slots, in the entries' order.
     std::vector<std::size_t> dropLater_;
+    std::vector<std::uint32_t> moved_;  ///< Compaction's new index of each entry (kept for its capacity).
     std::size_t live_ = 0;
     int depth_ = 0;
 };

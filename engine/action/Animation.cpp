@@ -31,6 +31,8 @@ Plan easePlan(const IntervalPtr& action) {
 
 }  // namespace
 
-EaseBackOut::EaseBackOut(IntervalPtr action) : ActionInterval(easePlan(action)), inner_(std::move(action)) {}
+EaseBackOut::EaseBackOut(IntervalPtr action)
+    : ActionInterval(easePlan(action)),
+      referred_(action && action->plan().refersToActions() ? std::move(action) : nullptr) {}
 
 }  // namespace fq

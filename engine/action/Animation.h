@@ -40,7 +40,7 @@ public:
 
 protected:
     explicit EaseBackOut(IntervalPtr action);
-    IntervalPtr inner_;
+    IntervalPtr referred_;  ///< The action, when its steps refer to it (as a composite keeps it).
 };
 
 /// Moves a ProgressBar's percentage linearly from `from` (or, for ProgressTo, the

@@ -12,6 +12,18 @@ std::vector<FiniteActionPtr> withoutNulls(std::vector<FiniteActionPtr> actions) 
     return actions;
 }
 
+/// The actions of `actions` that a composite must keep alive.
+std::vector<FiniteActionPtr> referred(std::vector<FiniteActionPtr> actions) {
+    std::erase_if(actions, [](const FiniteActionPtr& a) { return !a->plan().refersToActions(); });
+    if (actions.empty()) return {};  // no block held for none
+    return actions;
+}
+
+template <class Ptr>
+Ptr referred(Ptr action) {
+    return action && action->plan().refersToActions() ? std::move(action) : nullptr;
+}
+
 std::vector<const Plan*> plansOf(const std::vector<FiniteActionPtr>& actions) {
     std::vector<const Plan*> plans;
     plans.reserve(actions.size());
@@ -46,19 +58,20 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<FiniteActionPtr> actions)
 }
 
 Sequence::Sequence(std::vector<FiniteActionPtr> actions)
-    : ActionInterval(sequencePlan(actions)), actions_(std::move(actions)) {}
+    : ActionInterval(sequencePlan(actions)), referred_(referred(std::move(actions))) {}
 
 std::shared_ptr<Spawn> Spawn::create(std::vector<FiniteActionPtr> actions) {
     return makeAction<Spawn>(withoutNulls(std::move(actions)));
 }
 
-Spawn::Spawn(std::vector<FiniteActionPtr> actions) : ActionInterval(spawnPlan(actions)), actions_(std::move(actions)) {}
+Spawn::Spawn(std::vector<FiniteActionPtr> actions)
+    : ActionInterval(spawnPlan(actions)), referred_(referred(std::move(actions))) {}
 
 Repeat::Repeat(FiniteActionPtr action, unsigned times)
-    : ActionInterval(repeatPlan(action, times)), inner_(std::move(action)) {}
+    : ActionInterval(repeatPlan(action, times)), referred_(referred(std::move(action))) {}
 
 RepeatForever::RepeatForever(FiniteActionPtr action)
-    : Action(action ? action->plan() : Plan{}), inner_(std::move(action)) {
+    : Action(action ? action->plan() : Plan{}), referred_(referred(std::move(action))) {
     plan_.forever = true;
 }
 

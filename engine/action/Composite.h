@@ -1,7 +1,8 @@
 // Actions made of actions: one after another, all at once, and repeated.
 //
 // A composite's plan is its own step followed by copies of its actions' plans;
-// it keeps its actions alive, for the calls and frames their steps refer to.
+// it keeps alive those of its actions whose steps refer to them (calls and
+// frames), and no others: a running action costs the blocks it needs.
 #pragma once
 
 #include <vector>
@@ -25,7 +26,7 @@ public:
 
 protected:
     explicit Sequence(std::vector<FiniteActionPtr> actions);
-    std::vector<FiniteActionPtr> actions_;
+    std::vector<FiniteActionPtr> referred_;
 };
 
 /// Runs its actions together; lasts as long as the longest, the others finish early and hold.
@@ -40,7 +41,7 @@ public:
 
 protected:
     explicit Spawn(std::vector<FiniteActionPtr> actions);
-    std::vector<FiniteActionPtr> actions_;
+    std::vector<FiniteActionPtr> referred_;
 };
 
 /// Runs an action n times, each time restarted from the target's current values.
@@ -53,7 +54,7 @@ public:
 
 protected:
     Repeat(FiniteActionPtr action, unsigned times);
-    FiniteActionPtr inner_;
+    FiniteActionPtr referred_;  ///< The action, when its steps refer to it.
 };
 
 /// Runs an action for ever, restarting it from the target's current values each
@@ -67,7 +68,7 @@ public:
 
 protected:
     explicit RepeatForever(FiniteActionPtr action);
-    FiniteActionPtr inner_;
+    FiniteActionPtr referred_;  ///< The action, when its steps refer to it.
 };
 
 }  // namespace fq

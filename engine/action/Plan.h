@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace fq {
@@ -62,14 +63,71 @@ struct PlanStep {
     StepKind kind = StepKind::Delay;
 };
 
+/// A plan's steps. Most actions are one step (and RepeatForever of one is too):
+/// that step is held in place, so such an action is one heap block; longer plans
+/// keep all their steps in one array.
+class PlanSteps {
+public:
+    PlanSteps() = default;
+    explicit PlanSteps(const PlanStep& step) : one_(step), size_(1) {}
+    PlanSteps(const PlanSteps&) = default;
+    PlanSteps& operator=(const PlanSteps&) = default;
+    PlanSteps(PlanSteps&& other) noexcept
+        : one_(other.one_), many_(std::move(other.many_)), size_(std::exchange(other.size_, 0)) {}
+    PlanSteps& operator=(PlanSteps&& other) noexcept {
+        one_ = other.one_;
+        many_ = std::move(other.many_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+    ~PlanSteps() = default;
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    PlanStep& operator[](std::size_t i) { return data()[i]; }
+    const PlanStep& operator[](std::size_t i) const { return data()[i]; }
+    PlanStep& front() { return data()[0]; }
+    const PlanStep& front() const { return data()[0]; }
+    const PlanStep* begin() const { return data(); }
+    const PlanStep* end() const { return data() + size_; }
+
+    /// Adds copies of [first, last) at the end.
+    void append(const PlanStep* first, const PlanStep* last) {
+        const auto count = static_cast<std::size_t>(last - first);
+        if (size_ + count <= 1) {
+            if (count == 1) one_ = *first;
+        } else {
+            if (size_ == 1) many_.assign(1, one_);
+            many_.insert(many_.end(), first, last);
+        }
+        size_ += count;
+    }
+
+private:
+    PlanStep* data() { return size_ <= 1 ? &one_ : many_.data(); }
+    const PlanStep* data() const { return size_ <= 1 ? &one_ : many_.data(); }
+
+    PlanStep one_;
+    std::vector<PlanStep> many_;  ///< Every step, once there are two or more.
+    std::size_t size_ = 0;
+};
+
 struct Plan {
     /// Empty for an action that does nothing for ever (RepeatForever of nothing).
-    std::vector<PlanStep> steps;
+    PlanSteps steps;
     /// Restart the whole plan each time it ends, from the target's current values.
     bool forever = false;
 
+    /// Whether a step refers to an action (a call or frames), which must then outlive the plan.
+    bool refersToActions() const {
+        for (const PlanStep& step : steps) {
+            if (step.source) return true;
+        }
+        return false;
+    }
+
     /// A plan of one step.
-    static Plan leaf(const PlanStep& step) { return Plan{{step}, false}; }
+    static Plan leaf(const PlanStep& step) { return Plan{PlanSteps(step), false}; }
     /// Step `self` over `children`: its step, then each child's plan in order. The
     /// children of a Sequence learn where they start in it.
     static Plan composite(const PlanStep& self, const std::vector<const Plan*>& children) {
@@ -77,7 +135,7 @@ struct Plan {
         float start = 0.0f;
         for (const Plan* child : children) {
             const std::size_t first = plan.steps.size();
-            plan.steps.insert(plan.steps.end(), child->steps.begin(), child->steps.end());
+            plan.steps.append(child->steps.begin(), child->steps.end());
             if (self.kind == StepKind::Sequence) plan.steps[first].start = start;
             start += child->steps[0].duration;
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <mutex>
 #include <new>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FQ_SLAB_OFF 1
@@ -74,7 +76,22 @@ public:
     }
 
 private:
-    std::mutex mutex_;  // nodes are made on the engine's thread, but nothing stops a host thread
+    /// Held for a few instructions, and by one thread nearly always (nodes are made on
+    /// the engine's thread, but nothing stops a host thread): a spin costs less than a mutex.
+    class SpinLock {
+    public:
+        void lock() noexcept {
+            while (held_.exchange(true, std::memory_order_acquire)) {
+                while (held_.load(std::memory_order_relaxed)) std::this_thread::yield();
+            }
+        }
+        void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+    private:
+        std::atomic<bool> held_{false};
+    };
+
+    SpinLock mutex_;
     std::array<SizeClass, kClasses> classes_{};
     std::size_t inUse_ = 0;
 };

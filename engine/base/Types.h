@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace fq {
@@ -10,6 +11,17 @@ namespace fq {
 /// Small slack in seconds so that frames of 1/60 s sum to whole durations and delays
 /// despite rounding (actions and timers alike).
 inline constexpr double kTimeEpsilon = 1e-5;
+
+/// std::lround of a float (halves away from zero), inline: the library call costs as
+/// much as the rest of a fading node's frame. Equal to std::lround for every input;
+/// large and not-a-number ones go to it.
+inline long roundToLong(float v) {
+    if (!(std::fabs(v) < 4194304.0f)) return std::lround(v);  // 2^22: below it the fraction is exact
+    const long whole = static_cast<long>(v);                  // toward zero
+    const float rest = v - static_cast<float>(whole);
+    // Set flags, not branches: a fade's fractions come in no order a branch could learn.
+    return whole + static_cast<long>(rest >= 0.5f) - static_cast<long>(rest <= -0.5f);
+}
 
 struct Vec2 {
     float x = 0.0f;

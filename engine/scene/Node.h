@@ -11,6 +11,7 @@
 //            + R(rotation, clockwise) * S(scaleX, scaleY) * (p - anchorInPoints)
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -181,6 +182,13 @@ public:
     void adjustListenerCount(int delta) { listenerCount_ += delta; }
     int timerCount() const { return timerCount_; }
     void adjustTimerCount(int delta) { timerCount_ += delta; }
+    /// Where the action manager and the scheduler find this node's own list of what
+    /// they hold for it (an index of theirs), so reaching it needs no lookup; kNoList for none.
+    static constexpr std::uint32_t kNoList = 0xffffffffu;
+    std::uint32_t actionList() const { return actionList_; }
+    void setActionList(std::uint32_t first) { actionList_ = first; }
+    std::uint32_t timerList() const { return timerList_; }
+    void setTimerList(std::uint32_t first) { timerList_ = first; }
 
     /// A bare node; use create(), which pools it and runs init().
     Node() = default;
@@ -211,6 +219,8 @@ private:
     int actionCount_ = 0;
     int listenerCount_ = 0;
     int timerCount_ = 0;
+    std::uint32_t actionList_ = kNoList;
+    std::uint32_t timerList_ = kNoList;
 };
 
 }  // namespace fq

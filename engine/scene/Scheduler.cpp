@@ -35,12 +35,14 @@ void Scheduler::arm(std::uint32_t slot) {
     }
     heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
     std::push_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
+    armed_[slot] = t.arm;
 }
 
 void Scheduler::release(std::uint32_t slot) {
     Timer& t = slots_[slot];
     if (t.state == State::Active) --activeCount_;
     t.state = State::Free;
+    armed_[slot] = 0;
     Node* target = t.target;
     // The callback may own things whose destruction calls back in here: it goes last.
     TimerCallback fn = std::move(t.fn);
@@ -50,11 +52,30 @@ void Scheduler::release(std::uint32_t slot) {
     target->adjustTimerCount(-1);
 }
 
-void Scheduler::unlink(Node* target, std::uint32_t slot) {
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::erase(it->second, slot);
-    if (it->second.empty()) byTarget_.erase(it);
+void Scheduler::link(std::uint32_t slot) {
+    Timer& t = slots_[slot];
+    const std::uint32_t head = t.target->timerList();
+    if (head == Node::kNoList) {
+        t.prev = t.next = slot;
+        t.target->setTimerList(slot);
+        return;
+    }
+    const std::uint32_t tail = slots_[head].prev;
+    t.prev = tail;
+    t.next = head;
+    slots_[tail].next = slot;
+    slots_[head].prev = slot;
+}
+
+void Scheduler::unlink(std::uint32_t slot) {
+    const Timer& t = slots_[slot];
+    if (t.next == slot) {
+        t.target->setTimerList(Node::kNoList);
+        return;
+    }
+    slots_[t.prev].next = t.next;
+    slots_[t.next].prev = t.prev;
+    if (t.target->timerList() == slot) t.target->setTimerList(t.next);
 }
 
 void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float delay, bool once,
@@ -68,6 +89,7 @@ void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float d
     } else {
         slot = static_cast<std::uint32_t>(slots_.size());
         slots_.emplace_back();
+        armed_.push_back(0);
     }
     Timer& t = slots_[slot];
     t.target = target;
@@ -83,32 +105,37 @@ void Scheduler::schedule(Node* target, TimerCallback fn, float interval, float d
     t.everyFrame = false;
     t.state = State::Pending;
     pending_.emplace_back(slot, t.sequence);
-    byTarget_[target].push_back(slot);
+    link(slot);
     ++timerCount_;
     target->adjustTimerCount(1);
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
     if (target->timerCount() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    for (const std::uint32_t slot : it->second) {
-        if (slots_[slot].key != key) continue;
-        unlink(target, slot);
-        release(slot);
-        break;
-    }
+    const std::uint32_t head = target->timerList();
+    std::uint32_t slot = head;
+    do {
+        if (slots_[slot].key == key) {
+            unlink(slot);
+            release(slot);
+            break;
+        }
+        slot = slots_[slot].next;
+    } while (slot != head);
     rebuildHeapIfStale();
 }
 
 void Scheduler::unscheduleAllTimers(Node* target) {
     if (target->timerCount() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    std::vector<std::uint32_t> slots;
-    slots.swap(it->second);
-    byTarget_.erase(it);
-    for (std::uint32_t slot : slots) release(slot);
+    // Off its target first: a callback freed here may schedule or unschedule again.
+    const std::uint32_t head = target->timerList();
+    target->setTimerList(Node::kNoList);
+    std::uint32_t slot = head;
+    do {
+        const std::uint32_t next = slots_[slot].next;
+        release(slot);
+        slot = next;
+    } while (slot != head);
     rebuildHeapIfStale();
 }
 
@@ -119,30 +146,36 @@ void Scheduler::unscheduleAll(Node* target) {
 
 void Scheduler::pauseTarget(Node* target) {
     if (target->timerCount() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    for (std::uint32_t slot : it->second) {
+    const std::uint32_t head = target->timerList();
+    std::uint32_t slot = head;
+    do {
         Timer& t = slots_[slot];
-        if (t.state != State::Active) continue;
-        t.elapsed = clock_ - t.base;
-        t.state = State::Paused;
-        --activeCount_;
-    }
+        if (t.state == State::Active) {
+            t.elapsed = clock_ - t.base;
+            t.state = State::Paused;
+            armed_[slot] = 0;
+            --activeCount_;
+        }
+        slot = t.next;
+    } while (slot != head);
     rebuildHeapIfStale();
 }
 
 void Scheduler::resumeTarget(Node* target) {
     if (target->timerCount() == 0) return;
-    auto it = byTarget_.find(target);
-    if (it == byTarget_.end()) return;
-    for (std::uint32_t slot : it->second) {
+    const std::uint32_t head = target->timerList();
+    std::uint32_t slot = head;
+    do {
         Timer& t = slots_[slot];
-        if (t.state != State::Paused) continue;
-        t.base = clock_ - t.elapsed;
-        t.state = State::Active;
-        ++activeCount_;
-        arm(slot);
-    }
+        const std::uint32_t next = t.next;
+        if (t.state == State::Paused) {
+            t.base = clock_ - t.elapsed;
+            t.state = State::Active;
+            ++activeCount_;
+            arm(slot);  // may grow everyFrame_ or heap_, never slots_
+        }
+        slot = next;
+    } while (slot != head);
 }
 
 void Scheduler::scheduleUpdate(Node* target) {
@@ -259,7 +292,7 @@ void Scheduler::runTimers(float dt, unsigned long long frame) {
         // and back afterwards, so firing copies nothing.
         TimerCallback fn = std::move(t->fn);
         if (t->once) {
-            unlink(target, d.slot);
+            unlink(d.slot);
             release(d.slot);
             fn(d.elapsed);
             continue;
@@ -278,16 +311,12 @@ void Scheduler::runTimers(float dt, unsigned long long frame) {
 
 void Scheduler::rebuildHeapIfStale() {
     // Outside a frame every counting timer has exactly one live item, so the rest
-    // are stale; rebuilding once they outnumber the live ones keeps removals O(1)
-    // amortised.
+    // are stale; dropping them once they outnumber the live ones keeps removals
+    // O(1) amortised. Only the heap and armed_ are read, not the timers: the
+    // heap's size halves from one rebuild to the next, so a teardown of N timers
+    // costs O(N) in all, in a small array rather than scattered reads of timers.
     if (depth_ > 0 || heap_.size() <= 2 * activeCount_ + 64) return;
-    heap_.clear();
-    for (std::uint32_t slot = 0; slot < slots_.size(); ++slot) {
-        Timer& t = slots_[slot];
-        if (t.state != State::Active || t.everyFrame) continue;
-        ++t.arm;
-        heap_.push_back({t.base + t.threshold(), t.sequence, slot, t.arm});
-    }
+    std::erase_if(heap_, [this](const HeapItem& item) { return armed_[item.slot] != item.arm; });
     std::make_heap(heap_.begin(), heap_.end(), dueLater<HeapItem>);
 }
 
@@ -299,11 +328,13 @@ void Scheduler::compactUpdates() {
 
 void Scheduler::clear() {
     for (Timer& t : slots_) {
-        if (t.state != State::Free) t.target->adjustTimerCount(-1);
+        if (t.state == State::Free) continue;
+        t.target->adjustTimerCount(-1);
+        t.target->setTimerList(Node::kNoList);
     }
     slots_.clear();
+    armed_.clear();
     freeSlots_.clear();
-    byTarget_.clear();
     pending_.clear();
     everyFrame_.clear();
     heap_.clear();

@@ -8,7 +8,8 @@
 // heap by the scheduler-clock time they come due; a node leaving the stage turns
 // its timers into paused ones that keep their elapsed time, and entering again
 // re-arms them (Node::onEnter / onExit tell the scheduler). Each node's timers
-// are indexed, so unscheduling them costs what the node has.
+// are linked in a ring through their slots, entered from the node itself
+// (Node::timerList), so unscheduling them costs what the node has, with no lookup.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +72,9 @@ private:
         double elapsed = 0.0;  ///< Pending, Paused: the time counted so far.
         unsigned long long sequence = 0;
         unsigned long long frameScheduled = 0;
-        std::uint32_t arm = 0;  ///< Which heap item is this timer's live one.
+        std::uint32_t arm = 0;   ///< Which heap item is this timer's live one.
+        std::uint32_t prev = 0;  ///< Its neighbours in its target's ring.
+        std::uint32_t next = 0;
         bool once = false;
         bool everyFrame = false;  ///< Listed in everyFrame_ rather than the heap.
         State state = State::Free;
@@ -99,15 +102,18 @@ private:
     void arm(std::uint32_t slot);
     /// Frees a timer's slot (its owner's index is the caller's to update).
     void release(std::uint32_t slot);
-    void unlink(Node* target, std::uint32_t slot);
+    /// Puts a timer last in its target's ring / takes it out.
+    void link(std::uint32_t slot);
+    void unlink(std::uint32_t slot);
     void activatePending(unsigned long long frame);
     void collectDue();
     void rebuildHeapIfStale();
     void compactUpdates();
 
     std::vector<Timer> slots_;
+    /// Per slot: the arm of its timer's live heap item while it counts, 0 otherwise.
+    std::vector<std::uint32_t> armed_;
     std::vector<std::uint32_t> freeSlots_;
-    std::unordered_map<Node*, std::vector<std::uint32_t>> byTarget_;
     std::vector<std::pair<std::uint32_t, unsigned long long>> pending_;  // slot, sequence
     std::vector<HeapItem> heap_;
     std::vector<std::pair<std::uint32_t, unsigned long long>> everyFrame_;  // slot, sequence

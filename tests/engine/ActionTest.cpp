@@ -264,6 +264,36 @@ TEST_F(ActionTiming, ActionsRunOnlyWhileTheNodeIsInTheRunningScene) {
     node->release();
 }
 
+// Each node's actions are found through the node, also after other nodes'
+// removed actions have been dropped and the survivors moved down.
+TEST_F(ActionTiming, StoppingFindsTheNodesOwnActionsAfterOthersAreDropped) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 6; ++i) nodes.push_back(addNode());
+    std::vector<Action*> turns;
+    // Interleaved: every node's move, then every node's turn and blink.
+    for (Node* n : nodes) n->runAction(MoveBy::create(10, {100, 0}));
+    for (Node* n : nodes) {
+        turns.push_back(n->runAction(RotateBy::create(10, 100)));
+        n->runAction(Blink::create(10, 1));  // hidden in the first half; stopping shows it again
+    }
+    for (int i : {0, 2, 4}) nodes[static_cast<std::size_t>(i)]->stopAllActions();
+    runFrames(2);  // the stopped entries are dropped
+    nodes[1]->stopAction(turns[1]);
+    nodes[3]->stopAllActions();
+    EXPECT_EQ(nodes[1]->getNumberOfRunningActions(), 2);
+    EXPECT_EQ(nodes[3]->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(nodes[5]->getNumberOfRunningActions(), 3);
+    EXPECT_TRUE(nodes[3]->isVisible());
+    const float turned = nodes[1]->getRotation();
+    runFrames(6);
+    EXPECT_EQ(nodes[1]->getRotation(), turned);
+    EXPECT_GT(nodes[1]->getPositionX(), nodes[3]->getPositionX());
+    EXPECT_EQ(nodes[1]->getPositionX(), nodes[5]->getPositionX());
+    EXPECT_GT(nodes[5]->getRotation(), turned);
+    EXPECT_EQ(nodes[0]->getPositionX(), 0);
+    EXPECT_EQ(director()->getActionManager()->size(), 5u);
+}
+
 // ------------------------------------------------------------ blink
 
 using BlinkTest = EngineTest;
