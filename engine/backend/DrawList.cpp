@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
+#include "engine/director/Director.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/scene/DrawOrder.h"
 #include "engine/scene/Node.h"
@@ -31,6 +33,39 @@ void DrawList::build(const Node* scene) {
     if (!scene) return;
     const Node* parent = scene->getParent();
     visit(scene, parent ? parent->nodeToWorldTransform() : Affine{}, 255);
+    dropHidden(Director::getInstance()->getWinSize());
+}
+
+void DrawList::dropHidden(Size design) {
+    constexpr float kSlack = 1e-3f;  // design units: far below a pixel's rounding
+    const auto covers = [&](const DrawQuad& q) {
+        const std::array<Vec2, 4> c = q.corners();
+        Vec2 p[4];
+        for (int i = 0; i < 4; ++i) p[i] = q.world.apply(c[static_cast<std::size_t>(i)]);
+        const auto near = [](float a, float b) { return std::fabs(a - b) <= kSlack; };
+        const bool upright =
+            near(p[0].y, p[1].y) && near(p[1].x, p[2].x) && near(p[2].y, p[3].y) && near(p[3].x, p[0].x);
+        const bool turned =
+            near(p[0].x, p[1].x) && near(p[1].y, p[2].y) && near(p[2].x, p[3].x) && near(p[3].y, p[0].y);
+        if (!upright && !turned) return false;
+        const auto [minX, maxX] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
+        const auto [minY, maxY] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
+        return minX <= kSlack && minY <= kSlack && maxX >= design.width - kSlack && maxY >= design.height - kSlack;
+    };
+    for (std::size_t b = batches_.size(); b-- > 1;) {
+        const DrawBatch& batch = batches_[b];
+        if (batch.source != DrawBatch::Source::Sprite || batch.blend != DrawBlend::Alpha || !batch.texture ||
+            !batch.texture->opaque()) {
+            continue;
+        }
+        const DrawQuad& q = quads_[batch.first];
+        if (q.color.r != 255 || q.color.g != 255 || q.color.b != 255 || q.color.a != 255 || !covers(q)) continue;
+        const std::size_t firstQuad = batch.first;
+        batches_.erase(batches_.begin(), batches_.begin() + static_cast<std::ptrdiff_t>(b));
+        quads_.erase(quads_.begin(), quads_.begin() + static_cast<std::ptrdiff_t>(firstQuad));
+        for (DrawBatch& kept : batches_) kept.first -= firstQuad;
+        return;
+    }
 }
 
 void DrawList::visit(const Node* node, const Affine& parentWorld, int parentAlpha) {

@@ -15,6 +15,8 @@
 //   texture: plain coloured squares.
 // - Positions stay in node space with the quad's world transform (design space:
 //   y up, origin bottom-left); each renderer maps design space onto its output.
+// - What lies under a fully opaque picture drawn over the whole design (straight
+//   alpha, full alpha, an axis-aligned quad) is never seen, and is left out.
 // The walk never touches pixels: it does not decode pictures.
 #pragma once
 
@@ -94,6 +96,7 @@ public:
 private:
     void visit(const Node* node, const Affine& parentWorld, int parentAlpha);
     void addNode(const Node* node, const Affine& world, const Affine& parentWorld, int alpha);
+    void dropHidden(Size design);
 
     std::vector<DrawBatch> batches_;
     std::vector<DrawQuad> quads_;

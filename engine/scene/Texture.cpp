@@ -97,6 +97,7 @@ bool Texture::decode(bool report) const {
         int w = 0, h = 0;
         if (ahead->take(w, h, pixels_, bytes)) {
             if (w != width_ || h != height_) pixels_.clear();
+            noteOpacity();
             return !pixels_.empty();
         }
         // Not decoded there: decoded here, from the same file, and reported as ever.
@@ -114,6 +115,7 @@ bool Texture::decode(bool report) const {
     int w = 0, h = 0;
     if (decodePng(bytes.data(), bytes.size(), w, h, pixels_)) {
         if (w != width_ || h != height_) pixels_.clear();
+        noteOpacity();
         return !pixels_.empty();
     }
     pixels_.clear();
@@ -144,6 +146,12 @@ void Texture::pixelsCopied() const {
     decoded_ = false;
 }
 
+void Texture::noteOpacity() const {
+    bool opaque = !pixels_.empty();
+    for (std::size_t i = 3; opaque && i < pixels_.size(); i += 4) opaque = pixels_[i] == 255;
+    opaque_ = opaque;
+}
+
 bool Texture::decodeQuietly() const {
     if (decoded_) return !pixels_.empty();
     if (!decode(false)) return false;
@@ -156,6 +164,7 @@ std::shared_ptr<Texture> Texture::fromPixels(std::string name, int width, int he
     texture->pixels_ = std::move(rgba);
     texture->decoded_ = true;
     texture->fromMemory_ = true;
+    texture->noteOpacity();
     return texture;
 }
 

@@ -65,6 +65,9 @@ public:
     void pixelsCopied() const;
     /// Whether the pixels are decoded and held now.
     bool hasPixels() const { return decoded_ && !pixels_.empty(); }
+    /// Every pixel fully opaque, as the last decode found (false before one); kept when the
+    /// pixels are freed, so a renderer may leave out what the picture covers.
+    bool opaque() const { return opaque_; }
     /// Decodes now without reporting a failure; false (and nothing kept) if the pixels cannot be
     /// had, so that the first use tries and reports as ever.
     bool decodeQuietly() const;
@@ -91,6 +94,8 @@ private:
     mutable std::shared_ptr<DecodedAhead> ahead_;  // or the file and pixels of a decode ahead
     mutable std::vector<std::uint8_t> pixels_;
     mutable bool decoded_ = false;
+    mutable bool opaque_ = false;
+    void noteOpacity() const;
     bool fromMemory_ = false;
     mutable bool drawnFromMemory_ = false;
 };

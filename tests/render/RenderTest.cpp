@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/backend/DrawList.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/platform/sdl/Offscreen.h"
 #include "engine/scene/Layer.h"
@@ -233,6 +234,41 @@ TEST_F(RenderTest, ThingsThatDrawNothing) {
     scene_->addChild(Sprite::create());
     draw();
     EXPECT_TRUE(allBlack());
+}
+
+// A picture over the whole design leaves out what it covers, when nothing of it shows through.
+TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureCoversIsLeftOut) {
+    struct Case {
+        const char* what;
+        Color4B cover;  // the covering picture's colour
+        int opacity;
+        float width;  // of the design it spans
+        float rotation;
+        bool below;  // the sprite under it is still drawn
+    };
+    const Case cases[] = {
+        {"opaque over all", kBlue, 255, 1024, 0, false},
+        {"turned half a turn", kBlue, 255, 1024, 180, false},
+        {"a translucent picture", {0, 0, 255, 254}, 255, 1024, 0, true},
+        {"drawn at less than full opacity", kBlue, 254, 1024, 0, true},
+        {"a unit short of the width", kBlue, 255, 1023, 0, true},
+        {"turned a little", kBlue, 255, 1024, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene_->removeAllChildren();
+        sprite(solid(40, 40, kRed), {100, 100});
+        Sprite* cover = sprite(solid(64, 48, c.cover), {512, 384});
+        cover->setScale(c.width / 64.0f, 16.0f);
+        cover->setOpacity(static_cast<std::uint8_t>(c.opacity));
+        cover->setRotation(c.rotation);
+        sprite(solid(40, 40, kGreen), {900, 100});  // above it: drawn
+        DrawList list;
+        list.build(scene_);
+        ASSERT_FALSE(list.batches().empty());
+        EXPECT_EQ(list.batches().size(), c.below ? 3u : 2u);
+        EXPECT_EQ(list.batches().back().first + list.batches().back().count, list.quads().size());
+    }
 }
 
 TEST_F(RenderTest, ProgressBarShowsItsLeftPart) {
