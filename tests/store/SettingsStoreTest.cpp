@@ -645,6 +645,28 @@ TEST_F(SettingsCorrupt, PathThatCannotBeReadIsNeverSavedOver) {
 
 using SettingsFlushFailure = StoreTest;
 
+// A file size limit of 64 bytes while it lives: a longer write fails with EFBIG, for root too.
+class SmallFileLimit {
+public:
+    SmallFileLimit() {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &saved_), 0);
+        oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = 64;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~SmallFileLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        ::signal(SIGXFSZ, oldHandler_);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
 void expectFailedFlush(SettingsStore& s, const std::string& path) {
     Log::clearCaptured();
     EXPECT_FALSE(s.flush());
@@ -682,16 +704,10 @@ TEST_F(SettingsFlushFailure, DiskFullKeepsOldFileAndRemovesTemp) {
 
     for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i);
     s.setInt("level", 9);
-    // A file size limit fails the write with EFBIG, for root too.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    expectFailedFlush(s, path_);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        const SmallFileLimit limit;
+        expectFailedFlush(s, path_);
+    }
 
     EXPECT_EQ(readBytes(path_), old);
     EXPECT_TRUE(strayFiles().empty());
@@ -722,16 +738,11 @@ TEST_F(SettingsFlushFailure, BackgroundSaveReportsWhenTakenInAndKeepsTheKeys) {
     ASSERT_TRUE(s.flush());
     const std::string old = readBytes(path_);
     for (int i = 0; i < 50; ++i) s.setInt("key" + std::to_string(i), i);
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    s.saveSoon();
-    s.finishWrite();
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    ::signal(SIGXFSZ, oldHandler);
+    {
+        const SmallFileLimit limit;
+        s.saveSoon();
+        s.finishWrite();
+    }
     ASSERT_EQ(logLines(), 1u);
     EXPECT_NE(lastLog().find(path_), std::string::npos) << lastLog();
     EXPECT_EQ(readBytes(path_), old);
