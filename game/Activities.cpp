@@ -21,13 +21,14 @@ namespace {
 
 // What each activity's scene reads as it starts (the test ActivityFiles checks the
 // lists against the scenes), which the loading screen reads ahead.
+// The room levels' completion burst.
+constexpr const char* kRoomLevelParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kWakeUpPictures[] = {
     "Indication_Hand.png", "Light-Rays.png",   "Setting_3.png",     "arrow.png",
     "black_2.png",         "blanket-fold.png", "blanket_1.png",     "blanket_2.png",
     "boy-sleeping.png",    "boy.png",          "cartten_1.png",     "eye_3.png",
     "eye_Close_1.png",     "eye_Close_2.png",  "eye_Close_3.png",   "lamp.png",
     "level_1_bg_ipad.png", "lip_1.png",        "particle_star.png", "reload.png"};
-constexpr const char* kWakeUpParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kFreshenUpPictures[] = {"Indication_Hand.png",
                                               "Setting_3.png",
                                               "arrow.png",
@@ -54,13 +55,11 @@ constexpr const char* kFreshenUpPictures[] = {"Indication_Hand.png",
                                               "towel_use.png",
                                               "wash basin.png",
                                               "water-throw.png"};
-constexpr const char* kFreshenUpParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kBreakfastPictures[] = {
     "Indication_Hand.png", "Setting_3.png",     "Tissu-Box.png",   "Tissue1.png",       "boy.png",
     "btn_next_new.png",    "eye_Close_1.png",   "eye_Close_2.png", "eye_Close_3.png",   "food partical.png",
     "item_1.png",          "item_2.png",        "item_3.png",      "item_4.png",        "level_3_bg.png",
     "level_3_chair.png",   "level_3_table.png", "lip_1.png",       "particle_star.png", "reload.png"};
-constexpr const char* kBreakfastParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kLunchBoxPictures[] = {
     "bg_playarea.png",   "box1.png",          "btnBottle.png",     "btnBox.png",       "btnBurger.png",
     "btnCookie.png",     "btnCover.png",      "btnFruit.png",      "btnNext.png",      "btnSpoon.png",
@@ -83,7 +82,6 @@ constexpr const char* kDressUpPictures[] = {
     "icon_4_2.png",      "icon_4_3.png",        "icon_4_4.png",      "icon_4_5.png",      "icon_4_6.png",
     "icon_4_7.png",      "level_1_bg_ipad.png", "level_4_penal.png", "main_item_1_1.png", "main_item_2_1.png",
     "main_item_3_1.png", "main_item_4_1.png",   "particle_star.png", "reload.png"};
-constexpr const char* kDressUpParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kPackTheBagPictures[] = {
     "Setting_3.png",      "btn_next_new.png",   "dressup_boy.png",    "dressup_eye_1.png",  "dressup_eye_2.png",
     "dressup_eye_3.png",  "dressup_lip_1.png",  "level_5_bag_1.png",  "level_5_bag_2.png",  "level_5_bg.png",
@@ -91,7 +89,6 @@ constexpr const char* kPackTheBagPictures[] = {
     "level_5_tiem_6.png", "level_5_tiem_7.png", "level_5_tiem_8.png", "level_5_tiem_9.png", "main_item_1_1.png",
     "main_item_2_1.png",  "main_item_3_1.png",  "main_item_4_1.png",  "particle_star.png",  "reload.png",
     "think.png",          "think_item_1.png"};
-constexpr const char* kPackTheBagParticleFiles[] = {"complate_partical.plist"};
 constexpr const char* kBusWashPictures[] = {
     "WHL_level_1.png",   "WHL_level_2.png", "WHL_level_3.png", "WHL_level_4.png", "WHL_level_screen_bg.png",
     "btn_level_new.png", "next.png",        "prews.png",       "tyre.png"};
@@ -152,12 +149,12 @@ constexpr const char* kMapPictures[] = {"Level_1.png",
                                         "level_Screen_ipad_2.png"};
 
 constexpr Activity kActivities[] = {
-    {1, &MRN_level_1::createScene, false, kWakeUpPictures, kWakeUpParticleFiles},
-    {2, &MRN_level_2::createScene, true, kFreshenUpPictures, kFreshenUpParticleFiles},
-    {3, &MRN_level_3::createScene, false, kBreakfastPictures, kBreakfastParticleFiles},
+    {1, &MRN_level_1::createScene, false, kWakeUpPictures, kRoomLevelParticleFiles},
+    {2, &MRN_level_2::createScene, true, kFreshenUpPictures, kRoomLevelParticleFiles},
+    {3, &MRN_level_3::createScene, false, kBreakfastPictures, kRoomLevelParticleFiles},
     {4, &PKD_PlayArea::createScene, true, kLunchBoxPictures},
-    {5, &MRN_level_4::createScene, false, kDressUpPictures, kDressUpParticleFiles},
-    {6, &MRN_level_5::createScene, true, kPackTheBagPictures, kPackTheBagParticleFiles},
+    {5, &MRN_level_4::createScene, false, kDressUpPictures, kRoomLevelParticleFiles},
+    {6, &MRN_level_5::createScene, true, kPackTheBagPictures, kRoomLevelParticleFiles},
     {7, &WHL_level_Screen::createScene, false, kBusWashPictures},  // the bus wash's level select
     {8, &WHL_bus_Dressup::createScene, true, kBusDressUpPictures},
 };

@@ -1,7 +1,6 @@
 package org.felquist.test;
 
 import java.io.IOException;
-import java.io.InputStream;
 import java.io.UncheckedIOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
@@ -13,7 +12,6 @@ import java.util.List;
 import java.util.Map;
 import java.util.concurrent.ConcurrentHashMap;
 import java.util.concurrent.atomic.AtomicInteger;
-import java.util.zip.ZipEntry;
 import java.util.zip.ZipFile;
 import org.felquist.FelquistLib;
 import org.felquist.HostAssets;
@@ -543,13 +541,7 @@ public final class GameRun {
         return name -> {
             countRead(name);
             pictureReads.merge(name, 1, Integer::sum);
-            final ZipEntry entry = zip.getEntry(name);
-            if (entry == null || entry.isDirectory()) return null;
-            try (InputStream in = zip.getInputStream(entry)) {
-                return in.readAllBytes();
-            } catch (IOException e) {
-                throw new UncheckedIOException(e);
-            }
+            return ZipFiles.read(zip, name);
         };
     }
 
